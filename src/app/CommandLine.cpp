@@ -1,0 +1,32 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+namespace tf::app {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tractorfarm";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tractorfarm";
+    return std::filesystem::current_path() / "tractorfarm-data";
+}
+
+bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
+    CLI::App cli{"Tractor farming game: plane, plow, sow, water, spray, harvest, cart and sell across thirty missions."};
+    cli.set_version_flag("--version", std::string("tractorfarm ") + TF_VERSION);
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir, "Folder for saved settings and downloads")->type_name("DIR");
+    cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return false;
+    }
+    options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    return true;
+}
+
+} // namespace tf::app

@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of the tractorfarm executable.
+#include <filesystem>
+#include <string>
+
+namespace tf::app {
+
+// What the player or a test asked for on the command line.
+struct Options {
+    std::filesystem::path dataDir; // persistent data folder; empty: $XDG_DATA_HOME/tractorfarm
+    bool headless = false;         // run without a window
+    int frames = -1;               // frames to run before exiting; -1 runs until quit
+};
+
+// Parses argv into options. Returns false when the program should exit now with exitCode
+// (after --help, --version or a usage error).
+bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode);
+
+// The default persistent data folder: $XDG_DATA_HOME/tractorfarm, or ~/.local/share/tractorfarm.
+std::filesystem::path DefaultDataDir();
+
+} // namespace tf::app

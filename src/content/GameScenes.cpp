@@ -1,0 +1,14 @@
+#include "content/GameScenes.h"
+
+#include "platform/engine/Engine.h"
+
+namespace tf::content {
+
+void RegisterGameScenes(SceneRegistry& registry) {
+    // Scene contents arrive with their screens; the build order is fixed now.
+    registry.Register(0, "Splash", [](Engine&) {});
+    registry.Register(1, "MainMenu", [](Engine&) {});
+    registry.Register(2, "GamePlay", [](Engine&) {});
+}
+
+} // namespace tf::content

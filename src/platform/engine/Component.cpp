@@ -1,0 +1,19 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/Engine.h"
+
+namespace tf {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+    if (enabled) {
+        engine().ActivateComponent(*this);
+    } else if (enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+} // namespace tf

@@ -1,0 +1,231 @@
+#pragma once
+// The engine: owns every service and runs the frame loop. One engine is current at a time.
+#include "platform/engine/EngineModule.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Time.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace tf {
+
+class Collider;
+class Component;
+class Gui;
+class Script;
+class SettingsStore;
+struct Collision;
+
+// Builds a ready-made object tree (a prefab) under parent, returning its root.
+using Prefab = std::function<SceneObject*(Engine&, SceneObject* parent)>;
+
+// Which trigger message to send.
+enum class TriggerPhase { Enter, Stay, Exit };
+
+// How an engine is set up.
+struct EngineConfig {
+    std::filesystem::path dataDir; // persistent data folder; empty keeps settings in memory
+    bool headless = true;          // no window, no drawing
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine (the last one created and still alive); nullptr when there is none.
+    static Engine* Current();
+    static Engine& Get();
+    void MakeCurrent();
+
+    const EngineConfig& config() const { return config_; }
+
+    // Runs one frame of dt real seconds (capped at the maximum step).
+    void Frame(float dt);
+    void RunFrames(int count, float dt);
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+
+    // Objects.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Builds the prefab under parent at the given world pose, activating it as one batch.
+    SceneObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                             SceneObject* parent = nullptr);
+    // Destroys an object (with its children) or a component at the end of the frame, or after delay seconds.
+    void Destroy(Object* target, float delay = 0.f);
+    // Keeps the object's whole tree across scene loads.
+    void DontDestroyOnLoad(SceneObject* object);
+    // First active object with this exact name / tag; nullptr when none.
+    SceneObject* Find(std::string_view name) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_) {
+            if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->GetComponent<T>()) {
+                if (includeInactive || t->enabled()) return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (T* t : o->GetComponents<T>())
+                if (includeInactive || t->enabled()) out.push_back(t);
+        }
+        return out;
+    }
+    size_t objectCount() const;
+
+    // While a batch is open, Awake/OnEnable of new or shown objects wait until the batch closes,
+    // so a builder can set every field first.
+    class ActivationBatch {
+    public:
+        explicit ActivationBatch(Engine& e) : engine_(&e) { ++e.batchDepth_; }
+        ActivationBatch(ActivationBatch&& o) noexcept : engine_(std::exchange(o.engine_, nullptr)) {}
+        ActivationBatch(const ActivationBatch&) = delete;
+        ~ActivationBatch() {
+            if (engine_) engine_->EndBatch();
+        }
+
+    private:
+        Engine* engine_;
+    };
+    ActivationBatch BatchActivation() { return ActivationBatch(*this); }
+
+    // Scenes.
+    SceneRegistry& scenes() { return scenes_; }
+    // Takes effect at the start of the next frame.
+    void LoadScene(int buildIndex);
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    int activeSceneIndex() const { return activeScene_; }
+    std::string activeSceneName() const;
+
+    // Modules, one per type.
+    template <class T, class... Args>
+    T& AddModule(Args&&... args) {
+        auto m = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *m;
+        modulesByType_[std::type_index(typeid(T))] = m.get();
+        modules_.push_back(std::move(m));
+        SortModules();
+        return ref;
+    }
+    template <class T>
+    T* GetModule() const {
+        auto it = modulesByType_.find(std::type_index(typeid(T)));
+        return it == modulesByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Saved settings of this engine.
+    SettingsStore& store() { return *store_; }
+    void SetStore(std::unique_ptr<SettingsStore> store);
+    const std::filesystem::path& dataDir() const { return config_.dataDir; }
+
+    // Message delivery for the physics and drawing modules.
+    void SendTrigger(SceneObject& target, TriggerPhase phase, Collider& other);
+    void SendCollisionEnter(SceneObject& target, Collision& collision);
+    void RunOnGUI(Gui& gui);
+
+    // Scheduler entry points used by Script.
+    RoutineId StartRoutine(Script& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Script& owner);
+    void ScheduleInvoke(Script& owner, std::string key, std::function<void()> call, float delay, float interval);
+    void CancelInvokes(const Script& owner, const std::string* key);
+    bool IsInvoking(const Script& owner, const std::string* key) const;
+    void BeginWait(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
+                   std::function<bool()> until);
+    size_t pendingInvokeCount() const { return invokes_.size(); }
+    size_t runningRoutineCount() const { return routines_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Behaviour;
+
+    struct RoutineEntry {
+        std::unique_ptr<RoutineState> state;
+        Script* owner;
+        InstanceId ownerId;
+    };
+    struct InvokeEntry {
+        InstanceId ownerId;
+        std::string key;
+        std::function<void()> call;
+        double deadline;
+        float interval; // < 0: once
+        std::uint64_t seq;
+        bool dead;
+    };
+    struct PendingDestroy {
+        InstanceId id;
+        double deadline;
+    };
+
+    void EndBatch();
+    void OnComponentAdded(Component& c);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void RunStarts();
+    void RunFixedSteps();
+    template <class F>
+    void ForEachRunningScript(F&& f);
+    void ResumeRoutines(WaitKind kind);
+    void RunDueInvokes();
+    void ProcessDestroys(bool all);
+    void DestroyNow(Object* target);
+    void DestroyTree(SceneObject& root);
+    void ReleaseStoppedRoutines();
+    void Compact();
+    void ApplySceneChanges();
+    void SwitchScene(int buildIndex);
+    void SortModules();
+    double Now() const { return time_.inFixedStep ? time_.fixedTime : time_.time; }
+
+    EngineConfig config_;
+    TimeState time_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Script*> scripts_;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<PendingDestroy> destroys_;
+    std::vector<Ref<Component>> batchQueue_;
+    int batchDepth_ = 0;
+    int resumeDepth_ = 0;
+    std::uint64_t nextRoutineId_ = 1;
+    std::uint64_t waitSerial_ = 0;
+    std::uint64_t invokeSeq_ = 0;
+    std::uint64_t fixedStepCount_ = 0;
+    bool needsCompact_ = false;
+
+    SceneRegistry scenes_;
+    int activeScene_ = -1;
+    int buildingScene_ = -1;
+    int pendingScene_ = -1;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    int asyncSteps_ = 0;
+
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<EngineModule*> moduleOrder_;
+    std::unordered_map<std::type_index, EngineModule*> modulesByType_;
+    std::unique_ptr<SettingsStore> store_;
+    Engine* previous_ = nullptr;
+};
+
+} // namespace tf

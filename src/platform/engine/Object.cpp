@@ -1,0 +1,26 @@
+#include "platform/engine/Object.h"
+
+#include <unordered_map>
+
+namespace tf {
+namespace {
+// Live objects by id. Ids only grow, so a stale handle can never see a newer object.
+std::unordered_map<InstanceId, Object*>& Live() {
+    static std::unordered_map<InstanceId, Object*> live;
+    return live;
+}
+InstanceId g_nextId = 1;
+} // namespace
+
+Object::Object() : id_(g_nextId++) { Live().emplace(id_, this); }
+
+Object::~Object() { Live().erase(id_); }
+
+Object* Object::FindById(InstanceId id) {
+    if (id == 0) return nullptr;
+    auto& live = Live();
+    auto it = live.find(id);
+    return it == live.end() ? nullptr : it->second;
+}
+
+} // namespace tf

@@ -1,0 +1,27 @@
+#pragma once
+// Base of everything the engine can destroy: scene objects and components.
+#include <cstdint>
+#include <string>
+
+namespace tf {
+
+// Unique, never reused identity of an engine object; 0 is "none".
+using InstanceId = std::uint64_t;
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    InstanceId GetInstanceID() const { return id_; }
+
+    // The live object with this id, or nullptr once it has been destroyed.
+    static Object* FindById(InstanceId id);
+
+private:
+    InstanceId id_;
+};
+
+} // namespace tf

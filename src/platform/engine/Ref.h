@@ -1,0 +1,34 @@
+#pragma once
+// Weak handle to an engine object: reads as none once the target is destroyed.
+#include "platform/engine/Object.h"
+
+#include <type_traits>
+
+namespace tf {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : id_(target ? static_cast<const Object*>(target)->GetInstanceID() : 0), ptr_(target) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    // The target, or nullptr when it is none or destroyed.
+    T* get() const { return id_ != 0 && Object::FindById(id_) != nullptr ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    InstanceId id() const { return id_; }
+    void reset() { id_ = 0; ptr_ = nullptr; }
+
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+
+private:
+    InstanceId id_ = 0;
+    T* ptr_ = nullptr;
+};
+
+} // namespace tf
