@@ -1,0 +1,35 @@
+#pragma once
+// Test fixture: a fresh engine with in-memory settings, no window, quiet log, reset game statics.
+#include "content/GameStatics.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace tf::test {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() {
+        Log::SetEcho(false);
+        Log::Clear();
+        content::ResetGameStatics();
+        engine = std::make_unique<Engine>();
+    }
+    ~EngineFixture() override {
+        engine.reset();
+        content::ResetGameStatics();
+    }
+
+    // Runs frames of a fixed step (default 0.02 s: one physics step a frame).
+    void Step(int frames = 1, float dt = 0.02f) { engine->RunFrames(frames, dt); }
+    // Runs frames until seconds of real time have passed.
+    void StepSeconds(float seconds, float dt = 0.02f) {
+        int frames = static_cast<int>(seconds / dt + 0.5f);
+        engine->RunFrames(frames, dt);
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+} // namespace tf::test
