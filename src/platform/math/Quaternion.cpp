@@ -3,15 +3,16 @@
 #include "platform/math/Mathf.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tf {
 namespace {
 // Radians to degrees in [0, 360); values that round to 360 read as 0.
 float WrapDegrees(double rad) {
-    float a = static_cast<float>(std::fmod(rad * (180.0 / 3.14159265358979323846), 360.0));
+    float a = static_cast<float>(std::fmod(rad * (180.0 / std::numbers::pi), 360.0));
     if (a < 0.f) a += 360.f;
     if (a >= 360.f - 1e-4f) a = 0.f;
-    return a + 0.f;
+    return a + 0.f; // -0 reads as 0
 }
 } // namespace
 
@@ -51,7 +52,9 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
     return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
-float Quaternion::Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     // Half-angle of the relative rotation from its vector and scalar parts: exact for small angles too.
@@ -96,19 +99,25 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
 }
 
 Quaternion Quaternion::FromToRotation(const Vector3& fromIn, const Vector3& toIn) {
-    Vector3 from = fromIn.normalized();
-    Vector3 to = toIn.normalized();
-    if (from.sqrMagnitude() == 0.f || to.sqrMagnitude() == 0.f) return identity();
-    float d = Vector3::Dot(from, to);
-    if (d >= 1.f - 1e-6f) return identity();
-    if (d <= -1.f + 1e-6f) {
+    if (fromIn.normalized().sqrMagnitude() == 0.f || toIn.normalized().sqrMagnitude() == 0.f) return identity();
+    // Double precision: near-opposite directions need 1 + dot to more digits than a float holds.
+    double fl = std::sqrt(double(fromIn.x) * fromIn.x + double(fromIn.y) * fromIn.y + double(fromIn.z) * fromIn.z);
+    double tl = std::sqrt(double(toIn.x) * toIn.x + double(toIn.y) * toIn.y + double(toIn.z) * toIn.z);
+    double fx = fromIn.x / fl, fy = fromIn.y / fl, fz = fromIn.z / fl;
+    double tx = toIn.x / tl, ty = toIn.y / tl, tz = toIn.z / tl;
+    double cx = fy * tz - fz * ty, cy = fz * tx - fx * tz, cz = fx * ty - fy * tx;
+    double d = fx * tx + fy * ty + fz * tz;
+    if (d < 0.0 && cx * cx + cy * cy + cz * cz < 1e-14) {
         // Opposite: turn half a circle about any axis perpendicular to from.
+        Vector3 from = fromIn.normalized();
         Vector3 axis = Vector3::Cross(Vector3::right(), from);
         if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), from);
         return AngleAxis(180.f, axis);
     }
-    Vector3 c = Vector3::Cross(from, to);
-    return Normalize({c.x, c.y, c.z, 1.f + d});
+    // Half-way quaternion (from x to, 1 + from . to), normalised.
+    double w = 1.0 + d;
+    double n = std::sqrt(cx * cx + cy * cy + cz * cz + w * w);
+    return {float(cx / n), float(cy / n), float(cz / n), float(w / n)};
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forwardIn, const Vector3& up) {
