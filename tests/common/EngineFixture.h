@@ -1,6 +1,7 @@
 #pragma once
-// Test fixture: a fresh engine with in-memory settings, no window, quiet log, reset game statics.
+// Test fixture: a fresh engine with in-memory settings, recording audio, no window, quiet log, reset game statics.
 #include "content/GameStatics.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -15,6 +16,7 @@ protected:
         Log::Clear();
         content::ResetGameStatics();
         engine = std::make_unique<Engine>();
+        engine->AddModule<AudioSystem>();
     }
     ~EngineFixture() override {
         engine.reset();
