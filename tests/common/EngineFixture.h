@@ -1,9 +1,10 @@
 #pragma once
-// Test fixture: a fresh engine with in-memory settings, recording audio, no window, quiet log, reset game statics.
+// Test fixture: a fresh engine with in-memory settings, recording audio, scripted input, no window, quiet log, reset game statics.
 #include "content/GameStatics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/input/InputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ protected:
         content::ResetGameStatics();
         engine = std::make_unique<Engine>();
         engine->AddModule<AudioSystem>();
+        engine->AddModule<InputModule>();
     }
     ~EngineFixture() override {
         engine.reset();

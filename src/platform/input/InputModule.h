@@ -1,0 +1,85 @@
+#pragma once
+// InputModule: the engine's input state, latched once per frame from what the device backend (or a test) fed.
+#include "platform/engine/EngineModule.h"
+#include "platform/input/KeyCode.h"
+#include "platform/math/Vector2.h"
+
+#include <bitset>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tf {
+
+// Keys, pointer and named axes. Feeding calls take effect at the start of the next frame, where the
+// pressed/released edges of the frame are computed; queries read the state of the current frame.
+// Scripts use the static Input facade.
+class InputModule : public EngineModule {
+public:
+    // Feeding, for the device backend and tests.
+    void SetKey(KeyCode key, bool down);
+    // Buttons 0..2; others are ignored.
+    void SetMouseButton(int button, bool down);
+    // Pointer position in screen pixels, origin bottom-left.
+    void SetMousePosition(Vector2 position);
+    // Wheel movement, positive away from the player; summed until the next frame starts.
+    void AddScroll(float delta);
+    // An analog value (-1..1, clamped) for a named axis, such as a pad stick. It applies at once, and the axis
+    // reads whichever of it and the keyboard is further from 0. Set 0 when the stick is released.
+    void SetAxisOverride(const std::string& name, float value);
+
+    // State of the current frame.
+    bool GetKey(KeyCode key) const;
+    // True only in the frame the key went down / up.
+    bool GetKeyDown(KeyCode key) const;
+    bool GetKeyUp(KeyCode key) const;
+    Vector2 mousePosition() const { return mousePosition_; }
+    // Pointer movement since the previous frame, pixels.
+    Vector2 mouseDelta() const { return mouseDelta_; }
+    Vector2 mouseScrollDelta() const { return {0.f, scroll_}; }
+    // "Horizontal", "Vertical" (keyboard ramp), "Mouse X", "Mouse Y" (pointer delta x 0.1),
+    // "Mouse ScrollWheel" (wheel this frame). An unknown name reads 0 with one error line per name.
+    float GetAxis(std::string_view name) const;
+    // As GetAxis, but keyboard axes read -1, 0 or 1 without the ramp.
+    float GetAxisRaw(std::string_view name) const;
+
+    void FrameBegin() override;
+    int Order() const override { return -100; }
+
+    // Keyboard axes move towards their target by this many units a second (and back to 0 at the same rate).
+    static constexpr float kAxisSensitivity = 3.f;
+    static constexpr float kAxisGravity = 3.f;
+    // Pointer pixels to "Mouse X" / "Mouse Y" units.
+    static constexpr float kMouseAxisScale = 0.1f;
+
+private:
+    using KeySet = std::bitset<kKeyCodeCount>;
+
+    float KeyAxisTarget(std::string_view name) const;
+    float Combine(std::string_view name, float value) const;
+    float Axis(std::string_view name, bool raw) const;
+
+    // Fed since the last frame start.
+    KeySet fedHeld_;
+    KeySet fedPressed_;
+    KeySet fedReleased_;
+    Vector2 fedPosition_;
+    bool hasPosition_ = false;
+    float fedScroll_ = 0.f;
+
+    // Latched for the current frame.
+    KeySet held_;
+    KeySet down_;
+    KeySet up_;
+    Vector2 mousePosition_;
+    Vector2 mouseDelta_;
+    float scroll_ = 0.f;
+    float horizontal_ = 0.f;
+    float vertical_ = 0.f;
+
+    std::map<std::string, float, std::less<>> overrides_;
+    mutable std::set<std::string, std::less<>> reportedUnknown_;
+};
+
+} // namespace tf
