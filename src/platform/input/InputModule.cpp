@@ -57,8 +57,7 @@ void InputModule::FrameBegin() {
     fedReleased_.reset();
 
     mouseDelta_ = fedPosition_ - mousePosition_;
-    if (!hasPosition_) mouseDelta_ = {};
-    mousePosition_ = hasPosition_ ? fedPosition_ : Vector2{};
+    mousePosition_ = fedPosition_;
     scroll_ = fedScroll_;
     fedScroll_ = 0.f;
 
@@ -95,7 +94,7 @@ float InputModule::Axis(std::string_view name, bool raw) const {
     if (name == "Mouse Y") return Combine(name, mouseDelta_.y * kMouseAxisScale);
     if (name == "Mouse ScrollWheel") return Combine(name, scroll_);
     if (overrides_.contains(name)) return Combine(name, 0.f);
-    if (reportedUnknown_.insert(std::string(name)).second) Log::Error("Input axis " + std::string(name) + " is not set up");
+    if (reportedUnknown_.insert(std::string(name)).second) Log::Error("Unknown input axis: " + std::string(name));
     return 0.f;
 }
 

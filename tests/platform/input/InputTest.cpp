@@ -128,7 +128,7 @@ TEST_F(InputTest, PadOverrideWinsWhenFurtherFromZero) {
 TEST_F(InputTest, UnknownAxisReadsZeroWithOneErrorLine) {
     EXPECT_EQ(Input::GetAxis("Jump"), 0.f);
     EXPECT_EQ(Input::GetAxisRaw("Jump"), 0.f);
-    EXPECT_EQ(Log::Count("Input axis Jump is not set up"), 1);
+    EXPECT_EQ(Log::Count("Unknown input axis: Jump"), 1);
 }
 
 TEST(InputWithoutModuleTest, NothingIsPressed) {
