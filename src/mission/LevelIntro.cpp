@@ -1,0 +1,26 @@
+#include "mission/LevelIntro.h"
+
+#include "mission/ObjectiveHandler.h"
+#include "mission/SceneAccess.h"
+#include "platform/engine/Engine.h"
+
+namespace tf {
+
+void LevelIntro::OnEnable() {
+    if (DontRotate && Cam && CamDummie) Cam->transform().SetRotation(CamDummie->transform().rotation());
+    for (const Ref<SceneObject>& o : ToEnable) SetShown(o, true);
+    Invoke(&LevelIntro::EndIt, delay);
+}
+
+void LevelIntro::EndIt() {
+    SetShown(CamDummie, false);
+    if (Cam) Cam->gameObject()->SetActive(false);
+    for (const Ref<SceneObject>& o : ToEnable) SetShown(o, false);
+    if (ObjectiveHandler* handler = ObjectiveHandler::instance.get()) {
+        handler->InitObjeiveMech();
+        handler->Progress = 0;
+    }
+    engine().Destroy(this);
+}
+
+} // namespace tf

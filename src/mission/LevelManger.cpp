@@ -1,0 +1,61 @@
+#include "mission/LevelManger.h"
+
+#include "core/PrefsManager.h"
+#include "core/SoundManager.h"
+#include "mission/HarvestLevels.h"
+#include "mission/SceneAccess.h"
+#include "platform/engine/Log.h"
+#include "platform/math/Quaternion.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace tf {
+
+void LevelManger::Start() {
+    instance = this;
+    const int level = PrefsManager::GetCurrentLevel();
+    currentLevel = level - 1;
+
+    const int selected = PrefsManager::GetSelectedPlayerValue();
+    if (IsHarvestLevel(level)) {
+        const bool pro = PrefsManager::GetHarvestorPro() == 1;
+        Log::Info(pro ? "Pro Harvestor On" : "Free Harvestor On");
+        selectPlayer = ObjectAt(SecondPlayers, pro ? 1 : 0, "SecondPlayers");
+    } else {
+        selectPlayer = ObjectAt(Players, selected, "Players");
+    }
+    Log::Info(std::to_string(selected) + " Selected player is ");
+
+    SetShown(ObjectAt(Levels, currentLevel, "Levels"), true);
+    coincounter = 0;
+
+    if (PrefsManager::GetGameMode() == "free" && PrefsManager::GetCoinMode() == 1) SetShown(allCoins, true);
+
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(sound->BgSound);
+}
+
+void LevelManger::ActivePlayerAtPosition() {
+    Log::Info("ActivePlayerAtPosition");
+    SceneObject* player = selectPlayer.get();
+    SceneObject* pose = ObjectAt(playerposition, currentLevel, "playerposition");
+    if (!player || !pose) return;
+    player->transform().SetPositionAndRotation(pose->transform().position(), pose->transform().rotation());
+}
+
+void LevelManger::ResetPlayer() {
+    SceneObject* player = selectPlayer.get();
+    if (!player) return;
+    Transform& t = player->transform();
+    t.SetPositionAndRotation(t.position() + Vector3(0.f, 5.f, 0.f), Quaternion::Euler(0.f, t.eulerAngles().y, 0.f));
+}
+
+void LevelManger::AddCoins(int coin) {
+    coincounter += coin;
+    SceneObject* counter = cointoshow.get();
+    Transform* label = counter ? counter->transform().GetChild(0) : nullptr;
+    if (ui::Text* text = label ? label->gameObject()->GetComponent<ui::Text>() : nullptr)
+        text->text = std::to_string(coincounter);
+}
+
+} // namespace tf

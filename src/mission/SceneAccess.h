@@ -1,0 +1,45 @@
+#pragma once
+// Null-safe and bounds-checked access to what a scene sets on the mission scripts: a missing object or a
+// level index outside a per-level list logs one line and is skipped instead of crashing the run.
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+// The entry at index, or nullptr with an error line naming the list when it has none there.
+template <class T>
+T* EntryAt(std::vector<T>& list, int index, std::string_view listName) {
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) return &list[static_cast<size_t>(index)];
+    Log::Error(std::string(listName) + " has no entry " + std::to_string(index));
+    return nullptr;
+}
+template <class T>
+const T* EntryAt(const std::vector<T>& list, int index, std::string_view listName) {
+    return EntryAt(const_cast<std::vector<T>&>(list), index, listName);
+}
+
+// The live object at index of a list of handles; nullptr when out of range (logged) or gone.
+template <class T>
+T* ObjectAt(const std::vector<Ref<T>>& list, int index, std::string_view listName) {
+    const Ref<T>* entry = EntryAt(list, index, listName);
+    return entry ? entry->get() : nullptr;
+}
+
+// Shows or hides the object when there is one.
+inline void SetShown(SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+inline void SetShown(const Ref<SceneObject>& object, bool shown) { SetShown(object.get(), shown); }
+
+// Writes the label when there is one.
+inline void SetLabel(const Ref<ui::Text>& label, std::string text) {
+    if (ui::Text* t = label.get()) t->text = std::move(text);
+}
+
+} // namespace tf

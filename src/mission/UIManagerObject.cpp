@@ -1,0 +1,203 @@
+#include "mission/UIManagerObject.h"
+
+#include "core/PrefsManager.h"
+#include "core/SoundManager.h"
+#include "mission/HudAdHooks.h"
+#include "mission/HudSounds.h"
+#include "mission/LevelCompleteScript.h"
+#include "mission/LevelWiseTractors.h"
+#include "mission/SceneAccess.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/net/Application.h"
+
+namespace tf {
+namespace {
+
+constexpr int kFreeModeStatement = 30;
+
+std::vector<std::string> BuildStatements() {
+    const std::string plane = "Pick Up The Tractor And Attach Planning Machine To Plane The Cultivated Ground.";
+    const std::string plow = "Pick Up The Tractor And Attach Plowing Machine To Plowing The Plane Ground.";
+    const std::string water = "Pick Up The Tractor And Attach Water Tank And Give Water To The Field.";
+    const std::string spray = "Fly And Spray To The Fields.";
+    const std::string cut = "Its Time To Cut Down The Ready Field.";
+    const std::string collect = "Pick Up The Tractor And Attach Trolly And Collect The Ready Field.";
+    const std::string wash = "Pick Up Tractor And Wash Your Dirty Tractor In Service Shop.";
+    const std::string free = " Collect coins while practicing your driving skills.";
+    auto seeds = [](const char* crop) {
+        return std::string("Pick Up The Tractor And Attach Seeding Machine And Disseminate ") + crop +
+               " Seeds In Fields.";
+    };
+    return {
+        plane, plow, seeds("Wheat"), water, spray,
+        "Pick Up The Tractor And Refill The Feul.", cut, collect,
+        "Pick Up The Tractor And Attach Trolly And Sell Out The Wheat.", wash,
+        plane, plow, seeds("Corn"), water, spray,
+        "Pick Up The Tractor And Refill The Fuel.", cut, collect,
+        "Pick Up The Tractor And Attach Trolly And Sell Out The Corn Field.", wash,
+        plane, plow, seeds("Cotton"), water, spray,
+        "Pick Up The Tractor And Refill The Fuel.", cut, collect,
+        "Pick Up The Tractor And Attach Trolly And Sell Out The Cotton.", wash,
+        free, free, free,
+    };
+}
+
+} // namespace
+
+void UIManagerObject::Awake() { ObjectiveText = BuildStatements(); }
+
+void UIManagerObject::Start() {
+    instance = this;
+    HudAdHooks::RequestBanner();
+    AudioListener::SetVolume(PrefsManager::GetSound());
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(nullptr);
+    if (ui::Image* bar = WorkingFiller.get()) bar->SetFillAmount(1.f);
+}
+
+void UIManagerObject::OnEnable() { ShowStatment(); }
+
+void UIManagerObject::ShowLevelCompleteAfter(float time) { Invoke(&UIManagerObject::ShowLevelComplete, time); }
+
+void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
+    statment = LevelFailStatment;
+    Invoke(&UIManagerObject::LevelFail, time);
+}
+
+void UIManagerObject::ShowTimeUpAfter(float time) { Invoke(&UIManagerObject::ShowTimeUps, time); }
+
+void UIManagerObject::ShowLevelComplete() {
+    SetShown(levelCompleteMenu, true);
+    HideGamePlay();
+}
+
+void UIManagerObject::LevelFail() {
+    SetShown(levelFailMenu, true);
+    SetLabel(LevelfailSetment, statment);
+    PlayEffect(&SoundManager::levelFail);
+    HideGamePlay();
+    Time::SetTimeScale(0.f);
+}
+
+void UIManagerObject::ShowTimeUps() {
+    SetShown(timeupsDialog, true);
+    Time::SetTimeScale(0.f);
+    HideGamePlay();
+}
+
+void UIManagerObject::ShowStatment() {
+    const int position = PrefsManager::GetGameMode() == "free" ? kFreeModeStatement
+                                                                : PrefsManager::GetCurrentLevel() - 1;
+    const std::string* statement = EntryAt(ObjectiveText, position, "ObjectiveText");
+    ShowDialog(statement ? *statement : std::string());
+}
+
+void UIManagerObject::ShowDialog(const std::string& objectiveStatment) {
+    SetLabel(objectiveText, objectiveStatment);
+    Time::SetTimeScale(0.f);
+    SetShown(ObjectivePanel, true);
+    HideGamePlay();
+}
+
+void UIManagerObject::DisableObjectivePanel() {
+    Time::SetTimeScale(1.f);
+    SetShown(ObjectivePanel, false);
+    ShowGamePlay();
+}
+
+void UIManagerObject::HideGamePlay() { SetShown(driveControlsCanvas, false); }
+
+void UIManagerObject::ShowGamePlay() {
+    SetShown(SkipButton, false);
+    SetShown(driveControlsCanvas, true);
+    if (LevelWiseTractors* guide = LevelWiseTractors::instance.get()) guide->WorkingFillerObjectShow();
+}
+
+void UIManagerObject::WorkingDone() {
+    LevelWiseTractors* guide = LevelWiseTractors::instance.get();
+    const PathsOfLevels* record = guide ? guide->CurrentRecord() : nullptr;
+    if (!record) return;
+    if (record->TotalPatch <= 0) {
+        Log::Error("TotalPatch of level " + std::to_string(guide->currentLevel + 1) + " is not above 0");
+        return;
+    }
+    const float left = static_cast<float>(record->ValOfPatch) / static_cast<float>(record->TotalPatch);
+    if (ui::Image* bar = WorkingFiller.get()) bar->SetFillAmount(left);
+    const int percent = static_cast<int>((1.f - left) * 100.f);
+    SetLabel(PercentageText, percent > 100 ? "100%" : std::to_string(percent) + " % ");
+}
+
+void UIManagerObject::WorkingDoneAfter() { SetLabel(PercentageText, "100%"); }
+
+void UIManagerObject::ShowFadeInFadeOut() {
+    if (ui::Image* fade = FadeInOut.get()) fade->gameObject()->SetActive(true);
+    Invoke(&UIManagerObject::HideFadeInOut, 2.5f);
+}
+
+void UIManagerObject::HideFadeInOut() {
+    if (ui::Image* fade = FadeInOut.get()) fade->gameObject()->SetActive(false);
+}
+
+void UIManagerObject::ShowPauseMenu() {
+    SetShown(pauseMenu, true);
+    PlayEffect(&SoundManager::click);
+    AudioListener::SetVolume(0.f);
+    HideGamePlay();
+    Invoke(&UIManagerObject::ChangeTimeScale, 0.1f);
+}
+
+void UIManagerObject::ChangeTimeScale() { Time::SetTimeScale(0.f); }
+
+void UIManagerObject::HidePauseMenu() {
+    // A resume within the pause's 0.1 s must not leave the game frozen behind a closed menu.
+    CancelInvoke(&UIManagerObject::ChangeTimeScale);
+    Time::SetTimeScale(1.f);
+    SetShown(pauseMenu, false);
+    AudioListener::SetVolume(PrefsManager::GetSound());
+    PlayEffect(&SoundManager::click);
+    ShowGamePlay();
+}
+
+void UIManagerObject::Reset() {
+    SetShown(levelFailMenu, false);
+    Time::SetTimeScale(1.f);
+}
+
+void UIManagerObject::ShowContinue() { SetShown(ContinuePannel, true); }
+void UIManagerObject::HideContinue() { SetShown(ContinuePannel, false); }
+void UIManagerObject::HideLevelComplete() { SetShown(levelCompleteMenu, false); }
+
+void UIManagerObject::RedirectToHome() {
+    Time::SetTimeScale(0.f);
+    SetShown(Loading, true);
+    PrefsManager::SetOnceTime(1);
+    engine().LoadScene(engine().activeSceneIndex() - 1);
+    PlayEffect(&SoundManager::click);
+    HudAdHooks::DestroyBanner();
+}
+
+void UIManagerObject::RedirectHome() {
+    Time::SetTimeScale(1.f);
+    SetShown(Loading, true);
+    LevelCompleteScript::PanelDecider = false;
+    engine().LoadScene(engine().activeSceneIndex() - 1);
+    PlayEffect(&SoundManager::click);
+    HudAdHooks::DestroyBanner();
+}
+
+void UIManagerObject::ReplayButtonEvent() {
+    SetShown(Loading, true);
+    Time::SetTimeScale(1.f);
+    engine().LoadScene(engine().activeSceneIndex());
+    PlayEffect(&SoundManager::click);
+    HudAdHooks::DestroyBanner();
+}
+
+void UIManagerObject::RateUsButtonEvent() {
+    PlayEffect(&SoundManager::click);
+    Application::OpenURL("market://details?id=" + Application::identifier());
+}
+
+} // namespace tf

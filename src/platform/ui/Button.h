@@ -1,0 +1,17 @@
+#pragma once
+// Button: runs its click actions when pressed (by the pointer through the canvas, or by name in tests).
+#include "platform/engine/Component.h"
+#include "platform/ui/UiEvent.h"
+
+namespace tf::ui {
+
+class Button : public Behaviour {
+public:
+    bool interactable = true;
+    UiEvent<> onClick;
+
+    // Runs the click actions when the button is interactable, enabled and its object active; returns whether it did.
+    bool Press();
+};
+
+} // namespace tf::ui

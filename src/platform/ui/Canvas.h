@@ -1,0 +1,39 @@
+#pragma once
+// Canvas: root of a tree of widgets laid out in the 1280x720 reference canvas; finds what a pointer hits.
+#include "platform/engine/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Rect.h"
+
+#include <vector>
+
+namespace tf {
+class Engine;
+}
+
+namespace tf::ui {
+
+class Button;
+class Widget;
+
+class Canvas : public Behaviour {
+public:
+    static constexpr float kReferenceWidth = 1280.f;
+    static constexpr float kReferenceHeight = 720.f;
+    static constexpr Rect ReferenceRect() { return {0.f, 0.f, kReferenceWidth, kReferenceHeight}; }
+
+    // Canvases with a higher order are drawn over, and hit before, lower ones.
+    int sortOrder = 0;
+
+    // The topmost enabled raycast target under point (later in the hierarchy is on top); nullptr when none.
+    Widget* Raycast(const Vector2& point) const;
+    // The button that the topmost hit belongs to (the hit widget or an ancestor), when it is interactable.
+    // A hit on anything else, or on a button that is not interactable, blocks the click: nullptr.
+    Button* HitTest(const Vector2& point) const;
+
+    // Active, enabled canvases of the engine in drawing order (sort order, then creation).
+    static std::vector<Canvas*> ActiveCanvases(const Engine& engine);
+    // The button a click at point presses, over every canvas; the topmost canvas with a hit decides.
+    static Button* HitTestAll(const Engine& engine, const Vector2& point);
+};
+
+} // namespace tf::ui

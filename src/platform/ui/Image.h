@@ -1,0 +1,36 @@
+#pragma once
+// Image: a sprite or flat colour in its widget rectangle, optionally drawn only partly (a progress bar).
+#include "platform/ui/Widget.h"
+
+#include <memory>
+#include <string>
+
+namespace tf {
+class Texture;
+}
+
+namespace tf::ui {
+
+class Image : public Widget {
+public:
+    // Simple draws the whole image; Filled draws the share fillAmount of it.
+    enum class Type { Simple, Filled };
+    // How a filled image grows: from the left edge, from the bottom edge, or clockwise around its centre.
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    Image() { raycastTarget = true; }
+
+    std::string sprite;                // name of a sprite the renderer knows; empty: flat colour
+    std::shared_ptr<Texture> texture;  // drawn instead of the named sprite when set
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0..1; a value that is not a number counts as 0.
+    void SetFillAmount(float amount);
+
+private:
+    float fillAmount_ = 1.f;
+};
+
+} // namespace tf::ui

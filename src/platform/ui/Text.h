@@ -1,0 +1,21 @@
+#pragma once
+// Text: a label drawn in its widget rectangle.
+#include "platform/ui/Widget.h"
+
+#include <string>
+
+namespace tf::ui {
+
+// Where a label's text sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Widget {
+public:
+    Text() { raycastTarget = true; }
+
+    std::string text;
+    int fontSize = 24; // reference pixels
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+} // namespace tf::ui

@@ -1,0 +1,60 @@
+#include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Widget.h"
+
+#include "common/EngineFixture.h"
+
+namespace tf::ui {
+namespace {
+
+class UiLayoutTest : public test::EngineFixture {
+protected:
+    SceneObject* canvas = engine->CreateObject("Canvas");
+    void SetUp() override { canvas->AddComponent<Canvas>(); }
+};
+
+TEST_F(UiLayoutTest, DefaultWidgetIsCentredOnTheCanvas) {
+    auto* w = canvas->CreateChild("W")->AddComponent<Widget>();
+    EXPECT_EQ(w->ScreenRect(), (Rect{590.f, 310.f, 100.f, 100.f}));
+}
+
+TEST_F(UiLayoutTest, ChildrenAreLaidOutInTheNearestAncestorWidget) {
+    auto* panel = canvas->CreateChild("Panel")->AddComponent<Image>();
+    panel->SetRect(100.f, 50.f, 400.f, 300.f);
+    // A plain holder without a widget passes its parent's rectangle through.
+    SceneObject* holder = panel->gameObject()->CreateChild("Holder");
+
+    auto* fill = holder->CreateChild("Fill")->AddComponent<Image>();
+    fill->Stretch();
+    EXPECT_EQ(fill->ScreenRect(), (Rect{100.f, 50.f, 400.f, 300.f}));
+
+    // Anchored to the bottom-right corner, pivot at its own bottom-right, pulled 10 px in.
+    auto* corner = holder->CreateChild("Corner")->AddComponent<Image>();
+    corner->anchorMin = corner->anchorMax = corner->pivot = {1.f, 1.f};
+    corner->anchoredPosition = {-10.f, -10.f};
+    corner->sizeDelta = {40.f, 20.f};
+    EXPECT_EQ(corner->ScreenRect(), (Rect{450.f, 320.f, 40.f, 20.f}));
+
+    // A horizontal band across the panel's top quarter, 8 px margins left and right.
+    auto* band = holder->CreateChild("Band")->AddComponent<Image>();
+    band->anchorMin = {0.f, 0.f};
+    band->anchorMax = {1.f, 0.25f};
+    band->pivot = {0.f, 0.f};
+    band->anchoredPosition = {8.f, 0.f};
+    band->sizeDelta = {-16.f, 0.f};
+    EXPECT_EQ(band->ScreenRect(), (Rect{108.f, 50.f, 384.f, 75.f}));
+}
+
+TEST_F(UiLayoutTest, FillAmountIsClampedToZeroToOne) {
+    auto* img = canvas->CreateChild("Bar")->AddComponent<Image>();
+    EXPECT_FLOAT_EQ(img->fillAmount(), 1.f);
+    const struct { float in, out; } cases[] = {{0.25f, 0.25f}, {-0.5f, 0.f}, {1.5f, 1.f}, {std::nanf(""), 0.f}};
+    for (const auto& c : cases) {
+        img->SetFillAmount(c.in);
+        EXPECT_FLOAT_EQ(img->fillAmount(), c.out) << c.in;
+    }
+}
+
+} // namespace
+} // namespace tf::ui
