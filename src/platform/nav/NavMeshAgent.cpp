@@ -83,6 +83,7 @@ float NavMeshAgent::remainingDistance() const {
 void NavMeshAgent::Update() {
     if (!onMesh_) return;
     NavMeshWorld& world = NavMeshWorld::Of(engine());
+    // Asking for the mesh re-bakes it if sources changed; a path planned on the old one is planned again.
     world.mesh();
     if (world.bakeCount() != plannedOnBake_) {
         if (hasPath_) Replan();

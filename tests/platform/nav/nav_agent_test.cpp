@@ -96,6 +96,20 @@ TEST_F(NavAgentTest, NewDestinationReplansAndStoppedOrDisabledAgentHolds) {
     EXPECT_LT(Vector3::Distance(agent->transform().position(), {0, 0, 10}), 0.05f);
 }
 
+TEST_F(NavAgentTest, ReplansWhenAWallAppearsOnItsWay) {
+    AddGround({0, 0, 0}, 24.f, 24.f);
+    NavMeshAgent* agent = AddAgent({-5, 0, 0});
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    EXPECT_EQ(agent->path().corners.size(), 2u);
+    Step();
+    AddWall(kWallCenter, kWallSize);
+    for (int i = 0; i < 600 && agent->hasPath(); ++i) {
+        Step();
+        ASSERT_GT(FlatDistanceToBox(agent->transform().position(), kWallCenter, kWallSize), 0.4f) << "frame " << i;
+    }
+    EXPECT_LT(Vector3::Distance(agent->transform().position(), {5, 0, 0}), 0.05f);
+}
+
 TEST_F(NavAgentTest, SnapsOntoTheMeshWhenEnabledAndRefusesOffIt) {
     AddGround({0, 0, 0}, 10.f, 10.f);
     NavMeshAgent* above = AddAgent({1, 1.5f, 1});

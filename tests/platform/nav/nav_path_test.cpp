@@ -1,8 +1,10 @@
+#include "platform/engine/Log.h"
 #include "platform/nav/NavMesh.h"
-#include "platform/nav/NavMeshWorld.h"
 #include "platform/nav/NavFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tf::test {
 namespace {
@@ -73,7 +75,7 @@ TEST_F(NavPathTest, StatusFollowsWhetherTheTargetCanBeReached) {
 
 TEST_F(NavPathTest, StartOffTheMeshGivesAnInvalidPath) {
     AddGround({0, 0, 0}, 10.f, 10.f);
-    const Vector3 starts[] = {{0, 0, 20}, {0, 8, 0}, {0, -5, 0}};
+    const Vector3 starts[] = {{0, 0, 20}, {0, 8, 0}, {0, -5, 0}, {std::nanf(""), 0, 0}};
     for (const Vector3& s : starts) {
         SCOPED_TRACE(testing::Message() << s.x << "," << s.y << "," << s.z);
         NavMeshPath path;
@@ -104,6 +106,13 @@ TEST_F(NavPathTest, SceneWithoutWalkableGeometryAnswersNoPath) {
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 1}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
     EXPECT_FALSE(NavMesh::Bake());
+}
+
+TEST_F(NavPathTest, GroundTooLargeForOneTileIsRefusedWithALogLine) {
+    AddGround({0, 0, 0}, 5000.f, 5000.f);
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 1}, NavMesh::AllAreas, path));
+    EXPECT_TRUE(Log::Contains("Navigation mesh bake failed: the walkable area is too large for one tile"));
 }
 
 } // namespace

@@ -67,37 +67,47 @@ TEST_F(TrainControllerTest, HandBrakeStopsAndHoldsTheTrainUntilReleased) {
 }
 
 TEST_F(TrainControllerTest, JunctionSwitchPicksTheBranch) {
-    for (bool useJunction : {true, false}) {
-        SCOPED_TRACE(useJunction);
-        engine = std::make_unique<Engine>();
-        SplineTrack* main = MakeTrack("Main", {{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
-        SplineTrack* branch = MakeTrack("Branch", {{0, 0, 40}, {5, 0, 55}, {20, 0, 65}, {40, 0, 70}});
-        auto* junction = engine->CreateObject("Junction")->AddComponent<TrackJunction>();
-        junction->from = main;
-        junction->atDistance = 40.f;
-        junction->branch = branch;
-        junction->UseJunction = useJunction;
-
-        TrainController* train = MakeTrain(main);
-        train->distance = 30.f;
-        train->SetSpeedInput(1.f);
-        StepSeconds(8.f);
-        const Vector3 p = train->transform().position();
-        if (useJunction) {
-            EXPECT_EQ(train->track.get(), branch);
-            EXPECT_GT(p.x, 10.f);
-            EXPECT_LT(Vector3::Distance(p, branch->PositionAt(train->distance)), 1e-3f);
-        } else {
-            EXPECT_EQ(train->track.get(), main);
-            EXPECT_NEAR(p.x, 0.f, 1e-3f);
-            EXPECT_GT(p.z, 60.f);
-        }
-        // Switching behind the train changes nothing.
-        junction->UseJunction = !useJunction;
-        SplineTrack* on = train->track.get();
-        StepSeconds(1.f);
-        EXPECT_EQ(train->track.get(), on);
+    // Two identical lines side by side, 200 m apart; only the first one's junction is switched.
+    struct Line {
+        SplineTrack* main;
+        SplineTrack* branch;
+        TrackJunction* junction;
+        TrainController* train;
+    };
+    Line lines[2];
+    for (int i = 0; i < 2; ++i) {
+        const float x = i * 200.f;
+        Line& l = lines[i];
+        l.main = MakeTrack("Main", {{x, 0, 0}, {x, 0, 50}, {x, 0, 100}});
+        l.branch = MakeTrack("Branch", {{x, 0, 40}, {x + 5, 0, 55}, {x + 20, 0, 65}, {x + 40, 0, 70}});
+        l.junction = engine->CreateObject("Junction")->AddComponent<TrackJunction>();
+        l.junction->from = l.main;
+        l.junction->atDistance = 40.f;
+        l.junction->branch = l.branch;
+        l.junction->UseJunction = i == 0;
     }
+    for (Line& l : lines) {
+        l.train = MakeTrain(l.main);
+        l.train->distance = 30.f;
+        l.train->SetSpeedInput(1.f);
+    }
+    StepSeconds(8.f);
+
+    const Vector3 switched = lines[0].train->transform().position();
+    EXPECT_EQ(lines[0].train->track.get(), lines[0].branch);
+    EXPECT_GT(switched.x, 10.f);
+    EXPECT_LT(Vector3::Distance(switched, lines[0].branch->PositionAt(lines[0].train->distance)), 1e-3f);
+
+    const Vector3 straight = lines[1].train->transform().position();
+    EXPECT_EQ(lines[1].train->track.get(), lines[1].main);
+    EXPECT_NEAR(straight.x, 200.f, 1e-3f);
+    EXPECT_GT(straight.z, 60.f);
+
+    // Throwing a switch the train has already passed changes nothing.
+    for (Line& l : lines) l.junction->UseJunction = !l.junction->UseJunction;
+    StepSeconds(1.f);
+    EXPECT_EQ(lines[0].train->track.get(), lines[0].branch);
+    EXPECT_EQ(lines[1].train->track.get(), lines[1].main);
 }
 
 TEST_F(TrainControllerTest, OpenTrackEndStopsTheTrain) {

@@ -16,6 +16,8 @@ namespace {
 
 // Regions smaller than this merge into a neighbour, square metres.
 constexpr float kMergeRegionArea = 36.f;
+// Largest voxel grid baked as one tile (about 1.2 km square at 0.3 m cells); beyond it memory runs away.
+constexpr long long kMaxGridCells = 4096LL * 4096LL;
 // How far a simplified contour may stray from the voxel outline, cells.
 constexpr float kMaxContourError = 1.3f;
 // Longest polygon edge along walls, metres.
@@ -92,6 +94,8 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, 
 
     float bmin[3], bmax[3];
     rcCalcBounds(geometry.vertices.data(), nverts, bmin, bmax);
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(bmin[i]) || !std::isfinite(bmax[i])) return Fail("a source has non-finite coordinates");
     // Voxel tops stand above the faces they come from; starting the grid half a cell below the lowest face
     // and lowering the result by as much puts surfaces level with the lowest one (and its multiples of the
     // cell height) exactly where they are, and any other within half a cell.
@@ -100,6 +104,8 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, 
     bmax[1] += s.agentHeight;
     int width = 0, height = 0;
     rcCalcGridSize(bmin, bmax, s.cellSize, &width, &height);
+    if (static_cast<long long>(width) * height > kMaxGridCells)
+        return Fail("the walkable area is too large for one tile");
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, s.cellSize, s.cellHeight))

@@ -23,6 +23,8 @@ void ToFloats(const Vector3& v, float out[3]) {
 Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
 // Detour clamps a search box to the tile, so a point far outside can still find a polygon; check the box.
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 bool WithinBox(const float* p, const float* found, const float* halfExtents) {
     for (int i = 0; i < 3; ++i)
         if (std::fabs(found[i] - p[i]) > halfExtents[i] + 1e-4f) return false;
@@ -72,7 +74,7 @@ dtQueryFilter NavMeshData::FilterFor(int areaMask) const {
 
 bool NavMeshData::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const {
     path.ClearCorners();
-    if (!valid()) return false;
+    if (!valid() || !Finite(source) || !Finite(target)) return false;
     const dtQueryFilter filter = FilterFor(areaMask);
     // An agent may stand anywhere within its radius of the mesh edge, and at most its height above it.
     const float near[3] = {settings_.agentRadius * 2.f, settings_.agentHeight, settings_.agentRadius * 2.f};
@@ -117,7 +119,7 @@ bool NavMeshData::CalculatePath(const Vector3& source, const Vector3& target, in
 
 bool NavMeshData::SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance, int areaMask) const {
     hit = NavMeshHit{};
-    if (!valid() || !(maxDistance >= 0.f)) return false;
+    if (!valid() || !Finite(point) || !(maxDistance >= 0.f)) return false;
     const dtQueryFilter filter = FilterFor(areaMask);
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float p[3], nearest[3];
@@ -138,7 +140,7 @@ bool NavMeshData::SamplePosition(const Vector3& point, NavMeshHit& hit, float ma
 }
 
 bool NavMeshData::SnapToSurface(Vector3& p, int areaMask) const {
-    if (!valid()) return false;
+    if (!valid() || !Finite(p)) return false;
     const dtQueryFilter filter = FilterFor(areaMask);
     const float extents[3] = {settings_.cellSize, settings_.agentHeight * 0.5f, settings_.cellSize};
     float q[3], nearest[3];
