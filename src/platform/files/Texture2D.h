@@ -1,0 +1,37 @@
+#pragma once
+// An image in memory: width, height and RGBA8 pixels, filled by decoding PNG or JPEG bytes.
+#include "platform/render/Texture.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tf {
+
+class Texture2D final : public Texture {
+public:
+    // Largest side accepted from outside data; bigger images are refused before decoding.
+    static constexpr int kMaxSide = 8192;
+
+    // A blank (transparent black) image.
+    Texture2D(int width = 2, int height = 2);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    // Row-major RGBA, top row first, 4 bytes a pixel.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Grows each time the pixels change, so drawn copies know to refresh.
+    std::uint64_t revision() const { return revision_; }
+
+    // Decodes PNG or JPEG bytes and takes the picture's size. False, leaving the image as it was, for
+    // data that is not PNG or JPEG, does not decode, or holds a picture wider or taller than kMaxSide.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t revision_ = 1;
+};
+
+} // namespace tf
