@@ -13,15 +13,11 @@
 namespace tf {
 
 // The entry at index, or nullptr with an error line naming the list when it has none there.
-template <class T>
-T* EntryAt(std::vector<T>& list, int index, std::string_view listName) {
-    if (index >= 0 && static_cast<size_t>(index) < list.size()) return &list[static_cast<size_t>(index)];
+template <class List>
+auto EntryAt(List& list, int index, std::string_view listName) -> decltype(list.data()) {
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) return list.data() + index;
     Log::Error(std::string(listName) + " has no entry " + std::to_string(index));
     return nullptr;
-}
-template <class T>
-const T* EntryAt(const std::vector<T>& list, int index, std::string_view listName) {
-    return EntryAt(const_cast<std::vector<T>&>(list), index, listName);
 }
 
 // The live object at index of a list of handles; nullptr when out of range (logged) or gone.
