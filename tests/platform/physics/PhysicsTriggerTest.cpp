@@ -1,0 +1,191 @@
+// Trigger messages: enter, stay each step, exit, and what hiding, showing and destroying do to them.
+#include "PhysicsFixture.h"
+
+#include <functional>
+
+namespace tf::test {
+namespace {
+
+// A scene under test: build it, then drive it step by step; every message lands in the log with its step.
+class TriggerScene : public PhysicsFixture {
+public:
+    using PhysicsFixture::engine;
+    using PhysicsFixture::log;
+    using PhysicsFixture::Record;
+
+    // A kinematic ball moved by its Transform, with a recorder.
+    SceneObject* Ball(const std::string& name, const Vector3& position) {
+        SceneObject* o = engine->CreateObject(name);
+        o->transform().SetPosition(position);
+        auto batch = engine->BatchActivation();
+        o->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        o->AddComponent<Rigidbody>()->SetKinematic(true);
+        Record(o);
+        return o;
+    }
+    SceneObject* RecordedZone(const std::string& name, const Vector3& position) {
+        SceneObject* z = Zone(name, position);
+        Record(z);
+        return z;
+    }
+    void StepOnce() {
+        ++step_;
+        size_t before = log.size();
+        Step();
+        for (size_t i = before; i < log.size(); ++i) log[i] = std::to_string(step_) + ": " + log[i];
+    }
+    void TestBody() override {}
+
+private:
+    int step_ = 0;
+};
+
+struct TriggerCase {
+    const char* name;
+    std::function<void(TriggerScene&)> run;
+    std::vector<std::string> expected;
+};
+
+// Hides its own object on its first trigger enter (a coin that is picked up).
+class HideOnEnter : public Script {
+protected:
+    void OnTriggerEnter(Collider&) override { gameObject()->SetActive(false); }
+};
+
+const std::vector<TriggerCase> kCases = {
+    {"enter, stay each step, exit",
+     [](TriggerScene& s) {
+         s.RecordedZone("Zone", {0, 0, 0});
+         SceneObject* ball = s.Ball("Ball", {-5, 0, 0});
+         s.StepOnce();
+         ball->transform().SetPosition({0, 0, 0});
+         s.StepOnce();
+         s.StepOnce();
+         s.StepOnce();
+         ball->transform().SetPosition({5, 0, 0});
+         s.StepOnce();
+         s.StepOnce();
+     },
+     {"2: Zone enter Ball", "2: Ball enter Zone", "3: Zone stay Ball", "3: Ball stay Zone", "4: Zone stay Ball",
+      "4: Ball stay Zone", "5: Zone exit Ball", "5: Ball exit Zone"}},
+    {"a zone hidden with a body inside sends no exit",
+     [](TriggerScene& s) {
+         SceneObject* zone = s.RecordedZone("Zone", {0, 0, 0});
+         s.Ball("Ball", {0, 0.5f, 0});
+         s.StepOnce();
+         zone->SetActive(false);
+         s.StepOnce();
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone"}},
+    {"a zone shown again with the body still inside sends enter again",
+     [](TriggerScene& s) {
+         SceneObject* zone = s.RecordedZone("Zone", {0, 0, 0});
+         s.Ball("Ball", {0, 0.5f, 0});
+         s.StepOnce();
+         zone->SetActive(false);
+         s.StepOnce();
+         zone->SetActive(true);
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone", "3: Zone enter Ball", "3: Ball enter Zone"}},
+    {"a disabled zone collider behaves as a hidden one",
+     [](TriggerScene& s) {
+         SceneObject* zone = s.RecordedZone("Zone", {0, 0, 0});
+         s.Ball("Ball", {0, 0, 0});
+         s.StepOnce();
+         zone->GetComponent<BoxCollider>()->SetEnabled(false);
+         s.StepOnce();
+         zone->GetComponent<BoxCollider>()->SetEnabled(true);
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone", "3: Zone enter Ball", "3: Ball enter Zone"}},
+    {"two bodies in one zone",
+     [](TriggerScene& s) {
+         s.RecordedZone("Zone", {0, 0, 0});
+         s.Ball("A", {-0.5f, 0, 0});
+         s.Ball("B", {0.5f, 0, 0});
+         s.StepOnce();
+         s.StepOnce();
+     },
+     {"1: Zone enter A", "1: A enter Zone", "1: Zone enter B", "1: B enter Zone", "2: Zone stay A", "2: A stay Zone",
+      "2: Zone stay B", "2: B stay Zone"}},
+    {"a trigger on a child collider reaches the rigid body's script",
+     [](TriggerScene& s) {
+         SceneObject* crate = s.engine->CreateObject("Crate");
+         crate->AddComponent<BoxCollider>();
+         s.Record(crate);
+         SceneObject* cart = s.engine->CreateObject("Cart");
+         cart->transform().SetPosition({0, 5, 0});
+         SceneObject* sensor = cart->CreateChild("Sensor");
+         sensor->transform().SetLocalPosition({0, -1, 0});
+         {
+             auto batch = s.engine->BatchActivation();
+             cart->AddComponent<Rigidbody>()->SetKinematic(true);
+             auto* sphere = sensor->AddComponent<SphereCollider>();
+             sphere->SetTrigger(true);
+             s.Record(cart);
+         }
+         s.StepOnce();
+         cart->transform().SetPosition({0, 1, 0}); // the sensor reaches the crate, the cart stays clear of it
+         s.StepOnce();
+     },
+     {"2: Crate enter Sensor", "2: Cart enter Crate"}},
+    {"each collider pair is its own pair: two colliders of one body, two stays a step",
+     [](TriggerScene& s) {
+         s.RecordedZone("Zone", {0, 0, 0});
+         SceneObject* ball = s.Ball("Ball", {0, 0, 0});
+         ball->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+         s.StepOnce();
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone", "1: Zone enter Ball", "1: Ball enter Zone", "2: Zone stay Ball",
+      "2: Ball stay Zone", "2: Zone stay Ball", "2: Ball stay Zone"}},
+    {"a body destroyed inside a zone sends nothing more",
+     [](TriggerScene& s) {
+         s.RecordedZone("Zone", {0, 0, 0});
+         SceneObject* ball = s.Ball("Ball", {0, 0, 0});
+         s.StepOnce();
+         s.engine->Destroy(ball);
+         s.StepOnce(); // the ball is still there during this frame's step
+         s.StepOnce();
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone", "2: Zone stay Ball", "2: Ball stay Zone"}},
+    {"two static colliders never message each other",
+     [](TriggerScene& s) {
+         s.RecordedZone("Zone", {0, 0, 0});
+         SceneObject* rock = s.engine->CreateObject("Rock");
+         rock->AddComponent<BoxCollider>();
+         s.Record(rock);
+         s.StepOnce();
+         s.StepOnce();
+     },
+     {}},
+    {"a side hidden by an earlier message of the same step gets no more",
+     [](TriggerScene& s) {
+         SceneObject* coin = s.RecordedZone("Coin", {0, 0, 0});
+         coin->AddComponent<HideOnEnter>();
+         SceneObject* ball = s.Ball("Ball", {0, 0, 0});
+         ball->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+         s.StepOnce();
+     },
+     {"1: Coin enter Ball"}},
+};
+
+class PhysicsTrigger : public testing::TestWithParam<TriggerCase> {};
+
+TEST_P(PhysicsTrigger, MessageSequence) {
+    TriggerScene scene;
+    GetParam().run(scene);
+    EXPECT_EQ(scene.log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsTrigger, testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+} // namespace
+} // namespace tf::test
