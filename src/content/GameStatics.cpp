@@ -1,6 +1,7 @@
 #include "content/GameStatics.h"
 
 #include "core/SoundManager.h"
+#include "crosspromo/CrossPromoStatics.h"
 #include "mission/MissionStatics.h"
 
 namespace tf::content {
@@ -8,6 +9,7 @@ namespace tf::content {
 void ResetGameStatics() {
     // Each game folder adds its statics here as it gains them.
     SoundManager::ResetInstance();
+    ResetCrossPromoStatics();
     ResetMissionStatics();
 }
 

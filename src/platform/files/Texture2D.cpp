@@ -22,6 +22,10 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4u, 0) {}
 
+Texture2D::Texture2D(int width, int height, const std::vector<std::uint8_t>& rgba) : Texture2D(width, height) {
+    std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     if (!IsPngOrJpeg(bytes) || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());

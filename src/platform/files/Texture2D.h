@@ -15,6 +15,8 @@ public:
 
     // A blank (transparent black) image.
     Texture2D(int width = 2, int height = 2);
+    // An image of the given RGBA pixels (made in code); pixels missing from a short list stay blank.
+    Texture2D(int width, int height, const std::vector<std::uint8_t>& rgba);
 
     int width() const override { return width_; }
     int height() const override { return height_; }

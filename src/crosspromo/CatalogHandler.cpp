@@ -1,0 +1,173 @@
+#include "crosspromo/CatalogHandler.h"
+
+#include "platform/engine/Log.h"
+#include "platform/files/Files.h"
+#include "platform/net/Application.h"
+#include "platform/net/Url.h"
+#include "platform/net/WebGet.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tf {
+namespace {
+using nlohmann::json;
+
+constexpr const char* kAndroidList = "AppsList-Android";
+constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
+
+// "Version" as an int: absent or null reads as 0; an integral number must fit an int; anything else is malformed.
+bool ReadVersion(const json& root, int& version) {
+    auto it = root.find("Version");
+    if (it == root.end() || it->is_null()) return true;
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(kMax)) return false;
+        version = static_cast<int>(v);
+        return true;
+    }
+    if (it->is_number_integer()) {
+        const auto v = it->get<std::int64_t>();
+        if (v < kMin || v > kMax) return false;
+        version = static_cast<int>(v);
+        return true;
+    }
+    if (it->is_number_float()) {
+        const double v = it->get<double>();
+        if (!std::isfinite(v) || std::trunc(v) != v || v < kMin || v > kMax) return false;
+        version = static_cast<int>(v);
+        return true;
+    }
+    return false;
+}
+
+// A string field: absent or null reads as empty; any other type is malformed.
+bool ReadString(const json& node, const char* key, std::string& out) {
+    auto it = node.find(key);
+    if (it == node.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+} // namespace
+
+std::optional<AppItem> CatalogHandler::parseItem(const json& node) {
+    if (!node.is_object()) return std::nullopt;
+    AppItem item;
+    if (!ReadString(node, "AppTitle", item.AppTitle) || !ReadString(node, "IconUrl", item.IconUrl) ||
+        !ReadString(node, "Id", item.Id))
+        return std::nullopt;
+    return item;
+}
+
+std::optional<CatalogDescriptor> CatalogHandler::Parse(std::string_view text, const CatalogFiles& files) {
+    auto fail = [&]() -> std::optional<CatalogDescriptor> {
+        Log::Error(std::string(files.logPrefix) + "Json parse error");
+        return std::nullopt;
+    };
+    const json root = json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return fail();
+    CatalogDescriptor desc;
+    if (!ReadVersion(root, desc.Version)) return fail();
+    auto list = root.find(kAndroidList);
+    if (list != root.end() && !list->is_null()) {
+        if (!list->is_array() || list->size() > static_cast<size_t>(kMaxApps)) return fail();
+        for (const json& node : *list) {
+            auto item = parseItem(node);
+            if (!item) return fail();
+            desc.Items.push_back(std::move(*item));
+        }
+    }
+    desc.AppsCount = static_cast<int>(desc.Items.size());
+    return desc;
+}
+
+std::function<void()> CatalogHandler::getBtnAction(const std::string& id) {
+    return [url = std::string(kStorePage) + PercentEncode(id)] { Application::OpenURL(url); };
+}
+
+void CatalogHandler::Start() {
+    if (files_.ConfigFileExists()) {
+        loadConfig();
+        StartCoroutine(updateUI(false));
+    } else if (!updatesChecked_) {
+        // The descriptor is fetched at most once a run, even when an earlier attempt failed.
+        checkForUpdates();
+    }
+    LogInfo("Data_Qor path: " + files_.GetSettingsFilePath().string());
+}
+
+void CatalogHandler::loadConfig() {
+    const auto text = Files::ReadAllText(files_.GetSettingsFilePath());
+    _currentDesc = text ? Parse(*text, files_) : std::nullopt;
+}
+
+void CatalogHandler::checkForUpdates() {
+    updatesChecked_ = true;
+    StartCoroutine(DownloadJsonDescriptor());
+}
+
+Routine CatalogHandler::DownloadJsonDescriptor() {
+    auto request = co_await WebGet(configFileUrl);
+    if (!request->error().empty()) {
+        LogError("WWW error: " + request->error());
+        co_return;
+    }
+    LogInfo("Descriptor downloaded");
+    co_await acceptDescriptor(request->text());
+}
+
+Routine CatalogHandler::acceptDescriptor(std::string responseJson) {
+    auto desc = Parse(responseJson, files_);
+    if (!desc) {
+        LogError("Error parsing downloaded descriptor file");
+        co_return;
+    }
+    bool forceReplace = false;
+    if (files_.ConfigFileExists()) {
+        // A cache that did not parse is simply replaced.
+        const int oldCount = _currentDesc ? _currentDesc->AppsCount : 0;
+        if (_currentDesc && _currentDesc->Version >= desc->Version) {
+            LogInfo("Downloaded version is not new.");
+            co_return;
+        }
+        for (int i = desc->AppsCount; i < oldCount; ++i)
+            if (Files::Exists(files_.GetImagePath(i))) Files::Delete(files_.GetImagePath(i));
+        forceReplace = true;
+    } else {
+        LogInfo("First time file load");
+    }
+    Files::WriteAllText(files_.GetSettingsFilePath(), responseJson);
+    _currentDesc = std::move(desc);
+    co_await updateUI(forceReplace);
+}
+
+RoutineOf<bool> CatalogHandler::downloadImage(int index) {
+    if (!_currentDesc || index < 0 || index >= _currentDesc->AppsCount) co_return false;
+    auto request = co_await WebGet(_currentDesc->Items[static_cast<size_t>(index)].IconUrl);
+    if (!request->error().empty()) {
+        LogError("WWW error: " + request->error());
+        co_return false;
+    }
+    co_return Files::WriteAllBytes(files_.GetImagePath(index), request->data());
+}
+
+std::shared_ptr<Texture2D> CatalogHandler::iconOf(int index) {
+    if (!Files::Exists(files_.GetImagePath(index))) return nullptr;
+    auto sprite = files_.GetSprite(index);
+    if (!sprite) {
+        LogError("Failded to load image");
+        Files::Delete(files_.GetImagePath(index));
+    }
+    return sprite;
+}
+
+void CatalogHandler::LogInfo(std::string_view text) const {
+    if (logOn) Log::Info(std::string(files_.logPrefix) + std::string(text));
+}
+
+void CatalogHandler::LogError(std::string_view text) const { Log::Error(std::string(files_.logPrefix) + std::string(text)); }
+
+} // namespace tf
