@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 namespace tf::app {
@@ -19,6 +20,12 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     cli.add_option("--data-dir", dataDir, "Folder for saved settings and downloads")->type_name("DIR");
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Save the last frame as a PNG file (needs --frames)")->type_name("FILE");
+    cli.add_option("--scene", options.scene, "Start in this scene instead of the splash")->type_name("NAME");
+    cli.add_option("--quality", options.quality, "Graphics quality level to start with (1 low, 3 medium, 6 high)")
+        ->check(CLI::Range(0, 6))
+        ->type_name("LEVEL");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -26,6 +33,12 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
         return false;
     }
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    options.screenshot = screenshot;
+    if (!options.screenshot.empty() && (options.headless || options.frames < 1)) {
+        std::fprintf(stderr, "--screenshot needs a window and --frames N (N >= 1)\n");
+        exitCode = 2;
+        return false;
+    }
     return true;
 }
 

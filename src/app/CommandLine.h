@@ -10,6 +10,9 @@ struct Options {
     std::filesystem::path dataDir; // persistent data folder; empty: $XDG_DATA_HOME/tractorfarm
     bool headless = false;         // run without a window
     int frames = -1;               // frames to run before exiting; -1 runs until quit
+    std::filesystem::path screenshot; // PNG of the last frame (windowed only); empty: none
+    std::string scene;             // scene to start in, by name; empty: the splash (build index 0)
+    int quality = -1;              // graphics quality level 0..6 to start with; -1 keeps the default
 };
 
 // Parses argv into options. Returns false when the program should exit now with exitCode

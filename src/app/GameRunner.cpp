@@ -1,21 +1,90 @@
 #include "app/GameRunner.h"
 
 #include "content/GameScenes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/input/GamepadModule.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/ImGuiLayer.h"
+#include "platform/ui/RecordingGuiModule.h"
+#include "platform/ui/UiInputModule.h"
+
+#include <chrono>
+#include <thread>
 
 namespace tf::app {
+namespace {
+
+// Frames of a headless run without --frames.
+constexpr int kDefaultHeadlessFrames = 600;
+constexpr float kFixedStep = 1.f / 60.f;
+
+bool StartScene(Engine& engine, const Options& options) {
+    if (options.scene.empty()) {
+        engine.LoadScene(0);
+        return true;
+    }
+    if (!engine.scenes().Find(options.scene)) {
+        Log::Error("No scene named " + options.scene);
+        return false;
+    }
+    engine.LoadScene(options.scene);
+    return true;
+}
+
+int RunHeadless(Engine& engine, const Options& options) {
+    engine.AddModule<AudioSystem>();
+    engine.AddModule<RecordingGuiModule>(engine);
+    const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+    for (int i = 0; i < frames; ++i) engine.Frame(kFixedStep);
+    Log::Info("Ran " + std::to_string(frames) + " frames; active scene " + std::to_string(engine.activeSceneIndex()));
+    return 0;
+}
+
+int RunWindowed(Engine& engine, const Options& options) {
+    auto& renderer = engine.AddModule<RenderSystem>(engine);
+    if (!renderer.ok()) return 1;
+    renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
+    renderer.AddLayer(std::make_unique<ImGuiLayer>(engine, renderer));
+    engine.AddModule<AudioSystem>(std::make_unique<SdlAudioBackend>());
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+
+    // A fixed count of frames (tests, screenshots) runs at a fixed step as fast as it can; play runs
+    // on the clock, at most at the display's rate.
+    const bool counted = options.frames >= 0;
+    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::duration<double>(1.0 / renderer.refreshRate());
+    auto last = Clock::now();
+    for (int frame = 0; !counted || frame < options.frames; ++frame) {
+        if (counted && frame + 1 == options.frames && !options.screenshot.empty())
+            renderer.RequestScreenshot(options.screenshot);
+        const auto now = Clock::now();
+        const float dt = counted ? kFixedStep : std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Frame(dt);
+        if (renderer.quitRequested()) break;
+        if (!counted) std::this_thread::sleep_until(now + framePeriod - std::chrono::milliseconds(1));
+    }
+    return 0;
+}
+
+} // namespace
 
 int Run(const Options& options) {
     Engine engine(EngineConfig{options.dataDir, options.headless});
+    engine.AddModule<InputModule>();
+    engine.AddModule<GamepadModule>(engine);
+    engine.AddModule<ui::UiInputModule>(engine);
     content::RegisterGameScenes(engine.scenes());
-    engine.LoadScene(0);
-    constexpr float kStep = 1.f / 60.f;
-    if (!options.headless) Log::Info("No window backend yet; running headless");
-    const int frames = options.frames >= 0 ? options.frames : 600;
-    engine.RunFrames(frames, kStep);
-    Log::Info("Ran " + std::to_string(frames) + " frames; active scene " + std::to_string(engine.activeSceneIndex()));
-    return 0;
+    if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
+    if (!StartScene(engine, options)) return 2;
+    return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
 }
 
 } // namespace tf::app

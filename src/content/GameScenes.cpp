@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/RenderTestScene.h"
 #include "platform/engine/Engine.h"
 
 namespace tf::content {
@@ -9,6 +10,8 @@ void RegisterGameScenes(SceneRegistry& registry) {
     registry.Register(0, "Splash", [](Engine&) {});
     registry.Register(1, "MainMenu", [](Engine&) {});
     registry.Register(2, "GamePlay", [](Engine&) {});
+    // Demo and test scenes, reached with --scene NAME.
+    registry.Register(100, "RenderTest", BuildRenderTestScene);
 }
 
 } // namespace tf::content

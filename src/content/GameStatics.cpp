@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "crosspromo/CrossPromoStatics.h"
 #include "mission/MissionStatics.h"
+#include "platform/render/RenderStatics.h"
 
 namespace tf::content {
 
@@ -11,6 +12,7 @@ void ResetGameStatics() {
     SoundManager::ResetInstance();
     ResetCrossPromoStatics();
     ResetMissionStatics();
+    ResetRenderStatics();
 }
 
 } // namespace tf::content

@@ -3,6 +3,8 @@
 #include "MissionFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace tf::test {
 namespace {
@@ -94,6 +96,30 @@ TEST_F(LevelMangerTest, PlacesAndResetsTheChosenVehicle) {
     const Vector3 e = tractor->transform().eulerAngles();
     EXPECT_NEAR(e.y, 90.f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(tractor->transform().rotation(), Quaternion::Euler(0.f, 90.f, 0.f)), 0.f, 1e-2f);
+}
+
+TEST_F(LevelMangerTest, PlacingAVehicleMovesItsBodyToo) {
+    StartGameplay(9);
+    Continue();
+    SceneObject* tractor = g.levels->selectPlayer.get();
+    ASSERT_NE(tractor, nullptr);
+    tractor->transform().SetPosition({-20.f, 0.f, 5.f});
+    tractor->AddComponent<BoxCollider>();
+    auto* body = tractor->AddComponent<Rigidbody>();
+    body->SetKinematic(true); // held still, as the zones hold a vehicle
+    Step(3);
+
+    g.levels->ActivePlayerAtPosition();
+    Step(3);
+    EXPECT_EQ(tractor->transform().position(), Vector3(9.f, 0.f, 0.f));
+
+    body->SetKinematic(false);
+    g.levels->ResetPlayer();
+    Step();
+    const Vector3 p = tractor->transform().position();
+    EXPECT_NEAR(p.x, 9.f, 1e-4f);
+    EXPECT_NEAR(p.z, 0.f, 1e-4f);
+    EXPECT_GT(p.y, 4.9f); // lifted, and only starting to fall
 }
 
 TEST_F(LevelMangerTest, ASavedLevelOutsideTheListsIsLoggedNotACrash) {

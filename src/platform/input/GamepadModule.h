@@ -1,0 +1,52 @@
+#pragma once
+// GamepadModule: the state of the player's game pad as driving intent (steer, accelerate, brake, nitro,
+// pause), fed by the device backend or a test and read by the drive controls.
+#include "platform/engine/EngineModule.h"
+
+namespace tf {
+
+class Engine;
+
+// What the pad asks for this frame.
+struct GamepadState {
+    bool connected = false;
+    float steer = 0.f;      // -1 full left .. 1 full right (left stick, dead zone removed)
+    float accelerate = 0.f; // 0..1 (right trigger)
+    float brake = 0.f;      // 0..1 (left trigger)
+    bool nitro = false;     // A or X held
+    bool pause = false;     // Start went down this frame
+};
+
+class GamepadModule : public EngineModule {
+public:
+    // Stick travel below this counts as centred.
+    static constexpr float kDeadZone = 0.15f;
+
+    // The current engine's pad, nullptr when the engine has no pad module.
+    static const GamepadState* Current();
+
+    const GamepadState& state() const { return state_; }
+
+    // Feeding. Raw stick and trigger values are -1..1 / 0..1 and are clamped; the dead zone is applied here.
+    void SetConnected(bool connected);
+    void SetStick(float x);
+    void SetTriggers(float accelerate, float brake);
+    void SetNitro(bool held) { state_.nitro = held; }
+    // Start went down; reported as pause for one frame.
+    void PressStart() { startPending_ = true; }
+
+    void FrameBegin() override;
+    // Before input latches, so the axis overrides set here count this frame.
+    int Order() const override { return -150; }
+
+    explicit GamepadModule(Engine& engine) : engine_(engine) {}
+
+private:
+    Engine& engine_;
+    GamepadState state_;
+    bool startPending_ = false;
+    bool axesSet_ = false;
+    bool escapeHeld_ = false;
+};
+
+} // namespace tf

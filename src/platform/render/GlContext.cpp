@@ -1,0 +1,29 @@
+#include "platform/render/GlContext.h"
+
+#include "platform/engine/Log.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tf::gl {
+namespace {
+bool g_alive = false;
+}
+
+bool ContextAlive() { return g_alive; }
+void SetContextAlive(bool alive) { g_alive = alive; }
+
+bool CheckErrors(const char* where) {
+    bool ok = true;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", e);
+        Log::Error(std::string("GL error ") + code + " at " + where);
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace tf::gl

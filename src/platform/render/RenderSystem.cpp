@@ -1,0 +1,172 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SceneBuffer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Screenshot.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tf {
+
+struct RenderSystem::Impl {
+    Engine& engine;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<gl::SceneRenderer> scene;
+    std::unique_ptr<gl::SceneBuffer> buffer;
+    std::vector<std::unique_ptr<WindowLayer>> layers;
+    std::optional<std::filesystem::path> screenshot;
+    bool quit = false;
+    bool awake = false;
+
+    explicit Impl(Engine& e) : engine(e) {}
+    void HandleWindowEvent(const SDL_Event& e);
+    void ApplyScreenRequests();
+    void DrawFrame();
+};
+
+RenderSystem::RenderSystem(Engine& engine, Window::Config config) : impl_(std::make_unique<Impl>(engine)) {
+    impl_->window = Window::Open(config);
+    if (!impl_->window) return;
+    impl_->scene = std::make_unique<gl::SceneRenderer>();
+    impl_->buffer = std::make_unique<gl::SceneBuffer>();
+    Screen::SetSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
+    gl::CheckErrors("renderer start-up");
+}
+
+RenderSystem::~RenderSystem() {
+    // GPU objects first, while the context lives.
+    impl_->layers.clear();
+    impl_->buffer.reset();
+    impl_->scene.reset();
+    impl_->window.reset();
+}
+
+bool RenderSystem::ok() const { return impl_->window != nullptr; }
+Window& RenderSystem::window() { return *impl_->window; }
+bool RenderSystem::quitRequested() const { return impl_->quit; }
+void RenderSystem::RequestQuit() { impl_->quit = true; }
+void RenderSystem::RequestScreenshot(std::filesystem::path file) { impl_->screenshot = std::move(file); }
+bool RenderSystem::screenshotPending() const { return impl_->screenshot.has_value(); }
+int RenderSystem::refreshRate() const { return impl_->window ? impl_->window->refreshRate() : 60; }
+int RenderSystem::drawCalls() const { return impl_->scene ? impl_->scene->drawCalls() : 0; }
+void RenderSystem::AddLayerImpl(std::unique_ptr<WindowLayer> layer) { impl_->layers.push_back(std::move(layer)); }
+
+void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+            Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            quit = true;
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) Screen::SetFullScreen(!Screen::fullScreen());
+        break;
+    default:
+        break;
+    }
+}
+
+void RenderSystem::FrameBegin() {
+    if (!ok()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        impl_->HandleWindowEvent(e);
+        for (auto& layer : impl_->layers) layer->HandleEvent(e);
+    }
+    for (auto& layer : impl_->layers) layer->AfterEvents();
+}
+
+void RenderSystem::Impl::ApplyScreenRequests() {
+    window->SetFullScreen(Screen::fullScreen());
+    const bool keepAwake = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
+    if (keepAwake != awake) {
+        window->KeepAwake(keepAwake);
+        awake = keepAwake;
+    }
+    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+}
+
+void RenderSystem::Impl::DrawFrame() {
+    const int width = Screen::width(), height = Screen::height();
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (c->gameObject()->activeInHierarchy()) cameras.push_back(c);
+    // Render-texture cameras first, so the screen cameras can show their pictures; then by depth.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+
+    const Camera* viewer = Camera::main();
+    if (!viewer) {
+        for (auto it = cameras.rbegin(); it != cameras.rend() && !viewer; ++it)
+            if (!(*it)->targetTexture) viewer = *it;
+    }
+    scene->BeginFrame(engine, viewer);
+
+    const QualityLevel& quality = QualitySettings::current();
+    const unsigned sceneFbo = buffer->Begin(width, height, quality.renderScale, quality.antiAliasing);
+    const gl::DrawTarget screen{sceneFbo, buffer->width(), buffer->height()};
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, screen.width, screen.height);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* c : cameras) {
+        if (c->targetTexture) {
+            c->targetTexture->Create();
+            auto* target = gl::GlRenderTarget::Get(*c->targetTexture);
+            scene->DrawCamera(*c, {target->framebuffer(), target->width(), target->height()}, false);
+        } else {
+            scene->DrawCamera(*c, screen, true);
+        }
+    }
+    buffer->Present();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    for (auto& layer : layers) layer->Draw(width, height);
+    gl::CheckErrors("frame");
+    if (screenshot) {
+        gl::SaveScreenshot(*screenshot, width, height);
+        screenshot.reset();
+    }
+    window->Swap();
+}
+
+void RenderSystem::Render() {
+    if (!ok()) return;
+    impl_->ApplyScreenRequests();
+    impl_->DrawFrame();
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!ok()) return;
+    if (camera.targetTexture) {
+        auto* target = gl::GlRenderTarget::Get(*camera.targetTexture);
+        impl_->scene->DrawCamera(camera, {target->framebuffer(), target->width(), target->height()}, false);
+    } else {
+        impl_->scene->DrawCamera(camera, {0, Screen::width(), Screen::height()}, true);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+} // namespace tf

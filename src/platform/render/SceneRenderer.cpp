@@ -1,0 +1,298 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/GlMesh.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ShaderCatalog.h"
+#include "platform/render/Skybox.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tf::gl {
+namespace {
+constexpr int kMainTextureUnit = 0;
+constexpr int kShadowUnit = 1;
+constexpr int kFirstExtraUnit = 2;
+const int kColorId = Shader::PropertyToID("_Color");
+const int kMainTexId = Shader::PropertyToID("_MainTex");
+
+// Frustum planes (a, b, c, d with inside >= 0) from a view-projection matrix.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float radius) {
+    for (const Vector4& p : planes) {
+        const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+        if (len < 1e-12f) continue;
+        if ((p.x * c.x + p.y * c.y + p.z * c.z + p.w) / len < -radius) return false;
+    }
+    return true;
+}
+} // namespace
+
+// What every draw of one camera shares.
+struct SceneRenderer::View {
+    Matrix4x4 view;
+    Matrix4x4 proj;
+    Vector3 position;
+};
+
+SceneRenderer::SceneRenderer() {
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &emptyVao_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (!ContextAlive()) return;
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+GlProgram* SceneRenderer::Program(const std::string& shaderName) {
+    if (auto it = programs_.find(shaderName); it != programs_.end()) return it->second.get();
+    if (failed_.count(shaderName)) return shaderName == Shader::kStandard ? nullptr : Program(Shader::kStandard);
+    const ShaderSource* src = ShaderCatalog::Find(shaderName);
+    std::unique_ptr<GlProgram> program = src ? GlProgram::Build(src->name, src->vertex, src->fragment) : nullptr;
+    if (!program) {
+        if (!src) Log::Error("No program for shader " + shaderName + "; drawing it as " + Shader::kStandard);
+        failed_.insert(shaderName);
+        return shaderName == Shader::kStandard ? nullptr : Program(Shader::kStandard);
+    }
+    program->Use();
+    program->Set(program->Uniform("_MainTex"), kMainTextureUnit);
+    program->Set(program->Uniform("uShadowMap"), kShadowUnit);
+    GlProgram* raw = program.get();
+    programs_.emplace(shaderName, std::move(program));
+    return raw;
+}
+
+void SceneRenderer::BeginFrame(const Engine& engine, const Camera* shadowViewer) {
+    drawCalls_ = 0;
+    renderers_.clear();
+    for (MeshRenderer* r : MeshRenderer::All(engine))
+        if (r->gameObject()->activeInHierarchy() && r->mesh()) renderers_.push_back(r);
+    sun_ = Light::Sun(engine);
+    if (shadowViewer) shadow_.Render(*shadowViewer, sun_, QualitySettings::current(), renderers_);
+}
+
+unsigned SceneRenderer::Bind(const std::shared_ptr<Texture>& tex, int unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    unsigned id = tex ? GlTexture::Get(*tex) : 0;
+    if (!id) id = whiteTexture_;
+    glBindTexture(GL_TEXTURE_2D, id);
+    return id;
+}
+
+void SceneRenderer::Prepare(GlProgram& program, const View& view) {
+    program.Use();
+    if (!prepared_.insert(&program).second) return;
+    const RenderSettings& rs = RenderSettings::current();
+    program.Set(program.Uniform("uView"), view.view);
+    program.Set(program.Uniform("uProj"), view.proj);
+    program.Set(program.Uniform("uCameraPos"), view.position);
+    const Vector3 dir = sun_ ? sun_->direction().normalized() : Vector3::down();
+    const float k = sun_ ? sun_->intensity : 0.f;
+    const Color lc = sun_ ? sun_->color : Color::black();
+    program.Set(program.Uniform("uLightDir"), dir);
+    program.Set(program.Uniform("uLightColor"), Vector3{lc.r * k, lc.g * k, lc.b * k});
+    program.Set(program.Uniform("uAmbient"), Vector3{rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b});
+    const float fogMode = !rs.fog ? 0.f : (rs.fogMode == FogMode::Linear ? 1.f : (rs.fogMode == FogMode::Exponential ? 2.f : 3.f));
+    program.Set(program.Uniform("uFogColor"), rs.fogColor);
+    program.Set(program.Uniform("uFogParams"), Vector4{fogMode, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity});
+    const bool shadows = shadow_.active() && sun_;
+    program.Set(program.Uniform("uShadowStrength"), shadows ? std::clamp(sun_->shadowStrength, 0.f, 1.f) : 0.f);
+    program.Set(program.Uniform("uShadowTexel"), shadow_.texel());
+    program.Set(program.Uniform("uLightSpace"), shadow_.lightSpace());
+}
+
+void SceneRenderer::ApplyMaterial(GlProgram& program, const Material& m) {
+    program.Set(program.PropertyUniform(kColorId), m.color());
+    Bind(m.mainTexture(), kMainTextureUnit);
+    program.Set(program.Uniform("_MainTex_ST"), m.TextureST(kMainTexId));
+    int unit = kFirstExtraUnit;
+    for (const auto& [id, tex] : m.textures()) {
+        if (id == kMainTexId) continue;
+        const int location = program.PropertyUniform(id);
+        if (location < 0) continue;
+        Bind(tex, unit);
+        program.Set(location, unit++);
+        program.Set(program.Uniform((Shader::PropertyName(id) + "_ST").c_str()), m.TextureST(id));
+    }
+    for (const auto& [id, v] : m.floats()) program.Set(program.PropertyUniform(id), v);
+    for (const auto& [id, v] : m.vectors()) program.Set(program.PropertyUniform(id), v);
+    for (const auto& [id, v] : m.matrices()) program.Set(program.PropertyUniform(id), v);
+    for (const auto& [id, v] : m.colors())
+        if (id != kColorId) program.Set(program.PropertyUniform(id), v);
+    program.Set(program.Uniform("uLOD"), m.shader() ? m.shader()->maximumLOD : Shader::kUnlimitedLOD);
+}
+
+void SceneRenderer::DrawSky(Camera& camera, const View& view) {
+    std::shared_ptr<Material> material;
+    if (auto* box = camera.GetComponent<Skybox>(); box && box->enabled() && box->material) material = box->material;
+    if (!material) material = RenderSettings::current().skybox;
+    GlProgram* program = Program(material && material->shader() ? material->shader()->name() : Shader::kSkyGradient);
+    if (!program) return;
+    program->Use();
+    if (material) {
+        ApplyMaterial(*program, *material);
+    } else {
+        const RenderSettings& rs = RenderSettings::current();
+        program->Set(program->Uniform("_TopColor"), rs.skyTopColor);
+        program->Set(program->Uniform("_HorizonColor"), rs.skyHorizonColor);
+        program->Set(program->Uniform("_BottomColor"), rs.skyGroundColor);
+        program->Set(program->Uniform("_Exponent"), 0.6f);
+    }
+    program->Set(program->Uniform("uInvViewProj"), (view.proj * view.view).inverse());
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool onScreen) {
+    Camera::SetCurrent(&camera);
+    camera.RunPreRender();
+
+    // The camera's rectangle, from its own target's pixels to this framebuffer's.
+    const ViewportRect pr = camera.pixelRect();
+    const float sx = static_cast<float>(target.width) /
+                     static_cast<float>(onScreen || !camera.targetTexture ? Screen::width() : camera.targetTexture->width());
+    const float sy = static_cast<float>(target.height) /
+                     static_cast<float>(onScreen || !camera.targetTexture ? Screen::height() : camera.targetTexture->height());
+    const GLint x = static_cast<GLint>(std::lround(pr.x * sx)), y = static_cast<GLint>(std::lround(pr.y * sy));
+    const GLsizei w = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(pr.width * sx)));
+    const GLsizei h = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(pr.height * sy)));
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+
+    View view{camera.worldToCameraMatrix(), camera.projectionMatrix(), camera.transform().position()};
+    prepared_.clear();
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky(camera, view);
+        break;
+    case CameraClearFlags::SolidColor: {
+        const Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    // Visible renderers: in the culling mask, within draw distance and inside the frustum.
+    const auto planes = FrustumPlanes(view.proj * view.view);
+    const float drawDistance = QualitySettings::current().drawDistance;
+    struct Item {
+        MeshRenderer* renderer;
+        const Material* material;
+        GlProgram* program;
+        float distance;
+    };
+    std::vector<Item> items;
+    static const Material kDefaultMaterial;
+    for (MeshRenderer* r : renderers_) {
+        const int layer = r->gameObject()->layer();
+        if (!(camera.cullingMask & (1 << layer))) continue;
+        const Bounds b = r->worldBounds();
+        const float radius = b.extents.magnitude();
+        const float distance = Vector3::Distance(b.center, view.position);
+        if (distance - radius > drawDistance || !SphereVisible(planes, b.center, radius)) continue;
+        const Material* m = r->sharedMaterial() ? r->sharedMaterial().get() : &kDefaultMaterial;
+        GlProgram* program = Program(m->shader() ? m->shader()->name() : Shader::kStandard);
+        if (program) items.push_back({r, m, program, distance});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
+        if (qa != qb) return qa < qb;
+        if (a.material->transparent()) return a.distance > b.distance;
+        if (a.program != b.program) return a.program < b.program;
+        return a.material < b.material;
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadow_.active() ? shadow_.texture() : 0);
+    const Material* lastMaterial = nullptr;
+    GlProgram* lastProgram = nullptr;
+    for (const Item& item : items) {
+        GlMesh* mesh = GlMesh::Get(*item.renderer->mesh());
+        if (!mesh) continue;
+        if (item.program != lastProgram || item.material != lastMaterial) {
+            Prepare(*item.program, view);
+            ApplyMaterial(*item.program, *item.material);
+            const bool blend = item.material->transparent();
+            if (blend) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glDisable(GL_BLEND);
+            }
+            glDepthMask(blend ? GL_FALSE : GL_TRUE);
+            const CullMode cull = item.material->cullMode;
+            if (cull == CullMode::Off) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                const bool back = (cull == CullMode::Back) != Graphics::invertCulling;
+                glCullFace(back ? GL_BACK : GL_FRONT);
+            }
+            lastProgram = item.program;
+            lastMaterial = item.material;
+        }
+        const Matrix4x4 model = item.renderer->transform().localToWorldMatrix();
+        item.program->Set(item.program->Uniform("uModel"), model);
+        item.program->SetMatrix3(item.program->Uniform("uNormalMatrix"), model.inverse().transpose());
+        item.program->Set(item.program->Uniform("uShadowStrength"),
+                          item.renderer->receiveShadows && shadow_.active() && sun_
+                              ? std::clamp(sun_->shadowStrength, 0.f, 1.f)
+                              : 0.f);
+        mesh->Draw();
+        ++drawCalls_;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+
+    camera.RunPostRender();
+    Camera::SetCurrent(nullptr);
+}
+
+} // namespace tf::gl

@@ -1,0 +1,161 @@
+#include "platform/render/ShaderCatalog.h"
+
+#include "platform/render/Shader.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace tf {
+namespace {
+
+// Vertex stage shared by the surface programs. Attributes: 0 position, 1 normal, 2 uv, 3 colour.
+const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform mat3 uNormalMatrix;
+uniform mat4 uLightSpace;
+uniform vec4 _MainTex_ST;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vLightPos;
+out float vDepth;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    vNormal = uNormalMatrix * aNormal;
+    vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
+    vColor = aColor;
+    vLightPos = uLightSpace * world;
+    vDepth = -view.z;
+    gl_Position = uProj * view;
+}
+)";
+
+// Directional light with ambient, a 3x3 filtered shadow map and fog.
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vLightPos;
+in float vDepth;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float Lit(vec3 n) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    float bias = max(0.0025 * (1.0 - dot(n, -uLightDir)), 0.0008);
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+    return 1.0 - uShadowStrength * (1.0 - sum / 9.0);
+}
+
+vec3 Fog(vec3 c) {
+    int mode = int(uFogParams.x + 0.5);
+    if (mode == 0) return c;
+    float f;
+    if (mode == 1) f = clamp((uFogParams.z - vDepth) / max(uFogParams.z - uFogParams.y, 0.001), 0.0, 1.0);
+    else if (mode == 2) f = exp(-uFogParams.w * vDepth);
+    else f = exp(-pow(uFogParams.w * vDepth, 2.0));
+    return mix(uFogColor.rgb, c, f);
+}
+
+void main() {
+    vec4 albedo = texture(_MainTex, vUV) * _Color * vColor;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vec3 c = albedo.rgb * (uAmbient + uLightColor * diffuse * Lit(n));
+    fragColor = vec4(Fog(c), albedo.a);
+}
+)";
+
+const char* kUnlitFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, vUV) * _Color * vColor; }
+)";
+
+// Full-screen triangle; the view ray of each pixel comes from the inverse view-projection.
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+    vec2 q = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vec4 a = uInvViewProj * vec4(q, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(q, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(q, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vDir;
+uniform vec4 _TopColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _BottomColor;
+uniform float _Exponent;
+out vec4 fragColor;
+void main() {
+    float h = normalize(vDir).y;
+    vec3 c = h >= 0.0 ? mix(_HorizonColor.rgb, _TopColor.rgb, pow(h, max(_Exponent, 0.01)))
+                      : mix(_HorizonColor.rgb, _BottomColor.rgb, pow(-h, 0.4));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+std::deque<ShaderSource>& Catalog() {
+    static std::deque<ShaderSource> c = {
+        {Shader::kStandard, kSurfaceVertex, kLitFragment, true, false},
+        {Shader::kTransparent, kSurfaceVertex, kLitFragment, true, true},
+        {Shader::kUnlit, kSurfaceVertex, kUnlitFragment, false, false},
+        {Shader::kSkyGradient, kSkyVertex, kSkyFragment, false, false},
+    };
+    return c;
+}
+
+} // namespace
+
+const ShaderSource* ShaderCatalog::Find(std::string_view name) {
+    for (const ShaderSource& s : Catalog())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void ShaderCatalog::Add(ShaderSource source) {
+    auto& c = Catalog();
+    auto it = std::find_if(c.begin(), c.end(), [&](const ShaderSource& s) { return s.name == source.name; });
+    if (it != c.end())
+        *it = std::move(source);
+    else
+        c.push_back(std::move(source));
+}
+
+std::vector<std::string> ShaderCatalog::Names() {
+    std::vector<std::string> out;
+    for (const ShaderSource& s : Catalog()) out.push_back(s.name);
+    return out;
+}
+
+} // namespace tf

@@ -1,0 +1,44 @@
+#pragma once
+// Window: the game's SDL window with its OpenGL 3.3 core context.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace tf {
+
+class Window {
+public:
+    struct Config {
+        std::string title = "Tractor Farm";
+        int width = 1280;
+        int height = 720;
+        bool vsync = true;
+    };
+
+    // Opens the window and makes its context current; nullptr and a log line when that fails.
+    static std::unique_ptr<Window> Open(const Config& config);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    void* context() const { return context_; }
+    // Size of the GL framebuffer in pixels.
+    int drawableWidth() const;
+    int drawableHeight() const;
+    bool fullScreen() const;
+    void SetFullScreen(bool on);
+    // Keeps the display awake (screen saver off) or lets it sleep.
+    void KeepAwake(bool awake);
+    // Frames a second of the display the window is on; 60 when unknown.
+    int refreshRate() const;
+    void Swap();
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    SDL_Window* window_;
+    void* context_;
+};
+
+} // namespace tf
