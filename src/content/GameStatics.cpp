@@ -1,7 +1,9 @@
 #include "content/GameStatics.h"
 
+#include "core/Data_Qor.h"
 #include "core/SoundManager.h"
 #include "crosspromo/CrossPromoStatics.h"
+#include "frontend/FrontEndStatics.h"
 #include "mission/MissionStatics.h"
 #include "platform/render/RenderStatics.h"
 
@@ -11,6 +13,8 @@ void ResetGameStatics() {
     // Each game folder adds its statics here as it gains them.
     SoundManager::ResetInstance();
     ResetCrossPromoStatics();
+    Data_Qor::ResetStatics();
+    ResetFrontEndStatics();
     ResetMissionStatics();
     ResetRenderStatics();
 }

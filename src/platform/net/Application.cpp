@@ -64,4 +64,11 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
+void Application::Quit() {
+    Log::Info("Quit requested");
+    NetModule::Of(Engine::Get()).quitRequested = true;
+}
+
+bool Application::quitRequested() { return NetModule::Of(Engine::Get()).quitRequested; }
+
 } // namespace tf

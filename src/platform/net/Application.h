@@ -20,6 +20,10 @@ public:
 
     // The address OpenURL hands over for url; empty when it is refused.
     static std::string DesktopAddress(std::string_view url);
+
+    // Asks the running game to end after the current frame.
+    static void Quit();
+    static bool quitRequested();
 };
 
 } // namespace tf

@@ -39,6 +39,8 @@ public:
     std::string appIdentifier = kDefaultAppIdentifier;
     // When set, addresses to open are handed here instead of to the desktop (tests record them).
     std::function<void(const std::string&)> openUrlHook;
+    // Set once the game asked to quit; the runner ends the frame loop when it sees it.
+    bool quitRequested = false;
 
     // Remembers a spawned opener so it is reaped once it exits.
     void AdoptChild(pid_t pid) { children_.push_back(pid); }

@@ -1,0 +1,62 @@
+#include "content/MenuParts.h"
+#include "content/WidgetPrefabs.h"
+#include "core/Data_Qor.h"
+#include "frontend/DogSelectionManager.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/ScreenAdHooks.h"
+
+namespace tf::content {
+namespace {
+
+constexpr ui::Rect kDialog{340.f, 200.f, 600.f, 320.f};
+constexpr ui::Rect kMessage{30.f, 30.f, 540.f, 150.f};
+constexpr ui::Rect kLeftButton{60.f, 220.f, 220.f, 70.f};
+constexpr ui::Rect kRightButton{320.f, 220.f, 220.f, 70.f};
+// Reward kind of the not-enough-coins panel's video: 1000 coins, and the panel closes.
+constexpr int kNotCashVideoKind = 4;
+
+SceneObject* MakeDialog(SceneObject* canvas, std::string name, std::string message) {
+    SceneObject* dialog = MakePanel(canvas, std::move(name), kDialog, MenuPalette::panel, false);
+    MakeLabel(dialog, "Message", std::move(message), kMessage, 26);
+    return dialog;
+}
+
+} // namespace
+
+void BuildMenuDialogs(MenuParts& parts) {
+    MainMenuManager* menu = parts.menu;
+    DogSelectionManager* vehicles = parts.vehicles;
+    SceneObject* canvas = MakeCanvas(parts.engine, "DialogCanvas", 10);
+
+    SceneObject* privacy = MakeDialog(canvas, "PrivacyDialog",
+                                      "Please read and accept our privacy policy to continue.");
+    MakeButton(privacy, "ReadPolicyButton", "Read Policy", kLeftButton)->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
+    MakeButton(privacy, "AcceptPolicyButton", "Accept", kRightButton)->onClick.AddListener(menu, &MainMenuManager::AcceptPolicy);
+    menu->PrivacyDialog = privacy;
+
+    SceneObject* exit = MakeDialog(canvas, "ExitDialog", "Do you really want to quit?");
+    MakeButton(exit, "QuitYesButton", "Yes", kLeftButton)->onClick.AddListener(menu, &MainMenuManager::Yes);
+    MakeButton(exit, "QuitNoButton", "No", kRightButton)->onClick.AddListener(menu, &MainMenuManager::No);
+    menu->ExitDialog = exit;
+
+    SceneObject* notCash = MakeDialog(canvas, "NotCashPanel", "Not enough coins.");
+    ui::Button* video = MakeButton(notCash, "NotCashVideoButton", "Watch Video", kLeftButton);
+    video->onClick.AddListener([] {
+        Data_Qor::AdType = kNotCashVideoKind;
+        ScreenAdHooks::ShowRewardedVideo();
+    });
+    MakeButton(notCash, "NotCashCloseButton", "Close", kRightButton)->onClick.AddListener(vehicles, &DogSelectionManager::OffNoCash);
+    vehicles->NotCash = notCash;
+
+    vehicles->successPannel = MakeDialog(canvas, "SuccessPanel", "");
+
+    SceneObject* reward = MakePanel(canvas, "RewardedMessage", {390.f, 300.f, 500.f, 120.f}, MenuPalette::panel, false);
+    MakeLabel(reward, "Message", "", {20.f, 20.f, 460.f, 80.f}, 28);
+    menu->rewarded = reward;
+
+    parts.loading = MakeFullPanel(canvas, "LoadingPanel", MenuPalette::backdrop, false);
+    MakeLabel(parts.loading, "Message", "Loading...", {440.f, 320.f, 400.f, 80.f}, 40);
+    vehicles->LOADING = parts.loading;
+}
+
+} // namespace tf::content

@@ -1,0 +1,150 @@
+#include "content/Economy.h"
+#include "content/MenuParts.h"
+#include "content/WidgetPrefabs.h"
+#include "frontend/DogSelectionManager.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/OnceTimeInGame.h"
+#include "frontend/StartButton.h"
+#include "frontend/StoreScript.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace tf::content {
+namespace {
+
+constexpr float kColumnX = 490.f;
+constexpr float kButtonWidth = 300.f;
+constexpr float kButtonHeight = 64.f;
+
+ui::Rect MenuRow(int row) { return {kColumnX, 170.f + 80.f * static_cast<float>(row), kButtonWidth, kButtonHeight}; }
+
+// A settings button with its mark as child 1 (child 0 is the caption).
+ui::Button* MarkedButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,
+                         Ref<SceneObject>& mark) {
+    ui::Button* button = MakeButton(parent, std::move(name), std::move(caption), rect);
+    mark = MakePanel(button->gameObject(), "Mark", {rect.width - 30.f, 10.f, 20.f, 20.f}, MenuPalette::mark, false);
+    return button;
+}
+
+void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
+    MainMenuManager* menu = parts.menu;
+    SceneObject* panel = MakePanel(canvas, "SettingsPanel", {240.f, 80.f, 800.f, 560.f}, MenuPalette::panel, false);
+    menu->settingPannel = panel;
+    MakeLabel(panel, "Title", "Settings", {0.f, 10.f, 800.f, 60.f}, 40);
+
+    MakeLabel(panel, "VolumeLabel", "Volume", {40.f, 90.f, 200.f, 50.f});
+    ui::Slider* volume = MakeSlider(panel, "VolumeSlider", {250.f, 100.f, 300.f, 30.f});
+    volume->onValueChanged.AddListener([m = Ref<MainMenuManager>(menu)](float) {
+        if (MainMenuManager* target = m.get()) target->SettingVolume();
+    });
+    menu->volume_value = volume;
+    ui::Button* mute = MakeButton(panel, "MuteButton", "Sound On", {590.f, 85.f, 170.f, 60.f});
+    mute->onClick.AddListener(menu, &MainMenuManager::MuteEvent);
+    menu->soundOff = mute->gameObject();
+    ui::Button* unmute = MakeButton(panel, "UnMuteButton", "Sound Off", {590.f, 85.f, 170.f, 60.f});
+    unmute->onClick.AddListener(menu, &MainMenuManager::UnMuteEvent);
+    unmute->gameObject()->SetActive(false);
+    menu->soundOn = unmute->gameObject();
+
+    MakeLabel(panel, "QualityLabel", "Graphics", {40.f, 190.f, 200.f, 50.f});
+    MarkedButton(panel, "LowQualityButton", "Low", {250.f, 180.f, 160.f, 64.f}, menu->lMark)
+        ->onClick.AddListener(menu, &MainMenuManager::SetGraphicQuality, 1);
+    MarkedButton(panel, "MediumQualityButton", "Medium", {420.f, 180.f, 160.f, 64.f}, menu->MMark)
+        ->onClick.AddListener(menu, &MainMenuManager::SetGraphicQuality, 3);
+    MarkedButton(panel, "HighQualityButton", "High", {590.f, 180.f, 160.f, 64.f}, menu->HMark)
+        ->onClick.AddListener(menu, &MainMenuManager::SetGraphicQuality, 6);
+
+    MakeLabel(panel, "ControlsLabel", "Steering", {40.f, 290.f, 200.f, 50.f});
+    MarkedButton(panel, "ArrowControlButton", "Arrows", {250.f, 280.f, 160.f, 64.f}, menu->arrow)
+        ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 0);
+    MarkedButton(panel, "TiltControlButton", "Tilt", {420.f, 280.f, 160.f, 64.f}, menu->tild)
+        ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 1);
+    MarkedButton(panel, "SteeringControlButton", "Wheel", {590.f, 280.f, 160.f, 64.f}, menu->stering)
+        ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 2);
+
+    MakeButton(panel, "SettingsBackButton", "Back", {300.f, 460.f, 200.f, 64.f})
+        ->onClick.AddListener(menu, &MainMenuManager::BackfromSettingPannel);
+}
+
+SceneObject* BuildStorePanel(MenuParts& parts, SceneObject* canvas) {
+    SceneObject* panel = MakePanel(canvas, "StorePanel", {190.f, 60.f, 900.f, 600.f}, MenuPalette::panel, false);
+    MakeLabel(panel, "Title", "Free Coins", {0.f, 10.f, 900.f, 60.f}, 40);
+    auto* store = panel->AddComponent<StoreScript>();
+    store->money = MakeLabel(panel, "StoreCoins", "0", {650.f, 20.f, 220.f, 40.f});
+    store->cashtext = MakeLabel(panel, "StoreCash", "0", {650.f, 520.f, 220.f, 40.f});
+
+    int offer = 1;
+    for (const StoreOffer& o : Economy::kOffers) {
+        const std::string n = std::to_string(offer);
+        const float x = 40.f + 285.f * static_cast<float>(offer - 1);
+        SceneObject* card = MakePanel(panel, "Offer" + n, {x, 110.f, 255.f, 380.f}, MenuPalette::backdrop);
+        store->numberOfvideo.push_back(o.videos);
+        store->reward.push_back(o.coins);
+        store->rewardText.push_back(MakeLabel(card, "Offer" + n + "Reward", "", {0.f, 30.f, 255.f, 60.f}, 36));
+        MakeLabel(card, "Offer" + n + "Caption", "coins for " + std::to_string(o.videos) + " videos",
+                  {0.f, 100.f, 255.f, 40.f}, 20);
+        store->watchvideoCount.push_back(MakeLabel(card, "Offer" + n + "Progress", "", {0.f, 160.f, 255.f, 50.f}, 30));
+        MakeButton(card, "Offer" + n + "Button", "Watch Video", {27.f, 280.f, 200.f, 64.f})
+            ->onClick.AddListener(store, &StoreScript::ShowRewardedAd, offer);
+        ++offer;
+    }
+    MakeButton(panel, "StoreCloseButton", "Close", {40.f, 510.f, 200.f, 64.f})
+        ->onClick.AddListener(parts.menu, &MainMenuManager::CloseAds, Ref<SceneObject>(panel));
+    return panel;
+}
+
+} // namespace
+
+void BuildMainMenuCanvas(MenuParts& parts) {
+    MainMenuManager* menu = parts.menu;
+    DogSelectionManager* vehicles = parts.vehicles;
+    SceneObject* canvas = MakeCanvas(parts.engine, "MainMenuCanvas", 0);
+    parts.menuCanvas = canvas;
+    vehicles->menuCanvas = canvas;
+
+    MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
+    MakeLabel(canvas, "Title", "Tractor Farm", {340.f, 40.f, 600.f, 100.f}, 64);
+    MakeLabel(canvas, "CoinIcon", "Coins", {1000.f, 30.f, 120.f, 50.f});
+    menu->CoinText = MakeLabel(canvas, "CoinText", "0", {1120.f, 30.f, 140.f, 50.f});
+
+    // Play opens the level screen, whose handler shows the mode choice.
+    ui::Button* play = MakeButton(canvas, "PlayButton", "Play", MenuRow(0));
+    play->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
+    play->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
+
+    ui::Button* garage = MakeButton(canvas, "GarageButton", "Garage", MenuRow(1));
+    OpenWithClick(parts, garage, parts.garageCanvas);
+    garage->onClick.AddListener([v = Ref<DogSelectionManager>(vehicles)] {
+        if (DogSelectionManager* screen = v.get()) {
+            screen->CheckPanel();
+            screen->ShowDog(screen->selectedDogValue);
+        }
+    });
+    ui::Button* storeButton = MakeButton(canvas, "StoreButton", "Free Coins", MenuRow(2));
+    MakeButton(canvas, "SettingsButton", "Settings", MenuRow(3))
+        ->onClick.AddListener(menu, &MainMenuManager::ShowConformSettingsPanel);
+    MakeButton(canvas, "QuitButton", "Quit", MenuRow(4))->onClick.AddListener(menu, &MainMenuManager::QuitBtnEvent);
+
+    MakeButton(canvas, "RateUsButton", "Rate Us", {40.f, 620.f, 200.f, 64.f})
+        ->onClick.AddListener(menu, &MainMenuManager::RateUsButtonEvent);
+    MakeButton(canvas, "MoreGamesButton", "More Games", {260.f, 620.f, 200.f, 64.f})
+        ->onClick.AddListener(menu, &MainMenuManager::MoreGamesEvent);
+    MakeButton(canvas, "PrivacyPolicyButton", "Privacy", {1040.f, 620.f, 200.f, 64.f})
+        ->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
+
+    // First-time objects: gone once the player has been through a level and back home.
+    ui::Button* firstStart = MakeButton(canvas, "FirstTimeStartButton", "Start Farming!", {840.f, 250.f, 300.f, 90.f});
+    firstStart->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
+    firstStart->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
+    firstStart->gameObject()->AddComponent<StartButton>();
+    MakeLabel(canvas, "FirstTimeTip", "Plane, plow, sow and harvest your own farm.", {240.f, 580.f, 800.f, 40.f}, 22)
+        ->gameObject()->AddComponent<OnceTimeInGame>();
+
+    BuildSettingsPanel(parts, canvas);
+    OpenWithClick(parts, storeButton, BuildStorePanel(parts, canvas));
+}
+
+} // namespace tf::content

@@ -1,0 +1,49 @@
+#pragma once
+// The canvases of the menu scene, built one by one into a shared record of what the screens refer to.
+#include "content/AppLinks.h"
+#include "platform/ui/Button.h"
+
+#include <string>
+
+namespace tf {
+class DogSelectionManager;
+class Engine;
+class MainMenuManager;
+class SceneObject;
+} // namespace tf
+
+namespace tf::content {
+
+// The menu's screen scripts and the objects that more than one canvas refers to.
+struct MenuParts {
+    explicit MenuParts(Engine& e) : engine(e) {}
+
+    Engine& engine;
+    MainMenuManager* menu = nullptr;
+    DogSelectionManager* vehicles = nullptr;
+    AppLinks links;
+    SceneObject* loading = nullptr;          // loading panel of both hand-overs
+    SceneObject* menuCanvas = nullptr;
+    SceneObject* levelCanvas = nullptr;
+    SceneObject* garageCanvas = nullptr;
+    SceneObject* tractorCanvas = nullptr;
+    ui::Button* levelStart = nullptr;  // level list -> tractor choice
+    ui::Button* tractorBack = nullptr; // tractor choice -> level list
+    ui::Button* machineBack = nullptr; // machine choice -> level list
+};
+
+// Dialogs over every screen: privacy, quit, not enough coins, success, reward message, loading.
+void BuildMenuDialogs(MenuParts& parts);
+// Mode choice and the three level lists.
+void BuildLevelCanvas(MenuParts& parts);
+// The vehicle browser.
+void BuildGarageCanvas(MenuParts& parts);
+// Tractor choice and machine choice.
+void BuildTractorCanvas(MenuParts& parts);
+// Main menu with its settings panel and the store panel; it opens the canvases built before it.
+void BuildMainMenuCanvas(MenuParts& parts);
+
+// Shows the object with a click (for the buttons that only open a panel).
+void OpenWithClick(MenuParts& parts, ui::Button* button, SceneObject* panel);
+
+} // namespace tf::content

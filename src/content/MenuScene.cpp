@@ -1,0 +1,65 @@
+#include "content/MenuScene.h"
+
+#include "content/MenuParts.h"
+#include "content/WidgetPrefabs.h"
+#include "frontend/DogSelectionManager.h"
+#include "frontend/LoadingScript.h"
+#include "frontend/MainMenuManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
+#include "platform/files/Files.h"
+#include "platform/net/Application.h"
+
+namespace tf::content {
+namespace {
+
+// The cover hides the menu's first moments while its screens settle.
+constexpr float kCoverSeconds = 0.5f;
+
+// Moves between two canvases: hide one, show the other, with a click.
+void Switch(MenuParts& parts, ui::Button* button, SceneObject* from, SceneObject* to) {
+    button->onClick.AddListener([menu = Ref<MainMenuManager>(parts.menu), hide = Ref<SceneObject>(from),
+                                 show = Ref<SceneObject>(to)] {
+        if (MainMenuManager* m = menu.get()) m->ButtonSound();
+        if (SceneObject* h = hide.get()) h->SetActive(false);
+        if (SceneObject* s = show.get()) s->SetActive(true);
+    });
+}
+
+} // namespace
+
+void OpenWithClick(MenuParts& parts, ui::Button* button, SceneObject* panel) {
+    button->onClick.AddListener([menu = Ref<MainMenuManager>(parts.menu), target = Ref<SceneObject>(panel)] {
+        if (SceneObject* p = target.get()) p->SetActive(true);
+        if (MainMenuManager* m = menu.get()) m->ButtonSound();
+    });
+}
+
+void BuildMenuScene(Engine& engine) {
+    MenuParts parts(engine);
+    parts.links = AppLinks::Load(Files::PersistentDataPath() / AppLinks::kFileName);
+    if (!parts.links.appIdentifier.empty()) Application::SetIdentifier(parts.links.appIdentifier);
+
+    parts.menu = engine.CreateObject("MainMenuManager")->AddComponent<MainMenuManager>();
+    parts.menu->privacyPolicyUrl = parts.links.privacyPolicy;
+    parts.menu->developerPageUrl = parts.links.developerPage;
+    parts.vehicles = engine.CreateObject("DogSelectionManager")->AddComponent<DogSelectionManager>();
+
+    // Built so that every object a canvas refers to exists before it: the dialogs hold the shared panels,
+    // and the main menu opens the others.
+    BuildMenuDialogs(parts);
+    BuildLevelCanvas(parts);
+    BuildGarageCanvas(parts);
+    BuildTractorCanvas(parts);
+    BuildMainMenuCanvas(parts);
+    // The tractor choice opens with its decider enabled, which may skip on to the machine choice.
+    Switch(parts, parts.levelStart, parts.levelCanvas, parts.tractorCanvas);
+    Switch(parts, parts.tractorBack, parts.tractorCanvas, parts.levelCanvas);
+    Switch(parts, parts.machineBack, parts.tractorCanvas, parts.levelCanvas);
+
+    SceneObject* cover = MakeCanvas(engine, "MenuCover", 20);
+    MakeFullPanel(cover, "CoverImage", MenuPalette::backdrop);
+    cover->AddComponent<LoadingScript>()->time = kCoverSeconds;
+}
+
+} // namespace tf::content

@@ -1,0 +1,157 @@
+#include "content/Economy.h"
+#include "content/MenuParts.h"
+#include "content/WidgetPrefabs.h"
+#include "frontend/DogSelectionManager.h"
+#include "frontend/LevelDecider.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
+
+#include <array>
+#include <string>
+
+namespace tf::content {
+namespace {
+
+constexpr int kLevels = 30;
+
+// A pro machine kind: the last digit of its levels, its name and its price.
+struct MachineOffer {
+    int digit;
+    const char* name;
+    int price;
+};
+constexpr std::array<MachineOffer, 6> kMachineOffers{{
+    {1, "Planner", Economy::kProPlanner},
+    {2, "Plow", Economy::kProPlow},
+    {3, "Seeder", Economy::kProSeeder},
+    {4, "WaterTanker", Economy::kProTanker},
+    {5, "Robot", Economy::kProRobot},
+    {7, "Harvester", Economy::kProHarvester},
+}};
+
+std::string PriceText(int price) { return std::to_string(price) + " coins"; }
+
+// A machine offer: price (child 0) and unlock button (child 1) while the pro machine is not owned, the
+// pro machine's choice (child 2) once it is.
+SceneObject* MakeMachineOffer(DogSelectionManager* vehicles, SceneObject* panel, const MachineOffer& kind) {
+    SceneObject* offer = MakePanel(panel, std::string("Pro") + kind.name + "Offer", {700.f, 170.f, 460.f, 300.f},
+                                   MenuPalette::panel, false);
+    MakeLabel(offer, "ProMachinePrice", "Pro " + std::string(kind.name) + ": " + PriceText(kind.price),
+              {20.f, 20.f, 420.f, 60.f}, 26);
+    MakeButton(offer, "UnlockMachineButton", "Unlock", {110.f, 110.f, 240.f, 70.f})
+        ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockTractorMachine, kind.price);
+    ui::Button* choose = MakeButton(offer, "ProMachineButton", "Play Pro", {110.f, 200.f, 240.f, 70.f});
+    choose->onClick.AddListener(vehicles, &DogSelectionManager::SelectedProMachine);
+    choose->gameObject()->SetActive(false);
+    return offer;
+}
+
+SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
+    DogSelectionManager* vehicles = parts.vehicles;
+    SceneObject* panel = MakeFullPanel(canvas, "TractorChoicePanel", MenuPalette::backdrop);
+    MakeLabel(panel, "Title", "Choose Tractor", {340.f, 30.f, 600.f, 80.f}, 48);
+    MakePanel(panel, "StandardTractorImage", {150.f, 150.f, 420.f, 300.f}, MenuPalette::button);
+    MakeButton(panel, "StandardTractorButton", "Standard Tractor", {210.f, 480.f, 300.f, 80.f})
+        ->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
+
+    SceneObject* pro = MakePanel(panel, "ProTractorOffer", {710.f, 150.f, 420.f, 420.f}, MenuPalette::panel);
+    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 320.f, 380.f, 40.f});
+    MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 340.f, 240.f, 70.f})
+        ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockProTractor, Economy::kProTractor);
+    MakePanel(pro, "ProTractorLock", {0.f, 0.f, 420.f, 300.f}, MenuPalette::overlay);
+    ui::Button* choose = MakeButton(pro, "ProTractorButton", "Pro Tractor", {60.f, 330.f, 300.f, 80.f});
+    choose->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 1);
+    choose->gameObject()->SetActive(false);
+    vehicles->ProTractorPurchase = pro;
+
+    parts.tractorBack = MakeButton(panel, "TractorBackButton", "Back", {40.f, 620.f, 200.f, 64.f});
+    return panel;
+}
+
+SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
+    DogSelectionManager* vehicles = parts.vehicles;
+    SceneObject* panel = MakeFullPanel(canvas, "MachineChoicePanel", MenuPalette::backdrop, false);
+    MakeLabel(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
+    vehicles->ls_cointext = MakeLabel(panel, "MachineCoins", "0", {1120.f, 30.f, 140.f, 50.f});
+    vehicles->TractorForLevels = {MakePanel(panel, "StandardTractorModel", {120.f, 170.f, 240.f, 200.f},
+                                            MenuPalette::button, false),
+                                  MakePanel(panel, "ProTractorModel", {120.f, 170.f, 240.f, 200.f},
+                                            MenuPalette::mark, false)};
+
+    std::array<Ref<SceneObject>, 10> models{};
+    std::array<Ref<SceneObject>, 10> offers{};
+    for (const MachineOffer& kind : kMachineOffers) {
+        const auto digit = static_cast<size_t>(kind.digit);
+        models[digit] = MakePanel(panel, std::string(kind.name) + "Model", {400.f, 170.f, 260.f, 200.f},
+                                  MenuPalette::lockedButton, false);
+        offers[digit] = MakeMachineOffer(vehicles, panel, kind);
+    }
+    // Levels of one machine kind share its model and offer, so an unlock shows in all of them.
+    for (int level = 1; level <= kLevels; ++level) {
+        vehicles->LevelsMachines.push_back(models[static_cast<size_t>(level % 10)]);
+        vehicles->SelectedMachinePanel.push_back(offers[static_cast<size_t>(level % 10)]);
+    }
+
+    MakeButton(panel, "SimpleMachineButton", "Standard Machine", {250.f, 480.f, 320.f, 80.f})
+        ->onClick.AddListener(vehicles, &DogSelectionManager::SelectedSimpleMachine);
+    parts.machineBack = MakeButton(panel, "MachineBackButton", "Back", {40.f, 620.f, 200.f, 64.f});
+    return panel;
+}
+
+} // namespace
+
+void BuildGarageCanvas(MenuParts& parts) {
+    DogSelectionManager* vehicles = parts.vehicles;
+    SceneObject* canvas = MakeCanvas(parts.engine, "GarageCanvas", 1, false);
+    parts.garageCanvas = canvas;
+    vehicles->dogSelectionCanvas = canvas;
+
+    MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
+    MakeLabel(canvas, "Title", "Garage", {340.f, 30.f, 600.f, 80.f}, 48);
+    vehicles->coinText = MakeLabel(canvas, "GarageCoins", "0", {1120.f, 30.f, 140.f, 50.f});
+    vehicles->selectedDogArray = {
+        MakePanel(canvas, "GarageVehicle0", {390.f, 150.f, 500.f, 300.f}, MenuPalette::button),
+        MakePanel(canvas, "GarageVehicle1", {390.f, 150.f, 500.f, 300.f}, MenuPalette::mark, false)};
+    vehicles->lockSprite = MakePanel(canvas, "GarageLock", {390.f, 150.f, 500.f, 300.f}, MenuPalette::overlay, false);
+
+    for (int entry = 0; entry < 2; ++entry) {
+        const float x = 440.f + 220.f * static_cast<float>(entry);
+        SceneObject* card = MakePanel(canvas, "GarageEntry" + std::to_string(entry), {x, 470.f, 180.f, 60.f},
+                                      MenuPalette::panel);
+        MakePanel(card, "Lock", {0.f, 0.f, 180.f, 60.f}, MenuPalette::overlay, entry > 0);
+        MakeLabel(card, "Caption", entry == 0 ? "Yellow" : "Red", {0.f, 0.f, 180.f, 60.f});
+        vehicles->selectedDogPanel.push_back(card);
+    }
+
+    MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kSecondVehicle),
+               {880.f, 560.f, 320.f, 64.f})
+        ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kSecondVehicle);
+    ui::Button* previous = MakeButton(canvas, "GaragePrevButton", "<", {250.f, 260.f, 100.f, 80.f});
+    previous->onClick.AddListener(vehicles, &DogSelectionManager::OnBackPressed);
+    previous->gameObject()->SetActive(false);
+    vehicles->backBtn = previous->gameObject();
+    ui::Button* next = MakeButton(canvas, "GarageNextButton", ">", {930.f, 260.f, 100.f, 80.f});
+    next->onClick.AddListener(vehicles, &DogSelectionManager::OnNextPressed);
+    vehicles->nextBtn = next->gameObject();
+
+    ui::Button* play = MakeButton(canvas, "GaragePlayButton", "Play", {490.f, 560.f, 300.f, 64.f});
+    play->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
+    play->onClick.AddListener([garage = Ref<SceneObject>(canvas)] {
+        if (SceneObject* g = garage.get()) g->SetActive(false);
+    });
+    vehicles->Play = play->gameObject();
+    MakeButton(canvas, "GarageBackButton", "Back", {40.f, 620.f, 200.f, 64.f})
+        ->onClick.AddListener(vehicles, &DogSelectionManager::BackToMainCanvas);
+}
+
+void BuildTractorCanvas(MenuParts& parts) {
+    SceneObject* canvas = MakeCanvas(parts.engine, "TractorSelectionCanvas", 3, false);
+    parts.tractorCanvas = canvas;
+    SceneObject* tractors = BuildTractorChoice(parts, canvas);
+    SceneObject* machines = BuildMachineChoice(parts, canvas);
+    parts.vehicles->VehicleSelectionPanel = tractors;
+    parts.vehicles->MachineSelectionPanel = machines;
+    canvas->AddComponent<LevelDecider>()->VehicleSel_VS_Machine = {tractors, machines};
+}
+
+} // namespace tf::content

@@ -1,0 +1,19 @@
+#include "frontend/LevelLockingCheck.h"
+
+#include "core/PrefsManager.h"
+#include "frontend/ChildObjects.h"
+#include "platform/ui/Button.h"
+
+namespace tf {
+
+void LevelLockingCheck::OnEnable() {
+    LockingValue = PrefsManager::GetLevelLocking();
+    if (LockingValue < ID) return;
+    SetChildShown(gameObject(), 2, false);
+    if (auto* button = GetComponent<ui::Button>()) {
+        button->interactable = true;
+        button->SetEnabled(true);
+    }
+}
+
+} // namespace tf
