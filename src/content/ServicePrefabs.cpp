@@ -1,5 +1,6 @@
 #include "content/ServicePrefabs.h"
 
+#include "content/SynthSounds.h"
 #include "core/Data_Qor.h"
 #include "core/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -13,7 +14,16 @@ SceneObject* MakeSoundPlayer(Engine& engine) {
     player->AddComponent<AudioSource>()->loop = true;
     SceneObject* effects = player->CreateChild("resource");
     effects->AddComponent<AudioSource>();
-    player->AddComponent<SoundManager>()->resource = effects;
+    auto* sound = player->AddComponent<SoundManager>();
+    sound->resource = effects;
+    const SynthSounds& clips = SynthSounds::Get();
+    sound->menuSound = clips.menuMusic;
+    sound->BgSound = clips.gameplayMusic;
+    sound->click = clips.click;
+    sound->LevelComplete = clips.levelComplete;
+    sound->levelFail = clips.levelFail;
+    sound->TrainHorn = clips.horn;
+    sound->trainBreake = clips.brake;
     return player;
 }
 

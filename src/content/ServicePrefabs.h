@@ -8,7 +8,7 @@ class SceneObject;
 namespace tf::content {
 
 // The sound player, tagged "SoundManager": the music channel's audio source on its own object and the
-// effects channel's on its child 0 ("resource"). The clips are set by whoever synthesizes them.
+// effects channel's on its child 0 ("resource"), with the game's synthesized clips.
 SceneObject* MakeSoundPlayer(Engine& engine);
 // The reward router's object.
 SceneObject* MakeRewardRouter(Engine& engine);
