@@ -15,8 +15,9 @@ class Collider;
 class Engine;
 class Rigidbody;
 namespace detail {
+struct RigidbodyAccess;
 struct WorldAccess;
-}
+} // namespace detail
 
 // Whether a cast or overlap query reports trigger colliders.
 enum class QueryTriggerInteraction { Ignore, Collide };
@@ -52,6 +53,7 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend struct detail::RigidbodyAccess;
     friend struct detail::WorldAccess;
 
     void Register(Collider& collider);

@@ -37,7 +37,7 @@ struct BodyRecord {
     Quaternion writtenRotation;
     // Linear velocity at the start of the last step, for collision reports.
     Vector3 velocityBeforeStep;
-    // Actions (vehicles) stepped with this body; taken out of the world with it.
+    // Actions (vehicles) run before each step while this body is simulated.
     std::vector<btActionInterface*> actions;
     // Identity of this simulation body; a new record gets a new serial.
     std::uint64_t serial = 0;

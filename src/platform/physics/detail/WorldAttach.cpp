@@ -81,10 +81,8 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
 PhysicsWorld::Impl::~Impl() {
     for (auto& c : colliders)
         if (c->object) world.removeCollisionObject(c->object.get());
-    for (auto& b : bodies) {
-        for (btActionInterface* a : b->actions) world.removeAction(a);
+    for (auto& b : bodies)
         if (b->inWorld) world.removeRigidBody(b->body.get());
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,7 +218,6 @@ void PhysicsWorld::Impl::Remove(BodyRecord& b) {
     Rigidbody& rb = *b.rigidbody;
     rb.velocity_ = detail::FromBullet(b.body->getLinearVelocity());
     rb.angularVelocity_ = detail::FromBullet(b.body->getAngularVelocity());
-    for (btActionInterface* a : b.actions) world.removeAction(a);
     b.actions.clear();
     if (b.inWorld) world.removeRigidBody(b.body.get());
     b.inWorld = false;

@@ -23,6 +23,8 @@ void PhysicsWorld::Impl::BeforeStep(float dt) {
     for (ColliderRecord* c : rescaled) Requeue(*c);
     Flush();
     for (auto& b : bodies) SyncBody(*b, dt);
+    for (auto& b : bodies)
+        for (btActionInterface* a : b->actions) a->updateAction(&world, dt);
 }
 
 void PhysicsWorld::Impl::AfterStep() {

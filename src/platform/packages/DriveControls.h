@@ -1,0 +1,36 @@
+#pragma once
+// DriveControls: the set of drive buttons a vehicle or the robot reads, with the keyboard as a second hand.
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/packages/DriveButton.h"
+
+namespace tf {
+
+class Engine;
+
+// An action counts as pressed while its button is pressed (enabled on an active object) or one of its keys is
+// held: accelerate W / Up, brake S / Down, left A / Left, right D / Right, nitro Left Shift.
+class DriveControls : public Behaviour {
+public:
+    Ref<DriveButton> accelerate;
+    Ref<DriveButton> brake;
+    Ref<DriveButton> left;
+    Ref<DriveButton> right;
+    Ref<DriveButton> nitro;
+
+    // The button of an action, nullptr when unset or gone.
+    DriveButton* button(DriveAction action) const;
+    bool IsPressed(DriveAction action) const;
+    // Keys alone, for a driver without on-screen controls.
+    static bool KeyPressed(DriveAction action);
+    // The first enabled controls in the engine's scene, nullptr when there are none.
+    static DriveControls* Find(Engine& engine);
+    // controls->IsPressed, or the keys alone when controls is null.
+    static bool Pressed(const DriveControls* controls, DriveAction action);
+
+protected:
+    // Empty slots take the buttons found on this object and its children.
+    void Awake() override;
+};
+
+} // namespace tf
