@@ -148,7 +148,7 @@ TEST_F(CrossPromoMoreApps, CachedDescriptorThatDoesNotParseShowsNothingAndDownlo
     Serve(9, {{"A", "com.a"}});
     PointAllAt();
     for (const char* file : {"Vantor512_MoreApps.json", "Vantor512_NativeAds.json", "Vantor512_SelfCrossPromo.json"})
-        ASSERT_TRUE(Files::WriteAllText(Data(file), "{\"Version\": 3, \"AppsList-Android\": [")); 
+        ASSERT_TRUE(Files::WriteAllText(Data(file), "{\"Version\": 3, \"AppsList-Android\": ["));
     BuildPanels();
     Settle();
     for (const char* prefix : {"MoreAppsPage: ", "NativeAds: ", "SelfCrossPromo: "}) {
