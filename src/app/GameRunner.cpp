@@ -8,6 +8,7 @@
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/SdlInput.h"
+#include "platform/net/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -42,7 +43,7 @@ int RunHeadless(Engine& engine, const Options& options) {
     engine.AddModule<AudioSystem>();
     engine.AddModule<RecordingGuiModule>(engine);
     const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
-    for (int i = 0; i < frames; ++i) engine.Frame(kFixedStep);
+    for (int i = 0; i < frames && !Application::quitRequested(); ++i) engine.Frame(kFixedStep);
     Log::Info("Ran " + std::to_string(frames) + " frames; active scene " + std::to_string(engine.activeSceneIndex()));
     return 0;
 }
@@ -68,7 +69,7 @@ int RunWindowed(Engine& engine, const Options& options) {
         const float dt = counted ? kFixedStep : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Frame(dt);
-        if (renderer.quitRequested()) break;
+        if (renderer.quitRequested() || Application::quitRequested()) break;
         if (!counted) std::this_thread::sleep_until(now + framePeriod - std::chrono::milliseconds(1));
     }
     return 0;

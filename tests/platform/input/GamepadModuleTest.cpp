@@ -1,0 +1,59 @@
+#include "common/EngineFixture.h"
+#include "platform/input/GamepadModule.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+
+namespace tf {
+namespace {
+
+class GamepadModuleTest : public test::EngineFixture {
+protected:
+    GamepadModuleTest() : pad(engine->AddModule<GamepadModule>(*engine)) {}
+    GamepadModule& pad;
+};
+
+TEST_F(GamepadModuleTest, SticksAndTriggersLoseTheirDeadZoneAndDriveTheAxes) {
+    pad.SetConnected(true);
+    pad.SetStick(0.1f);
+    pad.SetTriggers(1.f, 0.05f);
+    Step();
+    EXPECT_EQ(GamepadModule::Current()->steer, 0.f);
+    EXPECT_EQ(GamepadModule::Current()->accelerate, 1.f);
+    EXPECT_EQ(GamepadModule::Current()->brake, 0.f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1.f);
+    pad.SetStick(-1.f);
+    pad.SetTriggers(0.f, 0.575f);
+    Step();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.f);
+    EXPECT_FLOAT_EQ(pad.state().brake, 0.5f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.5f);
+}
+
+TEST_F(GamepadModuleTest, StartIsThePauseKeyForOneFrame) {
+    pad.SetConnected(true);
+    pad.PressStart();
+    Step();
+    EXPECT_TRUE(pad.state().pause);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Step();
+    EXPECT_FALSE(pad.state().pause);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST_F(GamepadModuleTest, UnpluggingReleasesEverythingAndLeavesOtherOverridesAlone) {
+    pad.SetConnected(true);
+    pad.SetStick(1.f);
+    pad.SetNitro(true);
+    Step();
+    pad.SetConnected(false);
+    Step();
+    EXPECT_FALSE(pad.state().nitro);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.f);
+    // Without a pad, another source of the axis (an on-screen joystick) keeps its value.
+    engine->GetModule<InputModule>()->SetAxisOverride("Horizontal", 0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+}
+
+} // namespace
+} // namespace tf

@@ -1,0 +1,111 @@
+#include "common/EngineFixture.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiInputModule.h"
+
+namespace tf::ui {
+namespace {
+
+// The pointer as a player moves it: screen pixels, origin bottom-left, on a 1280 x 720 window.
+class UiPointerTest : public test::EngineFixture {
+protected:
+    UiPointerTest() {
+        pointer = &engine->AddModule<UiInputModule>(*engine);
+        input = engine->GetModule<InputModule>();
+        canvas = engine->CreateObject("Canvas")->AddComponent<Canvas>();
+    }
+    Button* MakeButton(const char* name, Rect r) {
+        SceneObject* o = canvas->gameObject()->CreateChild(name);
+        o->AddComponent<Image>()->SetRect(r.x, r.y, r.width, r.height);
+        auto* b = o->AddComponent<Button>();
+        b->onClick.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    // Moves to a canvas point (origin top-left) and runs a frame.
+    void MoveTo(float x, float y) {
+        input->SetMousePosition({x, static_cast<float>(Screen::height()) - y});
+        Step();
+    }
+    void Press(bool down) {
+        input->SetMouseButton(0, down);
+        Step();
+    }
+
+    UiInputModule* pointer = nullptr;
+    InputModule* input = nullptr;
+    Canvas* canvas = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(UiPointerTest, PressAndReleaseOnTheSameButtonClicksOnce) {
+    Button* play = MakeButton("Play", {100, 100, 200, 80});
+    MakeButton("Quit", {100, 300, 200, 80});
+    MoveTo(150, 130);
+    EXPECT_EQ(pointer->hovered(), play);
+    Press(true);
+    EXPECT_EQ(pointer->pressed(), play);
+    EXPECT_TRUE(clicks.empty()); // a click lands on release
+    Press(false);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+    EXPECT_EQ(pointer->pressed(), nullptr);
+}
+
+TEST_F(UiPointerTest, ReleasingElsewhereOrOnADisabledButtonDoesNotClick) {
+    MakeButton("Play", {100, 100, 200, 80});
+    Button* quit = MakeButton("Quit", {100, 300, 200, 80});
+    MoveTo(150, 130);
+    Press(true);
+    MoveTo(150, 330); // dragged off onto another button
+    Press(false);
+    quit->interactable = false;
+    MoveTo(150, 330);
+    Press(true);
+    Press(false);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiPointerTest, CanvasPointsScaleWithTheWindow) {
+    MakeButton("Corner", {1180, 620, 100, 100});
+    Screen::SetSize(640, 360);
+    // The bottom-right corner of a half-size window is the bottom-right of the canvas.
+    input->SetMousePosition({635, 5});
+    Step();
+    Press(true);
+    Press(false);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Corner"}));
+    EXPECT_EQ(UiInputModule::ScreenToCanvas({0, 360}), (Vector2{0, 0}));
+}
+
+TEST_F(UiPointerTest, DraggingASliderFollowsThePointerAcrossItsWidth) {
+    SceneObject* o = canvas->gameObject()->CreateChild("Volume");
+    o->AddComponent<Image>()->SetRect(200, 200, 400, 40);
+    auto* slider = o->AddComponent<Slider>();
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    MoveTo(300, 220);
+    Press(true);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    MoveTo(900, 220); // past the end: clamped, and still dragging off the slider
+    EXPECT_FLOAT_EQ(slider->value(), 1.f);
+    Press(false);
+    MoveTo(200, 220);
+    EXPECT_FLOAT_EQ(slider->value(), 1.f); // released: moving no longer drags
+    EXPECT_EQ(values, (std::vector<float>{0.25f, 1.f}));
+}
+
+TEST_F(UiPointerTest, BlockedPointerReachesNoCanvas) {
+    MakeButton("Play", {100, 100, 200, 80});
+    pointer->SetBlocked(true);
+    MoveTo(150, 130);
+    Press(true);
+    Press(false);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(pointer->hovered(), nullptr);
+}
+
+} // namespace
+} // namespace tf::ui
