@@ -36,12 +36,12 @@ private:
     SceneObject* owner_ = nullptr;
     bool awoken_ = false;
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
-    bool destroyQueued_ = false;
+    bool beingDestroyed_ = false; // its OnDisable/OnDestroy are running
 };
 
 class Behaviour : public Component {
 public:
-    bool enabled() const override { return enabled_; }
+    bool enabled() const final { return enabled_; }
     // Runs OnEnable/OnDisable when the change takes effect on an active object.
     void SetEnabled(bool enabled);
 

@@ -10,7 +10,11 @@
 
 namespace tf {
 namespace {
-Engine* g_current = nullptr;
+// Live engines, the current one last.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 // Frames an asynchronous load takes to reach 0.9 (0.15 a frame).
 constexpr int kAsyncLoadFrames = 6;
 // Tolerance for comparing accumulated game time with deadlines.
@@ -20,14 +24,16 @@ constexpr double kTimeEpsilon = 1e-6;
 // ---------------------------------------------------------------------------------------------
 // Construction and current engine
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_current) {
-    g_current = this;
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     store_ = config_.dataDir.empty() ? SettingsStore::OpenInMemory()
                                      : SettingsStore::OpenFile(config_.dataDir / "settings.db");
+    // Listed only once fully built: a failed construction leaves no dangling current engine.
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
-    // Destroy every object with its hooks while services are still alive.
+    // Destroy every object with its hooks while services are still alive; the hooks see this engine.
+    MakeCurrent();
     for (size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i] && !objects_[i]->transform().parent()) DestroyTree(*objects_[i]);
     ReleaseStoppedRoutines();
@@ -35,17 +41,26 @@ Engine::~Engine() {
     invokes_.clear();
     objects_.clear();
     modules_.clear();
-    if (g_current == this) g_current = previous_;
+    std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    auto& live = LiveEngines();
+    return live.empty() ? nullptr : live.back();
+}
 
 Engine& Engine::Get() {
-    assert(g_current && "no current engine");
-    return *g_current;
+    Engine* current = Current();
+    assert(current && "no current engine");
+    return *current;
 }
 
-void Engine::MakeCurrent() { g_current = this; }
+void Engine::MakeCurrent() {
+    auto& live = LiveEngines();
+    if (live.back() == this) return;
+    std::erase(live, this);
+    live.push_back(this);
+}
 
 void Engine::SetStore(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
 
@@ -68,24 +83,31 @@ void Engine::Frame(float dt) {
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (EngineModule* m : moduleOrder_) m->FrameBegin();
+    ForEachModule([&](EngineModule& m) { m.FrameBegin(); });
     ApplySceneChanges();
     RunStarts();
     RunFixedSteps();
     ForEachRunningScript([](Script& s) { s.Update(); });
-    for (EngineModule* m : moduleOrder_) m->AfterUpdate();
+    ForEachModule([&](EngineModule& m) { m.AfterUpdate(); });
     ResumeRoutines(WaitKind::NextFrame);
     RunDueInvokes();
     ForEachRunningScript([](Script& s) { s.LateUpdate(); });
-    for (EngineModule* m : moduleOrder_) m->Render();
+    ForEachModule([&](EngineModule& m) { m.Render(); });
     ResumeRoutines(WaitKind::EndOfFrame);
     ProcessDestroys(false);
     Compact();
-    for (EngineModule* m : moduleOrder_) m->FrameEnd();
+    ForEachModule([&](EngineModule& m) { m.FrameEnd(); });
 }
 
 void Engine::RunFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) Frame(dt);
+}
+
+template <class F>
+void Engine::ForEachModule(F&& f) {
+    // A snapshot: a hook may add a module (services are created on first use).
+    std::vector<EngineModule*> order = moduleOrder_;
+    for (EngineModule* m : order) f(*m);
 }
 
 template <class F>
@@ -94,7 +116,8 @@ void Engine::ForEachRunningScript(F&& f) {
     const size_t n = scripts_.size();
     for (size_t i = 0; i < n; ++i) {
         Script* s = scripts_[i];
-        if (s && s->started_ && s->isActiveAndEnabled()) f(*s);
+        // The script's own flags first (enabled() is final here), the object's activation last.
+        if (s && s->started_ && s->enabled() && s->gameObject()->activeInHierarchy()) f(*s);
     }
 }
 
@@ -117,7 +140,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         ForEachRunningScript([](Script& s) { s.FixedUpdate(); });
-        for (EngineModule* m : moduleOrder_) m->PhysicsStep(static_cast<float>(step));
+        ForEachModule([&](EngineModule& m) { m.PhysicsStep(static_cast<float>(step)); });
         ResumeRoutines(WaitKind::FixedUpdate);
         RunDueInvokes();
         time_.inFixedStep = false;
@@ -137,6 +160,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
     if (parent) {
         raw->transform().SetParent(&parent->transform(), false);
         raw->sceneIndex_ = parent->sceneIndex_;
+        raw->keptAcrossLoads_ = parent->keptAcrossLoads_;
     }
     return raw;
 }
@@ -180,6 +204,7 @@ void Engine::DontDestroyOnLoad(SceneObject* object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->sceneIndex_ = -1;
+        o->keptAcrossLoads_ = true;
         for (Transform* c : o->transform().children()) stack.push_back(c->gameObject());
     }
 }
@@ -218,7 +243,7 @@ void Engine::ActivateComponent(Component& c) {
         batchQueue_.push_back(Ref<Component>(&c));
         return;
     }
-    if (!c.gameObject()->activeInHierarchy() || c.destroyQueued_) return;
+    if (!c.gameObject()->activeInHierarchy() || c.beingDestroyed_ || c.gameObject()->beingDestroyed_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -265,6 +290,7 @@ void Engine::DestroyNow(Object* target) {
     auto* c = dynamic_cast<Component*>(target);
     if (!c) return;
     SceneObject* owner = c->gameObject();
+    c->beingDestroyed_ = true;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -284,8 +310,8 @@ void Engine::DestroyTree(SceneObject& root) {
     std::vector<SceneObject*> tree{&root};
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* c : tree[i]->transform().children()) tree.push_back(c->gameObject());
+    for (SceneObject* o : tree) o->beingDestroyed_ = true;
     for (SceneObject* o : tree) {
-        o->destroyQueued_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.enableCalled_) {
@@ -330,6 +356,8 @@ void Engine::Compact() {
 // Routines
 
 RoutineId Engine::StartRoutine(Script& owner, Routine routine) {
+    // A destruction hook starting a routine on a dying script would leave it running on freed memory.
+    if (owner.beingDestroyed_ || owner.gameObject()->beingDestroyed_) return 0;
     if (!owner.gameObject()->activeInHierarchy()) {
         Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject()->name +
                    "' is inactive!");
@@ -532,7 +560,7 @@ void Engine::SwitchScene(int buildIndex) {
     if (!entry) return;
     for (size_t i = 0; i < objects_.size(); ++i) {
         SceneObject* o = objects_[i].get();
-        if (o && !o->transform().parent() && o->sceneIndex_ != -1) DestroyTree(*o);
+        if (o && !o->transform().parent() && !o->keptAcrossLoads_) DestroyTree(*o);
     }
     // Pending destruction of the old scene's objects is moot now.
     std::erase_if(destroys_, [](const PendingDestroy& d) { return Object::FindById(d.id) == nullptr; });

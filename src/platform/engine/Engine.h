@@ -44,7 +44,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The current engine (the last one created and still alive); nullptr when there is none.
+    // The current engine: the live one made current last (by creation, MakeCurrent or Frame); nullptr when none.
     static Engine* Current();
     static Engine& Get();
     void MakeCurrent();
@@ -186,6 +186,8 @@ private:
     void RunFixedSteps();
     template <class F>
     void ForEachRunningScript(F&& f);
+    template <class F>
+    void ForEachModule(F&& f);
     void ResumeRoutines(WaitKind kind);
     void RunDueInvokes();
     void ProcessDestroys(bool all);
@@ -225,7 +227,6 @@ private:
     std::vector<EngineModule*> moduleOrder_;
     std::unordered_map<std::type_index, EngineModule*> modulesByType_;
     std::unique_ptr<SettingsStore> store_;
-    Engine* previous_ = nullptr;
 };
 
 } // namespace tf

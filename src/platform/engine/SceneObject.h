@@ -34,8 +34,10 @@ public:
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
-    // Build index of the scene the object belongs to; -1 once kept across loads.
+    // Build index of the scene the object belongs to; -1 once kept across loads or when made before any scene.
     int sceneIndex() const { return sceneIndex_; }
+    // Marked (with its whole tree) to survive scene loads.
+    bool keptAcrossLoads() const { return keptAcrossLoads_; }
 
     // New child object, placed at the parent's origin.
     SceneObject* CreateChild(std::string childName);
@@ -105,7 +107,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyQueued_ = false;
+    bool beingDestroyed_ = false; // its tree's OnDisable/OnDestroy are running
+    bool keptAcrossLoads_ = false;
     int sceneIndex_ = 0;
     size_t slot_ = 0; // index in the engine's object list
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/Transform.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
@@ -84,6 +85,11 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
     if (newParent && newParent->IsChildOf(this)) return; // would make a cycle
+    // A tree whose destruction hooks are running is deleted as it stood when they began.
+    if (owner_->beingDestroyed_ || (newParent && newParent->owner_->beingDestroyed_)) {
+        Log::Error("Cannot change the parent of '" + owner_->name + "' while its tree is being destroyed");
+        return;
+    }
     Vector3 p = position();
     Quaternion r = rotation();
     Vector3 s = lossyScale();
