@@ -105,44 +105,56 @@ std::vector<ColliderPair> PhysicsWorld::Impl::FindTriggerOverlaps() {
 }
 
 void PhysicsWorld::Impl::FindNewContacts(std::vector<ContactMessage>& out) {
+    // One manifold holds the points of one collider pair (a compound keeps one per child).
     struct Touch {
         ColliderPair pair;
-        float distance;
+        float gap;
         btVector3 point;
         btVector3 normal; // towards pair.a
     };
     std::vector<Touch> touches;
+    std::vector<ColliderPair> now;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btManifoldPoint& first = m->getContactPoint(0);
+        ColliderRecord* c0 = detail::HitCollider(m->getBody0(), first.m_index0);
+        ColliderRecord* c1 = detail::HitCollider(m->getBody1(), first.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        const ColliderPair pair = ColliderPair::Of(*c0, *c1);
+        if (!m->getBody0()->isActive() && !m->getBody1()->isActive()) {
+            // Nothing there moved: a contact stays as it was.
+            if (std::binary_search(contactPairs.begin(), contactPairs.end(), pair)) now.push_back(pair);
+            continue;
+        }
+        // Points were found before the step moved the bodies: measure the gap at their poses now.
+        Touch t{pair, 0.f, {}, {}};
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
-            ColliderRecord* c0 = detail::HitCollider(m->getBody0(), pt.m_index0);
-            ColliderRecord* c1 = detail::HitCollider(m->getBody1(), pt.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            ColliderPair pair = ColliderPair::Of(*c0, *c1);
-            // Points were found before the step moved the bodies: measure the gap at their poses now.
             btVector3 onA = m->getBody0()->getWorldTransform()(pt.m_localPointA);
             btVector3 onB = m->getBody1()->getWorldTransform()(pt.m_localPointB);
             float gap = static_cast<float>((onA - onB).dot(pt.m_normalWorldOnB));
+            if (j > 0 && gap >= t.gap) continue;
             // Bullet's normal points from body 1 towards body 0.
-            btVector3 normal = pair.a == c0 ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
-            touches.push_back({pair, gap, onB, normal});
+            t = {pair, gap, onB, pair.a == c0 ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB};
         }
+        touches.push_back(t);
     }
-    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-        return x.pair != y.pair ? x.pair < y.pair : x.distance < y.distance;
+    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.gap < y.gap;
     });
-    std::vector<ColliderPair> now;
     for (size_t i = 0; i < touches.size(); ++i) {
-        if (i > 0 && touches[i].pair == touches[i - 1].pair) continue; // the deepest point of each pair leads
+        if (i > 0 && touches[i].pair == touches[i - 1].pair) continue; // the closest manifold of a pair leads
         const Touch& t = touches[i];
         bool before = std::binary_search(contactPairs.begin(), contactPairs.end(), t.pair);
-        if (!before && t.distance > kTouchDistance) continue;
+        if (!before && t.gap > kTouchDistance) continue;
         now.push_back(t.pair);
         if (!before)
             out.push_back({Side::Of(*t.pair.a), Side::Of(*t.pair.b), detail::FromBullet(t.point),
                            detail::FromBullet(t.normal)});
     }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     contactPairs = std::move(now);
 }
 
