@@ -23,6 +23,9 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Save the last frame as a PNG file (needs --frames)")->type_name("FILE");
     cli.add_option("--scene", options.scene, "Start in this scene instead of the splash")->type_name("NAME");
+    std::string inputScript;
+    cli.add_option("--input-script", inputScript, "Play the pointer and key events of this file into the window")
+        ->type_name("FILE");
     cli.add_option("--quality", options.quality, "Graphics quality level to start with (1 low, 3 medium, 6 high)")
         ->check(CLI::Range(0, 6))
         ->type_name("LEVEL");
@@ -34,8 +37,14 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     }
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     options.screenshot = screenshot;
+    options.inputScript = inputScript;
     if (!options.screenshot.empty() && (options.headless || options.frames < 1)) {
         std::fprintf(stderr, "--screenshot needs a window and --frames N (N >= 1)\n");
+        exitCode = 2;
+        return false;
+    }
+    if (!options.inputScript.empty() && options.headless) {
+        std::fprintf(stderr, "--input-script needs a window\n");
         exitCode = 2;
         return false;
     }

@@ -12,6 +12,7 @@ struct Options {
     int frames = -1;               // frames to run before exiting; -1 runs until quit
     std::filesystem::path screenshot; // PNG of the last frame (windowed only); empty: none
     std::string scene;             // scene to start in, by name; empty: the splash (build index 0)
+    std::filesystem::path inputScript; // pointer and key events to play into the window; empty: none
     int quality = -1;              // graphics quality level 0..6 to start with; -1 keeps the default
 };
 

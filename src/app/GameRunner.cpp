@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
+#include "platform/input/InputScript.h"
 #include "platform/input/SdlInput.h"
 #include "platform/net/Application.h"
 #include "platform/render/QualitySettings.h"
@@ -51,6 +52,11 @@ int RunHeadless(Engine& engine, const Options& options) {
 int RunWindowed(Engine& engine, const Options& options) {
     auto& renderer = engine.AddModule<RenderSystem>(engine);
     if (!renderer.ok()) return 1;
+    if (!options.inputScript.empty()) {
+        auto steps = InputScript::Load(options.inputScript);
+        if (!steps) return 2;
+        renderer.AddLayer(std::make_unique<InputScript>(std::move(*steps)));
+    }
     renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
     renderer.AddLayer(std::make_unique<ImGuiLayer>(engine, renderer));
     engine.AddModule<AudioSystem>(std::make_unique<SdlAudioBackend>());

@@ -1,12 +1,16 @@
 #include "content/RenderTestScene.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Script.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +19,19 @@
 
 namespace tf::content {
 namespace {
+
+// The arrow keys drive the tractor about, so a key press shows in the picture.
+class RenderTestDriver : public Script {
+public:
+    static constexpr float kSpeed = 6.f; // metres a second
+
+protected:
+    void Update() override {
+        const float dx = (Input::GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
+        const float dz = (Input::GetKey(KeyCode::UpArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::DownArrow) ? 1.f : 0.f);
+        transform().Translate(Vector3{dx, 0, dz} * (kSpeed * Time::deltaTime()), Space::World);
+    }
+};
 
 SceneObject* Solid(Engine& engine, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
                    const Vector3& position, SceneObject* parent = nullptr) {
@@ -27,6 +44,7 @@ SceneObject* Solid(Engine& engine, const char* name, std::shared_ptr<Mesh> mesh,
 
 void Tractor(Engine& engine, const Vector3& at) {
     SceneObject* root = engine.CreateObject("Tractor");
+    root->AddComponent<RenderTestDriver>();
     root->transform().SetPosition(at);
     root->transform().SetRotation(Quaternion::Euler(0, -25, 0));
     const Color red{0.78f, 0.12f, 0.08f, 1};
@@ -50,7 +68,7 @@ void Tree(Engine& engine, const Vector3& at, float height) {
           at + Vector3{0, height * 0.4f, 0});
 }
 
-void Canvas(Engine& engine) {
+void Canvas(Engine& engine, std::shared_ptr<Material> ballMaterial) {
     SceneObject* canvas = engine.CreateObject("Canvas");
     canvas->AddComponent<ui::Canvas>();
     SceneObject* title = engine.CreateObject("Title", canvas);
@@ -72,6 +90,16 @@ void Canvas(Engine& engine) {
     fill->color = {0.2f, 0.8f, 0.3f, 1.f};
     fill->type = ui::Image::Type::Filled;
     fill->SetFillAmount(0.4f);
+    // Clicking the button paints the ball red.
+    SceneObject* paint = engine.CreateObject("PaintButton", canvas);
+    auto* look = paint->AddComponent<ui::Image>();
+    look->SetRect(40, 110, 220, 70);
+    look->color = {0.15f, 0.35f, 0.75f, 1.f};
+    paint->AddComponent<ui::Button>()->onClick.AddListener([ballMaterial] { ballMaterial->SetColor(Color::red()); });
+    auto* caption = paint->CreateChild("Text")->AddComponent<ui::Text>();
+    caption->Stretch();
+    caption->text = "Paint the ball";
+    caption->fontSize = 26;
 }
 
 } // namespace
@@ -90,7 +118,10 @@ void BuildRenderTestScene(Engine& engine) {
     light->intensity = 1.1f;
     RenderSettings::current().fog = true;
 
-    Solid(engine, "Ground", PrimitiveMeshes::Plane(200, 200, 4), {0.36f, 0.6f, 0.24f, 1}, {0, 0, 0});
+    // The ground only receives shadows (casting, it would fill the whole shadow map for nothing).
+    Solid(engine, "Ground", PrimitiveMeshes::Plane(200, 200, 4), {0.36f, 0.6f, 0.24f, 1}, {0, 0, 0})
+        ->GetComponent<MeshRenderer>()
+        ->castShadows = false;
     // A field of patches: worked ones dark, unworked ones light.
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -101,7 +132,7 @@ void BuildRenderTestScene(Engine& engine) {
         }
     Tractor(engine, {4, 0, 0});
     for (int i = 0; i < 6; ++i) Tree(engine, {-14.f + static_cast<float>(i) * 5.5f, 0, 16.f + static_cast<float>(i % 2) * 3.f}, 4.f + static_cast<float>(i % 3));
-    Solid(engine, "Ball", PrimitiveMeshes::Sphere(0.8f), {0.9f, 0.8f, 0.2f, 1}, {8, 0.8f, 4});
+    SceneObject* ball = Solid(engine, "Ball", PrimitiveMeshes::Sphere(0.8f), {0.9f, 0.8f, 0.2f, 1}, {8, 0.8f, 4});
     Solid(engine, "Post", PrimitiveMeshes::Capsule(0.4f, 2.f), {0.3f, 0.4f, 0.8f, 1}, {-9, 1.f, -2});
     SceneObject* water = Solid(engine, "Water", PrimitiveMeshes::Box({6, 0.2f, 4}), {0.2f, 0.45f, 0.8f, 0.55f}, {9, 0.1f, 10});
     water->GetComponent<MeshRenderer>()->sharedMaterial()->renderMode = RenderMode::Transparent;
@@ -115,7 +146,7 @@ void BuildRenderTestScene(Engine& engine) {
             heights.push_back(9.f * std::exp(-(dx * dx + dz * dz) / 40.f));
         }
     Solid(engine, "Hill", PrimitiveMeshes::Grid(heights, kSide, kSide, 3.f), {0.3f, 0.52f, 0.22f, 1}, {-36, 0, 40});
-    Canvas(engine);
+    Canvas(engine, ball->GetComponent<MeshRenderer>()->sharedMaterial());
 }
 
 } // namespace tf::content

@@ -9,10 +9,10 @@ constexpr QualityLevel kLevels[QualitySettings::kLevelCount] = {
     {"Very Low", false, 0, 0.f, 0.6f, 150.f, 0},
     {"Low", false, 0, 0.f, 0.75f, 200.f, 0},
     {"Medium Low", false, 0, 0.f, 0.85f, 250.f, 0},
-    {"Medium", false, 0, 0.f, 1.f, 300.f, 2},
-    {"Medium High", true, 1024, 60.f, 1.f, 350.f, 2},
-    {"High", true, 2048, 80.f, 1.f, 450.f, 4},
-    {"Ultra", true, 2048, 100.f, 1.f, 600.f, 4},
+    {"Medium", false, 0, 0.f, 1.f, 300.f, 0},
+    {"Medium High", true, 1024, 50.f, 1.f, 350.f, 0},
+    {"High", true, 1024, 60.f, 1.f, 450.f, 2},
+    {"Ultra", true, 1536, 70.f, 1.f, 600.f, 2},
 };
 int g_level = QualitySettings::kDefaultLevel;
 } // namespace

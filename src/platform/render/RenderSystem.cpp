@@ -85,6 +85,7 @@ void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
 
 void RenderSystem::FrameBegin() {
     if (!ok()) return;
+    for (auto& layer : impl_->layers) layer->BeforeEvents();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         impl_->HandleWindowEvent(e);

@@ -166,7 +166,8 @@ void SceneRenderer::DrawSky(Camera& camera, const View& view) {
         program->Set(program->Uniform("_Exponent"), 0.6f);
     }
     program->Set(program->Uniform("uInvViewProj"), (view.proj * view.view).inverse());
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -197,9 +198,8 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     prepared_.clear();
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
-    case CameraClearFlags::Skybox:
+    case CameraClearFlags::Skybox: // the sky is drawn after the opaque queue, where nothing covers it
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(camera, view);
         break;
     case CameraClearFlags::SolidColor: {
         const Color c = camera.backgroundColor;
@@ -239,9 +239,9 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
         if (qa != qb) return qa < qb;
+        // Transparent far to near so they blend; opaque near to far so hidden pixels are not shaded.
         if (a.material->transparent()) return a.distance > b.distance;
-        if (a.program != b.program) return a.program < b.program;
-        return a.material < b.material;
+        return a.distance < b.distance;
     });
 
     glEnable(GL_DEPTH_TEST);
@@ -251,7 +251,14 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     glBindTexture(GL_TEXTURE_2D, shadow_.active() ? shadow_.texture() : 0);
     const Material* lastMaterial = nullptr;
     GlProgram* lastProgram = nullptr;
+    bool skyDrawn = camera.clearFlags != CameraClearFlags::Skybox;
     for (const Item& item : items) {
+        if (!skyDrawn && item.material->renderQueue() >= Material::kTransparentQueue) {
+            DrawSky(camera, view);
+            skyDrawn = true;
+            lastProgram = nullptr;
+            lastMaterial = nullptr;
+        }
         GlMesh* mesh = GlMesh::Get(*item.renderer->mesh());
         if (!mesh) continue;
         if (item.program != lastProgram || item.material != lastMaterial) {
@@ -286,6 +293,7 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
         mesh->Draw();
         ++drawCalls_;
     }
+    if (!skyDrawn) DrawSky(camera, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

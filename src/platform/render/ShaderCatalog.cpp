@@ -37,7 +37,7 @@ void main() {
 }
 )";
 
-// Directional light with ambient, a 3x3 filtered shadow map and fog.
+// Directional light with ambient, a filtered shadow map and fog.
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
@@ -61,11 +61,13 @@ float Lit(vec3 n) {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = max(0.0025 * (1.0 - dot(n, -uLightDir)), 0.0008);
+    // Four filtered taps half a texel apart: a 3 x 3 texel footprint.
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-    return 1.0 - uShadowStrength * (1.0 - sum / 9.0);
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel;
+        sum += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
+    }
+    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
 }
 
 vec3 Fog(vec3 c) {
@@ -106,7 +108,7 @@ void main() {
     vec4 a = uInvViewProj * vec4(q, -1.0, 1.0);
     vec4 b = uInvViewProj * vec4(q, 1.0, 1.0);
     vDir = b.xyz / b.w - a.xyz / a.w;
-    gl_Position = vec4(q, 0.0, 1.0);
+    gl_Position = vec4(q, 1.0, 1.0); // on the far plane: drawn only where nothing else is
 }
 )";
 

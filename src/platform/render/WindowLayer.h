@@ -8,6 +8,8 @@ namespace tf {
 class WindowLayer {
 public:
     virtual ~WindowLayer() = default;
+    // At the start of a frame, before the window's events are read.
+    virtual void BeforeEvents() {}
     virtual void HandleEvent(const SDL_Event&) {}
     // After the frame's events were handed out.
     virtual void AfterEvents() {}

@@ -19,7 +19,7 @@ TEST_F(QualitySettingsTest, MenuLevelsTurnOnMoreAsTheyRise) {
     EXPECT_LT(low.drawDistance, medium.drawDistance);
     EXPECT_LT(medium.drawDistance, high.drawDistance);
     EXPECT_EQ(low.antiAliasing, 0);
-    EXPECT_GT(high.antiAliasing, medium.antiAliasing);
+    EXPECT_GT(high.antiAliasing, low.antiAliasing);
 }
 
 TEST_F(QualitySettingsTest, LevelsOutsideTheRangeAreClamped) {

@@ -31,6 +31,12 @@ protected:
         return ScreenshotImage::Load(png);
     }
 
+    std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
+        const auto file = dir_ / (name + ".input");
+        std::ofstream(file) << text;
+        return file;
+    }
+
     std::filesystem::path dir_;
 };
 
@@ -58,6 +64,47 @@ TEST_F(XvfbRenderTest, LowQualityDiffersOnlyInDetail) {
     const double d = high.DifferenceFrom(low);
     EXPECT_GT(d, 0.001);
     EXPECT_LT(d, 0.25);
+}
+
+// A click at the button's window position reaches the button through the window's events, the pointer
+// mapping and the canvas hit test; its action shows in the next frame's picture.
+TEST_F(XvfbRenderTest, AClickOnAButtonRunsItsAction) {
+    XvfbServer x;
+    ASSERT_TRUE(x.ok()) << x.error();
+    const ScreenshotImage before = Shoot(x, {"--scene", "RenderTest", "--frames", "6"}, "before");
+    // The "Paint the ball" button spans 40..260 x 110..180 of the 1280 x 720 canvas (the window's size).
+    const auto script = WriteScript("click", "2 move 150 145\n3 down 150 145\n4 up 150 145\n");
+    const ScreenshotImage after =
+        Shoot(x, {"--scene", "RenderTest", "--frames", "6", "--input-script", script.string()}, "after");
+    // The ball sits right of the tractor; painted red its pixels lose their green.
+    int redder = 0;
+    for (int y = 320; y < 380; y += 2)
+        for (int x0 = 850; x0 < 910; x0 += 2) {
+            const std::uint8_t *a = before.At(x0, y), *b = after.At(x0, y);
+            if (b[0] > 150 && b[1] + 60 < a[1]) ++redder;
+        }
+    EXPECT_GT(redder, 50);
+}
+
+TEST_F(XvfbRenderTest, ArrowKeysReachTheScripts) {
+    XvfbServer x;
+    ASSERT_TRUE(x.ok()) << x.error();
+    const ScreenshotImage still = Shoot(x, {"--scene", "RenderTest", "--frames", "40"}, "still");
+    const auto script = WriteScript("drive", "2 key Left down\n");
+    const ScreenshotImage moved =
+        Shoot(x, {"--scene", "RenderTest", "--frames", "40", "--input-script", script.string()}, "moved");
+    // The tractor drove left for about 0.6 s (3.8 m): its red body left its old place.
+    auto red = [](const ScreenshotImage& img) {
+        int n = 0;
+        for (int y = 330; y < 420; y += 2)
+            for (int x0 = 730; x0 < 860; x0 += 2) {
+                const std::uint8_t* p = img.At(x0, y);
+                n += p[0] > 180 && p[1] < 60 && p[2] < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(red(still), 200);
+    EXPECT_LT(red(moved), red(still) / 2);
 }
 
 } // namespace

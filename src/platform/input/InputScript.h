@@ -1,0 +1,43 @@
+#pragma once
+// InputScript: pointer and key events played into the window at given frames, as if a player made them
+// (tests and reproducible bug reports). One command a line, "#" starts a comment:
+//   <frame> move <x> <y>        pointer to window point x, y (origin top-left)
+//   <frame> down <x> <y>        left button pressed there;  <frame> up <x> <y>: released
+//   <frame> key <name> down|up  a key by its SDL name ("Right", "Escape", "Space", "A")
+// Frames count from 1 (the first frame). Lines that do not parse are skipped with a log line.
+#include "platform/render/WindowLayer.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+class InputScript : public WindowLayer {
+public:
+    // One scripted event.
+    struct Step {
+        int frame = 0;
+        enum class Kind { Move, Down, Up, KeyDown, KeyUp } kind = Kind::Move;
+        int x = 0, y = 0;
+        std::string key;
+    };
+
+    // The steps of a script's text, in frame order.
+    static std::vector<Step> Parse(std::string_view text);
+    // Reads a script file; none (and a log line) when it cannot be read.
+    static std::optional<std::vector<Step>> Load(const std::filesystem::path& file);
+
+    explicit InputScript(std::vector<Step> steps);
+    void BeforeEvents() override;
+
+private:
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int frame_ = 0;
+};
+
+} // namespace tf
