@@ -76,7 +76,7 @@ SceneObject* MakeDrone(Engine& engine, const Vector3& position) {
 
     drone->AddComponent<QuadcopterPathController>();
     auto* avoidance = drone->AddComponent<QuadcopterCollisionAvoidance>();
-    avoidance->checkMask = ~(1 << kDroneLayer);
+    avoidance->checkMask = ~((1 << kDroneLayer) | (1 << kGroundLayer));
     avoidance->maxSeeAhead = 2.f;
     avoidance->checkRadius = 0.2f;
     return drone;

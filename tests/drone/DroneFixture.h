@@ -22,7 +22,9 @@ public:
 class DroneFixture : public EngineFixture {
 protected:
     void Ground() {
-        engine->CreateObject("Ground")->AddComponent<PlaneCollider>();
+        SceneObject* ground = engine->CreateObject("Ground");
+        ground->SetLayer(content::kGroundLayer);
+        ground->AddComponent<PlaneCollider>();
     }
     // The tuned drone, hovering height metres above the ground; started (its first frame has run).
     QuadcopterController* Drone(const Vector3& position = {0.f, 1.f, 0.f}) {

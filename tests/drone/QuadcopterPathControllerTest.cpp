@@ -29,6 +29,7 @@ protected:
     // Walkable ground, with a collider, centred at center.
     void Floor(const Vector3& center, float sizeX, float sizeZ) {
         SceneObject* o = engine->CreateObject("Floor" + std::to_string(++count_));
+        o->SetLayer(content::kGroundLayer);
         o->transform().SetPosition(center);
         auto* w = o->AddComponent<NavWalkable>();
         w->size = {sizeX, 0.2f, sizeZ};
