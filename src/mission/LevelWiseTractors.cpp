@@ -2,6 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "mission/HarvestLevels.h"
+#include "mission/MachinesTriggerObjects.h"
 #include "mission/PlowingScript.h"
 #include "mission/SceneAccess.h"
 #include "mission/UIManagerObject.h"
@@ -14,6 +15,8 @@ namespace tf {
 void LevelWiseTractors::Start() {
     instance = this;
     PlowingScript::Done = false;
+    // A run that ended before the planner was set down must not start the next one with the bushes cleared.
+    MachinesTriggerObjects::Done = false;
 
     const int level = PrefsManager::GetCurrentLevel();
     currentLevel = level >= 32 ? 0 : level - 1;

@@ -1,11 +1,14 @@
 #include "mission/MissionStatics.h"
 
+#include "mission/ChangeEnviroment.h"
 #include "mission/HudAdHooks.h"
 #include "mission/LevelCompleteScript.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
+#include "mission/MachinesTriggerObjects.h"
 #include "mission/ObjectiveHandler.h"
 #include "mission/PlowingScript.h"
+#include "mission/SliderHandler.h"
 #include "mission/TimeController.h"
 #include "mission/UIManagerObject.h"
 
@@ -16,11 +19,14 @@ void ResetMissionStatics() {
     LevelWiseTractors::instance = nullptr;
     ObjectiveHandler::instance = nullptr;
     UIManagerObject::instance = nullptr;
+    ChangeEnviroment::Instance = nullptr;
     LevelCompleteScript::oneTimeInstantiate = false;
     LevelCompleteScript::PanelDecider = false;
     TimeController::isTimeOver = false;
     TimeController::isGamePaused = false;
     PlowingScript::Done = false;
+    MachinesTriggerObjects::Done = false;
+    SliderHandler::ResetValues();
     HudAdHooks::Reset();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -27,11 +28,30 @@ T* ObjectAt(const std::vector<Ref<T>>& list, int index, std::string_view listNam
     return entry ? entry->get() : nullptr;
 }
 
+// Child index of parent; nullptr when there is no parent, or (logged) when the parent has no such child.
+inline SceneObject* ChildAt(SceneObject* parent, int index) {
+    if (!parent) return nullptr;
+    if (index >= 0 && index < parent->transform().childCount())
+        return parent->transform().GetChild(index)->gameObject();
+    Log::Error(parent->name + " has no child " + std::to_string(index));
+    return nullptr;
+}
+
 // Shows or hides the object when there is one.
 inline void SetShown(SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 inline void SetShown(const Ref<SceneObject>& object, bool shown) { SetShown(object.get(), shown); }
+inline void SetShown(const std::vector<Ref<SceneObject>>& objects, bool shown) {
+    for (const Ref<SceneObject>& o : objects) SetShown(o, shown);
+}
+
+// Shows an effect object and plays the particles it carries.
+inline void ShowParticles(SceneObject* effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    if (auto* particles = effect->GetComponentInChildren<ParticleSystem>()) particles->Play();
+}
 
 // Writes the label when there is one.
 inline void SetLabel(const Ref<ui::Text>& label, std::string text) {

@@ -1,0 +1,297 @@
+#include "mission/TriggerObject.h"
+
+#include "core/PrefsManager.h"
+#include "mission/LevelManger.h"
+#include "mission/MachinesTriggerObjects.h"
+#include "mission/MissionGuide.h"
+#include "mission/PlowingScript.h"
+#include "mission/SceneAccess.h"
+#include "mission/UIManagerObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
+#include "platform/net/Network.h"
+#include "platform/packages/VehicleController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tf {
+
+// How a machine zone's tag picks its done flag, the carried machine and whether the vehicle's parts snap.
+struct TriggerObject::MachineRule {
+    bool trolley;
+    bool* done;
+    int pickUp;  // AttachMachines entry shown by a pick-up
+    int setDown; // AttachMachines entry hidden by a set-down
+    bool snap;
+};
+
+namespace {
+
+constexpr float kStaySeconds = 3.f;
+constexpr float kPlowDrop = 0.6f;
+constexpr float kStationFull = 0.97f;
+constexpr int kCoinValue = 10;
+
+bool IsSaleLevel(int level) { return level == 9 || level == 19 || level == 29; }
+
+// The set-down stand's extra child of a trolley level, or -1.
+int TrolleyExtraChild(int level) {
+    switch (level) {
+    case 8: case 9: case 19: case 29: return 2;
+    case 18: return 3;
+    case 28: return 4;
+    default: return -1;
+    }
+}
+
+float DirtOfLevel(int level) {
+    if (level >= 1 && level <= 10) return static_cast<float>(level - 1) / 10.f;
+    if (level >= 11 && level <= 20) return static_cast<float>(level - 10) / 10.f;
+    if (level >= 21 && level <= 30) return static_cast<float>(level - 20) / 10.f;
+    return 0.f;
+}
+
+UIManagerObject* Hud() { return UIManagerObject::instance.get(); }
+
+SceneObject* FillingBar() {
+    UIManagerObject* hud = Hud();
+    ui::Image* bar = hud ? hud->Filling.get() : nullptr;
+    return bar ? bar->gameObject() : nullptr;
+}
+
+} // namespace
+
+std::optional<TriggerObject::MachineRule> TriggerObject::RuleFor(std::string_view tag, int level) {
+    bool* fieldDone = &PlowingScript::Done;
+    if (tag == "GroundMachine") return MachineRule{false, &MachinesTriggerObjects::Done, 0, 0, true};
+    if (tag == "PlowingMachine") return MachineRule{false, fieldDone, 1, 1, true};
+    if (tag == "SeedsMachine") return MachineRule{false, fieldDone, 2, 2, true};
+    if (tag == "WaterTankMachine") return MachineRule{false, fieldDone, 3, 3, true};
+    if (tag == "HarvestMachine") return MachineRule{false, fieldDone, 0, 0, false};
+    if (tag == "MaizeMachine") return MachineRule{false, fieldDone, 1, 1, false};
+    if (tag == "TrollyMachine") return MachineRule{true, fieldDone, IsSaleLevel(level) ? 5 : 4, 4, true};
+    return std::nullopt;
+}
+
+void TriggerObject::OnEnable() {
+    if (SoapFoam) C_SoapFoam = SoapFoam->color();
+    C_SoapFoam.a = 0.f;
+    if (Dirt) C_Dirt = Dirt->color();
+    C_Dirt.a = DirtOfLevel(PrefsManager::GetCurrentLevel());
+    ApplyOverlays();
+}
+
+void TriggerObject::OnTriggerEnter(Collider& other) {
+    SceneObject& zone = *other.gameObject();
+    if (zone.CompareTag("Finish") && IsOnce) {
+        IsOnce = false;
+        Hold();
+        UIManagerObject* hud = Hud();
+        if (PrefsManager::GetCurrentLevel() > 0 && PrefsManager::GetRateUs() != 1 && Network::IsReachable()) {
+            if (hud) {
+                SetShown(hud->driveControlsCanvas, false);
+                SetShown(hud->RateUsPanel, true);
+            }
+        } else if (hud) {
+            hud->ShowLevelCompleteAfter(2.f);
+        }
+    } else if (zone.CompareTag("Failed") && IsOnce) {
+        Crash();
+    } else if (zone.CompareTag("Hardel") && IsOnce) {
+        Hurdle();
+    } else if (zone.CompareTag("coin")) {
+        PickCoin(zone);
+    }
+}
+
+void TriggerObject::OnTriggerStay(Collider& other) {
+    SceneObject& zone = *other.gameObject();
+    if (zone.CompareTag("Finish")) {
+        if (!IsOnce) return;
+        IsOnce = false;
+        Hold();
+        if (UIManagerObject* hud = Hud()) hud->ShowLevelCompleteAfter(1.5f);
+    } else if (zone.CompareTag("Effects")) {
+        SetShown(AttachMachinesEffects, true);
+        if (!PlowDown) LowerPlow(true);
+    } else if (zone.CompareTag("FiilingStation")) {
+        InStation(zone);
+    } else if (zone.CompareTag("RedSignal")) {
+        Hold();
+        zone.SetActive(false);
+    } else if (auto rule = RuleFor(zone.tag, PrefsManager::GetCurrentLevel())) {
+        InMachineZone(zone, *rule);
+    }
+}
+
+void TriggerObject::OnTriggerExit(Collider& other) {
+    SceneObject& zone = *other.gameObject();
+    if (zone.CompareTag("Effects")) {
+        SetShown(AttachMachinesEffects, false);
+        if (PlowDown) LowerPlow(false);
+    } else if (zone.CompareTag("FiilingStation")) {
+        LeaveStation(zone);
+    }
+}
+
+void TriggerObject::Hold() { SetHeld(GetComponent<Rigidbody>(), true); }
+
+void TriggerObject::WaitAndStay() { SetHeld(GetComponent<Rigidbody>(), false); }
+
+Routine TriggerObject::TimeCount() {
+    co_await WaitForSeconds{kStaySeconds};
+    doneForStay = true;
+}
+
+void TriggerObject::Crash() {
+    IsOnce = false;
+    if (auto* controller = gameObject()->GetComponentInParent<VehicleController>()) controller->SetEnabled(false);
+    if (UIManagerObject* hud = Hud()) hud->ShowLevelFailAfter(2.f, "Crashed!!! \n Drive carefully.");
+}
+
+void TriggerObject::Hurdle() {
+    IsOnce = false;
+    Device::Vibrate();
+    if (UIManagerObject* hud = Hud()) hud->ShowLevelFailAfter(2.f, "Level Failed");
+}
+
+void TriggerObject::PickCoin(SceneObject& coin) {
+    coin.SetActive(false);
+    ShowParticles(coinEffect.get());
+    if (auto* sound = coinEffect ? coinEffect->GetComponentInChildren<AudioSource>() : nullptr) sound->Play();
+    if (LevelManger* levels = LevelManger::instance.get()) levels->AddCoins(kCoinValue);
+    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kCoinValue);
+}
+
+void TriggerObject::LowerPlow(bool down) {
+    PlowDown = down;
+    SceneObject* blade = ChildAt(ObjectAt(AttachMachines, 1, "AttachMachines"), 0);
+    if (!blade) return;
+    const Vector3 p = blade->transform().localPosition();
+    blade->transform().SetLocalPosition({p.x, p.y + (down ? -kPlowDrop : kPlowDrop), p.z});
+}
+
+void TriggerObject::InMachineZone(SceneObject& zone, const MachineRule& rule) {
+    StartCoroutine(TimeCount());
+    if (!doneForStay) return;
+    if (*rule.done) {
+        SetDown(zone, rule);
+    } else {
+        PickUp(zone, rule);
+    }
+}
+
+void TriggerObject::PickUp(SceneObject& zone, const MachineRule& rule) {
+    const int level = PrefsManager::GetCurrentLevel();
+    ShowFade();
+    Hold();
+    Invoke(&TriggerObject::WaitAndStay, kStaySeconds);
+    SceneObject* stand = zone.transform().parent() ? zone.transform().parent()->gameObject() : nullptr;
+    SetShown(ChildAt(stand, 0), false);
+    SetShown(ChildAt(stand, 1), false);
+    if (rule.trolley) {
+        SetShown(ChildAt(stand, 2), false);
+        if (!IsSaleLevel(level)) SetShown(ChildAt(stand, 3), false);
+    }
+    SetShown(stand, false);
+    SetShown(ObjectAt(AttachMachines, rule.pickUp, "AttachMachines"), true);
+    SetShown(Joint3DText, false);
+    ShowGuideStage(2);
+    doneForStay = false;
+    if (rule.snap) Snap();
+}
+
+void TriggerObject::SetDown(SceneObject& zone, const MachineRule& rule) {
+    const int level = PrefsManager::GetCurrentLevel();
+    ShowFade();
+    Hold();
+    Invoke(&TriggerObject::WaitAndStay, kStaySeconds);
+    SceneObject* stand = zone.transform().parent() ? zone.transform().parent()->gameObject() : nullptr;
+    ShowFinishPoint(true);
+    SetShown(ChildAt(stand, 0), true);
+    if (rule.trolley && TrolleyExtraChild(level) >= 0) SetShown(ChildAt(stand, TrolleyExtraChild(level)), true);
+    SetShown(ObjectAt(AttachMachines, rule.setDown, "AttachMachines"), false);
+    zone.SetActive(false);
+    ShowGuideStage(4);
+    doneForStay = false;
+    *rule.done = false;
+    if (rule.snap) Snap();
+}
+
+void TriggerObject::Snap() {
+    LevelManger* levels = LevelManger::instance.get();
+    SceneObject* pose = ChangeRotation.get();
+    if (!levels || !pose) return;
+    for (int vehicle = 0; vehicle < 2; ++vehicle) {
+        SceneObject* player = ObjectAt(levels->Players, vehicle, "Players");
+        for (int part = 0; part < 2; ++part)
+            if (SceneObject* p = ChildAt(player, part))
+                p->transform().SetPositionAndRotation(pose->transform().position(), pose->transform().rotation());
+    }
+}
+
+void TriggerObject::InStation(SceneObject& zone) {
+    SceneObject* bar = FillingBar();
+    SetShown(bar, true);
+    const bool full = bar && Hud()->Filling->fillAmount() > kStationFull;
+    if (PrefsManager::GetCurrentLevel() == 9) {
+        Hold();
+        if (!full) return;
+        ShowFade();
+        SetShown(ObjectsOn, true);
+        SetShown(ObjectsOff, false);
+        zone.SetActive(false);
+        SetShown(bar, false);
+        Hud()->ShowLevelCompleteAfter(5.f);
+        return;
+    }
+    SetShown(ChildAt(&zone, 2), false);
+    if (!full) return;
+    zone.SetActive(false);
+    SetShown(bar, false);
+    ShowGuideStage(2);
+    ShowFinishPoint(true);
+    ShowObjectiveBox();
+    ShowFade();
+}
+
+void TriggerObject::LeaveStation(SceneObject& zone) {
+    zone.SetActive(true);
+    SetShown(ChildAt(&zone, 2), true);
+    if (SceneObject* bar = FillingBar()) {
+        Hud()->Filling->SetFillAmount(0.f);
+        bar->SetActive(false);
+    }
+    ShowGuideStage(1);
+    ShowFinishPoint(false);
+}
+
+void TriggerObject::SetDirt(float alfa) {
+    C_Dirt.a += alfa;
+    ApplyOverlays();
+}
+
+void TriggerObject::SetFoam(float alfa) {
+    C_SoapFoam.a += alfa;
+    ApplyOverlays();
+}
+
+void TriggerObject::DirtWash(float alfa) {
+    C_Dirt.a -= alfa;
+    ApplyOverlays();
+}
+
+void TriggerObject::FoamWash(float alfa) {
+    C_SoapFoam.a -= alfa;
+    ApplyOverlays();
+}
+
+void TriggerObject::ApplyOverlays() {
+    if (Dirt) Dirt->SetColor(C_Dirt);
+    if (SoapFoam) SoapFoam->SetColor(C_SoapFoam);
+}
+
+} // namespace tf

@@ -1,0 +1,22 @@
+#include "platform/math/Random.h"
+
+#include <random>
+
+namespace tf {
+namespace {
+
+std::mt19937& Generator() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+} // namespace
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
+}
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+} // namespace tf
