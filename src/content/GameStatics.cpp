@@ -4,6 +4,7 @@
 #include "core/SoundManager.h"
 #include "crosspromo/CrossPromoStatics.h"
 #include "frontend/FrontEndStatics.h"
+#include "leftover/LeftoverStatics.h"
 #include "mission/MissionStatics.h"
 #include "platform/render/RenderStatics.h"
 
@@ -15,6 +16,7 @@ void ResetGameStatics() {
     ResetCrossPromoStatics();
     Data_Qor::ResetStatics();
     ResetFrontEndStatics();
+    ResetLeftoverStatics();
     ResetMissionStatics();
     ResetRenderStatics();
 }

@@ -4,7 +4,7 @@
 #include "drone/QuadcopterPathController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ void QuadcopterCollisionAvoidance::CalculateDesiredWorldVelocity(VelocityContext
     const Vector3 velocity = body->velocity();
     const Vector3 look = velocity.sqrMagnitude() < 1e-10f ? transform().forward() : velocity.normalized();
     RaycastHit hit;
-    if (!PhysicsWorld::Of(engine()).SphereCast(body->position(), checkRadius, look, hit, maxSeeAhead, checkMask))
+    if (!Physics::SphereCast(body->position(), checkRadius, look, hit, maxSeeAhead, checkMask))
         return;
     // A sweep that starts touching reports distance 0: treat it as the nearest possible obstacle.
     const float distance = std::max(hit.distance, 1e-3f);

@@ -1,6 +1,5 @@
 #include "drone/QuadcopterController.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -8,7 +7,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/packages/VirtualJoystick.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <cmath>
@@ -111,7 +110,7 @@ void QuadcopterController::Turn(float degrees) {
 
 void QuadcopterController::ApplyInternalForces(float dt) {
     Rigidbody& rb = *body.get();
-    Vector3 up = -PhysicsWorld::Of(engine()).gravity().normalized();
+    const Vector3 up = -Physics::gravity().normalized();
     Quaternion heading = Quaternion::Inverse(Quaternion::LookRotation(velocityContext.DesiredDirection(), up));
     Vector3 localVelocity = heading * rb.velocity();
 

@@ -44,23 +44,13 @@ protected:
         o->AddComponent<BoxCollider>()->SetSize(size);
         return o;
     }
-    void Fly(QuadcopterController* c) {
+    // Finds the drone's path controller and watches its stops.
+    void Watch() {
         path = drone->GetComponent<QuadcopterPathController>();
         watcher = engine->CreateObject("Watcher")->AddComponent<StopWatcher>();
         watcher->drone = drone;
         path->AddOnStopFollowingPath(MemberAction<>(watcher, &StopWatcher::Stopped));
-        (void)c;
     }
-    // Steps until following stops or seconds run out; returns the seconds flown.
-    float FlyUntilStopped(float seconds) {
-        int steps = 0;
-        while (path->FollowPath() && steps < seconds / 0.02f) {
-            Step();
-            ++steps;
-        }
-        return steps * 0.02f;
-    }
-
     QuadcopterPathController* path = nullptr;
     StopWatcher* watcher = nullptr;
 
@@ -70,9 +60,9 @@ private:
 
 TEST_F(QuadcopterPathTest, FliesAThreeCornerPathAndStopsAtTheRaisedLastCorner) {
     Floor({0.f, 0.f, 0.f}, 20.f, 20.f);
-    SceneObject* wall = Wall({-3.75f, 1.f, 2.f}, {12.5f, 2.f, 0.4f}); // x from -10 to 2.5
+    Wall({-3.75f, 1.f, 2.f}, {12.5f, 2.f, 0.4f}); // x from -10 to 2.5
     QuadcopterController* c = Drone({0.f, 1.f, 0.f});
-    Fly(c);
+    Watch();
     Step(50); // settle into the hover
 
     const Vector3 destination{4.f, 0.4f, 4.f};
@@ -95,14 +85,13 @@ TEST_F(QuadcopterPathTest, FliesAThreeCornerPathAndStopsAtTheRaisedLastCorner) {
     const Vector3 last = planned.corners.back() + Vector3::up() * 0.5f;
     EXPECT_LE(Vector3::Distance(watcher->at, last), 0.1f + 1e-3f);
     EXPECT_GT(minWallGap, 0.2f) << "flew through the wall";
-    (void)wall;
 }
 
 TEST_F(QuadcopterPathTest, PartialPathIsFlownStraight) {
     Floor({0.f, 0.f, 0.f}, 6.f, 6.f);
     Floor({0.f, 0.f, 12.f}, 6.f, 6.f); // beyond a gap of 6 m
     QuadcopterController* c = Drone({0.f, 1.f, 0.f});
-    Fly(c);
+    Watch();
     Step(50);
 
     const Vector3 destination{0.f, 1.f, 12.f};
@@ -124,7 +113,7 @@ TEST_F(QuadcopterPathTest, PartialPathIsFlownStraight) {
 
 TEST_F(QuadcopterPathTest, StraightFlightAsksForAtMostMaxSpeed) {
     QuadcopterController* c = Drone({0.f, 1.f, 0.f});
-    Fly(c);
+    Watch();
     ContextRecorder* r = Recorder(*c, 2);
     struct Case {
         Vector3 offset;
@@ -143,8 +132,8 @@ TEST_F(QuadcopterPathTest, StraightFlightAsksForAtMostMaxSpeed) {
 }
 
 TEST_F(QuadcopterPathTest, StoppingRaisesTheEventEvenWhenIdle) {
-    QuadcopterController* c = Drone();
-    Fly(c);
+    Drone();
+    Watch();
     path->StopPathFollowing();
     path->SetFollowPath(false);
     EXPECT_EQ(watcher->stops, 2);
@@ -162,7 +151,7 @@ TEST_F(QuadcopterAvoidanceTest, AddsNothingAtRestEvenFacingAWall) {
     Ground();
     Wall({0.f, 1.f, 1.f}, {4.f, 2.f, 0.2f});
     QuadcopterController* c = Drone({0.f, 1.f, 0.f});
-    Fly(c);
+    Watch();
     Avoidance()->enableOnFreeFlight = true;
     c->Body()->SetVelocity(Vector3::zero());
     ContextRecorder* r = Recorder(*c, 2);
@@ -175,7 +164,7 @@ TEST_F(QuadcopterAvoidanceTest, PushesAwayFromAWallAheadOnlyWhileFollowingUnless
     Ground();
     Wall({0.f, 1.f, 1.5f}, {4.f, 2.f, 0.2f});
     QuadcopterController* c = Drone({0.f, 1.f, 0.f});
-    Fly(c);
+    Watch();
     QuadcopterCollisionAvoidance* avoid = Avoidance();
     ContextRecorder* r = Recorder(*c, 2);
 

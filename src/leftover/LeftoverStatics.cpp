@@ -1,0 +1,9 @@
+#include "leftover/LeftoverStatics.h"
+
+#include "leftover/GameHandler.h"
+
+namespace tf {
+
+void ResetLeftoverStatics() { GameHandler::Instance = nullptr; }
+
+} // namespace tf

@@ -1,0 +1,151 @@
+#include "content/LeftoverScenes.h"
+
+#include "LeftoverFixture.h"
+#include "core/PrefsManager.h"
+#include "leftover/ArrowPointer.h"
+#include "leftover/ArrowThiefPointer.h"
+#include "leftover/GameHandler.h"
+#include "leftover/PoliceCatchManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/TrackJunction.h"
+#include "platform/packages/TrainController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/PressButton.h"
+#include "platform/ui/Slider.h"
+
+namespace tf::test {
+namespace {
+
+class LeftoverScenesTest : public LeftoverFixture {
+protected:
+    void Load(const std::string& name) {
+        content::RegisterLeftoverScenes(engine->scenes());
+        engine->LoadScene(name);
+        Step();
+    }
+    bool Shown(const char* name) const { return engine->Find(name) != nullptr; }
+    ui::Slider& SliderNamed(const char* name) const { return *engine->Find(name)->GetComponent<ui::Slider>(); }
+    // Degrees between the arrow's forward axis and the direction to the object.
+    static float Off(const SceneObject& arrow, const SceneObject& to) {
+        return Vector3::Angle(arrow.transform().forward(), to.transform().position() - arrow.transform().position());
+    }
+};
+
+TEST_F(LeftoverScenesTest, RegisteredAsTrainAndChaseAfterTheGameScenes) {
+    SceneRegistry registry;
+    content::RegisterLeftoverScenes(registry);
+    ASSERT_NE(registry.Find("train"), nullptr);
+    ASSERT_NE(registry.Find("chase"), nullptr);
+    EXPECT_EQ(registry.Find("train")->buildIndex, 11);
+    EXPECT_EQ(registry.Find("chase")->buildIndex, 12);
+}
+
+TEST_F(LeftoverScenesTest, TrainTutorialOnAFirstRunTakesThePlayerThroughEveryControl) {
+    PrefsManager::SetCurrentLevel(1);
+    PrefsManager::SetGestures(0);
+    Load("train");
+    GameHandler* handler = GameHandler::Instance.get();
+    ASSERT_NE(handler, nullptr);
+    TrainController* train = handler->trainController.get();
+    ASSERT_NE(train, nullptr);
+    EXPECT_FALSE(engine->FindObjectsOfType<MeshRenderer>().empty());
+    ASSERT_TRUE(Shown("hand1"));
+
+    SliderNamed("SpeedSlider").SetValue(1.f);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(Shown("hand1"));
+
+    // Before the fork the junction hint holds the game until the junction slider is set to the branch.
+    ASSERT_TRUE(StepUntil([&] { return Shown("hand2"); }, 20.f));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+    const float heldAt = train->distance;
+    StepSeconds(1.f);
+    EXPECT_EQ(train->distance, heldAt);
+    SliderNamed("JunctionSlider").SetValue(2.f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+    EXPECT_TRUE(handler->conjuction->UseJunction);
+    ASSERT_TRUE(StepUntil([&] { return train->track.get() == handler->conjuction->branch.get(); }, 20.f));
+    EXPECT_FALSE(Shown("hand2"));
+    EXPECT_EQ(PrefsManager::GetGestures(), 1);
+
+    // The brake hint, then the camera and horn hints one after another.
+    ASSERT_TRUE(StepUntil([&] { return Shown("hand3"); }, 20.f));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+    ASSERT_TRUE(ui::PressButton(*engine, "BrakeButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("hand4"); }, 4.f));
+    EXPECT_FALSE(Shown("hand3"));
+    EXPECT_EQ(train->speed(), 0.f);
+    SceneObject* overview = engine->Find("OverviewCamera");
+    ASSERT_TRUE(ui::PressButton(*engine, "CameraButton"));
+    EXPECT_TRUE(overview->GetComponent<Camera>()->enabled());
+    ASSERT_TRUE(StepUntil([&] { return Shown("hand5"); }, 4.f));
+    EXPECT_FALSE(Shown("hand4"));
+    ASSERT_TRUE(ui::PressButton(*engine, "HornButton"));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Shown("hand5"));
+
+    // On to the station: its brake hint, then the release hint for a few seconds.
+    ASSERT_TRUE(ui::PressButton(*engine, "ReleaseButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("hand6"); }, 30.f));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+    ASSERT_TRUE(ui::PressButton(*engine, "BrakeButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("hand7"); }, 2.f));
+    EXPECT_FALSE(Shown("hand6"));
+    StepSeconds(3.1f);
+    EXPECT_FALSE(Shown("hand7"));
+}
+
+TEST_F(LeftoverScenesTest, TrainDrivesWithoutHintsOnceTheTutorialWasDone) {
+    PrefsManager::SetCurrentLevel(1);
+    PrefsManager::SetGestures(1);
+    Load("train");
+    TrainController* train = GameHandler::Instance->trainController.get();
+    SliderNamed("SpeedSlider").SetValue(1.f);
+    // Straight on at the fork: the main line.
+    SliderNamed("JunctionSlider").SetValue(1.f);
+    StepSeconds(40.f);
+    for (const char* hand : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "hand7"})
+        EXPECT_FALSE(Shown(hand)) << hand;
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+    EXPECT_EQ(train->track->gameObject()->name, "MainLine");
+    EXPECT_GT(train->distance, 150.f);
+}
+
+TEST_F(LeftoverScenesTest, ChasePoliceWaitsAtTheHideoutAndCatchesTheThiefThere) {
+    Load("chase");
+    EXPECT_FALSE(engine->FindObjectsOfType<MeshRenderer>().empty());
+    SceneObject* police = engine->Find("PoliceCar");
+    SceneObject* thief = engine->FindWithTag("Enemy");
+    SceneObject* hideout = engine->FindWithTag("PlayerPoint");
+    ASSERT_TRUE(police && thief && hideout);
+    auto* catcher = police->GetComponent<PoliceCatchManager>();
+    SceneObject* beacon = police->transform().Find("Beacon")->gameObject();
+    const Quaternion beaconAtStart = beacon->transform().localRotation();
+
+    // The police gets to the hideout long before the thief, and stops there.
+    ASSERT_TRUE(StepUntil([&] { return !police->GetComponent<NavMeshAgent>()->enabled(); }, 10.f));
+    EXPECT_EQ(police->GetComponent<Animator>()->GetInteger("val"), 1);
+    EXPECT_FALSE(catcher->isCaught);
+    EXPECT_LT(Vector3::Distance(police->transform().position(), hideout->transform().position()), 1.f);
+    EXPECT_GT(Quaternion::Angle(beacon->transform().localRotation(), beaconAtStart), 1.f);
+
+    // The thief runs its route round the block into the waiting car.
+    ASSERT_TRUE(StepUntil([&] { return catcher->isCaught; }, 40.f));
+    EXPECT_LE(catcher->distance, PoliceCatchManager::kCatchDistance);
+    StepSeconds(2.f);
+    EXPECT_LT(Vector3::Distance(thief->transform().position(), hideout->transform().position()), 0.1f);
+
+    SceneObject* thiefArrow = engine->Find("ThiefArrow");
+    EXPECT_LT(Off(*thiefArrow, *thief), 1.f);
+    SceneObject* proofArrow = engine->Find("ProofArrow");
+    EXPECT_EQ(proofArrow->GetComponent<ArrowPointer>()->target.get(), engine->FindWithTag("Proof"));
+    EXPECT_LT(Off(*proofArrow, *engine->FindWithTag("Proof")), 1.f);
+    // The backup went to where the thief was first seen.
+    EXPECT_LT(Vector3::Distance(engine->Find("BackupCar")->transform().position(), {12, 0, -12}), 0.2f);
+    for (const LogLine& line : Log::Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+} // namespace
+} // namespace tf::test
