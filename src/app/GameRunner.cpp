@@ -1,21 +1,14 @@
 #include "app/GameRunner.h"
 
-#include "content/GameScenes.h"
+#include "app/GameServices.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/input/GamepadModule.h"
-#include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
-#include "platform/input/SdlInput.h"
 #include "platform/net/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
-#include "platform/ui/ImGuiLayer.h"
 #include "platform/ui/RecordingGuiModule.h"
-#include "platform/ui/UiInputModule.h"
 
 #include <chrono>
 #include <thread>
@@ -50,17 +43,14 @@ int RunHeadless(Engine& engine, const Options& options) {
 }
 
 int RunWindowed(Engine& engine, const Options& options) {
-    auto& renderer = engine.AddModule<RenderSystem>(engine);
-    if (!renderer.ok()) return 1;
+    RenderSystem* window = OpenGameWindow(engine);
+    if (!window) return 1;
+    RenderSystem& renderer = *window;
     if (!options.inputScript.empty()) {
         auto steps = InputScript::Load(options.inputScript);
         if (!steps) return 2;
         renderer.AddLayer(std::make_unique<InputScript>(std::move(*steps)));
     }
-    renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
-    renderer.AddLayer(std::make_unique<ImGuiLayer>(engine, renderer));
-    engine.AddModule<AudioSystem>(std::make_unique<SdlAudioBackend>());
-    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
 
     // A fixed count of frames (tests, screenshots) runs at a fixed step as fast as it can; play runs
     // on the clock, at most at the display's rate.
@@ -85,10 +75,7 @@ int RunWindowed(Engine& engine, const Options& options) {
 
 int Run(const Options& options) {
     Engine engine(EngineConfig{options.dataDir, options.headless});
-    engine.AddModule<InputModule>();
-    engine.AddModule<GamepadModule>(engine);
-    engine.AddModule<ui::UiInputModule>(engine);
-    content::RegisterGameScenes(engine.scenes());
+    AddGameServices(engine);
     if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
     if (!StartScene(engine, options)) return 2;
     return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);

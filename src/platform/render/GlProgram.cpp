@@ -86,6 +86,9 @@ void GlProgram::Set(int location, float v) const {
 void GlProgram::Set(int location, int v) const {
     if (location >= 0) glUniform1i(location, v);
 }
+void GlProgram::Set(int location, const Vector2& v) const {
+    if (location >= 0) glUniform2f(location, v.x, v.y);
+}
 void GlProgram::Set(int location, const Vector3& v) const {
     if (location >= 0) glUniform3f(location, v.x, v.y, v.z);
 }

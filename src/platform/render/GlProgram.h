@@ -2,6 +2,7 @@
 // GlProgram: a linked GLSL program with cached uniform locations (by name and by material property id).
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
@@ -29,6 +30,7 @@ public:
 
     void Set(int location, float v) const;
     void Set(int location, int v) const;
+    void Set(int location, const Vector2& v) const;
     void Set(int location, const Vector3& v) const;
     void Set(int location, const Vector4& v) const;
     void Set(int location, const Color& c) const;

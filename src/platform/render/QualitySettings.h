@@ -12,7 +12,7 @@ struct QualityLevel {
     float shadowDistance;  // metres from the camera covered by the shadow map
     float renderScale;     // 3D scene drawn at this fraction of the window size, then scaled up
     float drawDistance;    // metres; farther objects are skipped (and the far plane is at most this)
-    int antiAliasing;      // samples per pixel: 0 (off), 2 or 4
+    bool antiAliasing;     // edges smoothed by a pass over the finished picture
 };
 
 class QualitySettings {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/GlProgram.h"
 
 #include <epoxy/gl.h>
 
@@ -10,83 +11,121 @@
 
 namespace tf::gl {
 namespace {
-void Storage(unsigned rb, int samples, GLenum format, int w, int h) {
-    glBindRenderbuffer(GL_RENDERBUFFER, rb);
-    if (samples > 0)
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, w, h);
-    else
-        glRenderbufferStorage(GL_RENDERBUFFER, format, w, h);
+const char* kPresentVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 q = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vUV = q * 0.5 + 0.5;
+    gl_Position = vec4(q, 0.0, 1.0);
 }
+)";
 
-void Attach(unsigned fbo, unsigned color, unsigned depth) {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("Scene framebuffer is incomplete");
+// Scales the picture onto the window; with uSmooth, a fast approximate anti-aliasing pass blurs
+// along the edges it finds from the picture's brightness.
+const char* kPresentFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+uniform int uSmooth;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uScene, vUV).rgb;
+    if (uSmooth == 0) { fragColor = vec4(m, 1.0); return; }
+    vec3 nw = texture(uScene, vUV + vec2(-1.0, -1.0) * uTexel).rgb;
+    vec3 ne = texture(uScene, vUV + vec2(1.0, -1.0) * uTexel).rgb;
+    vec3 sw = texture(uScene, vUV + vec2(-1.0, 1.0) * uTexel).rgb;
+    vec3 se = texture(uScene, vUV + vec2(1.0, 1.0) * uTexel).rgb;
+    float lNW = Luma(nw), lNE = Luma(ne), lSW = Luma(sw), lSE = Luma(se), lM = Luma(m);
+    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    if (lMax - lMin < max(0.0312, lMax * 0.125)) { fragColor = vec4(m, 1.0); return; }
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+    float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, vUV - dir / 6.0).rgb + texture(uScene, vUV + dir / 6.0).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUV - dir * 0.5).rgb + texture(uScene, vUV + dir * 0.5).rgb);
+    float lB = Luma(b);
+    fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
 }
+)";
 } // namespace
 
-SceneBuffer::~SceneBuffer() { Release(); }
+SceneBuffer::SceneBuffer() : present_(GlProgram::Build("ScenePresent", kPresentVertex, kPresentFragment)) {
+    glGenVertexArrays(1, &vao_);
+    if (present_) {
+        present_->Use();
+        present_->Set(present_->Uniform("uScene"), 0);
+    }
+}
+
+SceneBuffer::~SceneBuffer() {
+    Release();
+    if (ContextAlive()) glDeleteVertexArrays(1, &vao_);
+}
 
 void SceneBuffer::Release() {
     if (ContextAlive()) {
-        unsigned fbos[] = {msaaFbo_, resolveFbo_};
-        unsigned rbs[] = {msaaColor_, msaaDepth_, resolveColor_, resolveDepth_};
-        glDeleteFramebuffers(2, fbos);
-        glDeleteRenderbuffers(4, rbs);
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteTextures(1, &color_);
+        glDeleteRenderbuffers(1, &depth_);
     }
-    msaaFbo_ = msaaColor_ = msaaDepth_ = resolveFbo_ = resolveColor_ = resolveDepth_ = 0;
-    width_ = height_ = samples_ = 0;
+    fbo_ = color_ = depth_ = 0;
+    width_ = height_ = 0;
 }
 
-unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale, int samples) {
+unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale, bool antiAliasing) {
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
+    antiAliasing_ = antiAliasing;
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * renderScale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * renderScale)));
-    offscreen_ = samples > 0 || w != windowWidth || h != windowHeight;
+    offscreen_ = present_ && (antiAliasing || w != windowWidth || h != windowHeight);
     if (!offscreen_) {
-        if (width_) Release();
+        if (fbo_) Release();
         width_ = windowWidth;
         height_ = windowHeight;
         return 0;
     }
-    if (w != width_ || h != height_ || samples != samples_ || !resolveFbo_) {
+    if (w != width_ || h != height_ || !fbo_) {
         Release();
-        glGenFramebuffers(1, &resolveFbo_);
-        glGenRenderbuffers(1, &resolveColor_);
-        glGenRenderbuffers(1, &resolveDepth_);
-        Storage(resolveColor_, 0, GL_RGBA8, w, h);
-        Storage(resolveDepth_, 0, GL_DEPTH_COMPONENT24, w, h);
-        Attach(resolveFbo_, resolveColor_, resolveDepth_);
-        if (samples > 0) {
-            glGenFramebuffers(1, &msaaFbo_);
-            glGenRenderbuffers(1, &msaaColor_);
-            glGenRenderbuffers(1, &msaaDepth_);
-            Storage(msaaColor_, samples, GL_RGBA8, w, h);
-            Storage(msaaDepth_, samples, GL_DEPTH_COMPONENT24, w, h);
-            Attach(msaaFbo_, msaaColor_, msaaDepth_);
-        }
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("Scene framebuffer is incomplete");
         width_ = w;
         height_ = h;
-        samples_ = samples;
     }
-    return samples_ > 0 ? msaaFbo_ : resolveFbo_;
+    return fbo_;
 }
 
 void SceneBuffer::Present() {
     if (!offscreen_) return;
-    glDisable(GL_SCISSOR_TEST);
-    if (samples_ > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
-                      width_ == windowWidth_ ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    present_->Use();
+    present_->Set(present_->Uniform("uSmooth"), antiAliasing_ ? 1 : 0);
+    present_->Set(present_->Uniform("uTexel"), Vector2{1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_)});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 } // namespace tf::gl

@@ -18,8 +18,8 @@ TEST_F(QualitySettingsTest, MenuLevelsTurnOnMoreAsTheyRise) {
     EXPECT_LT(low.renderScale, medium.renderScale);
     EXPECT_LT(low.drawDistance, medium.drawDistance);
     EXPECT_LT(medium.drawDistance, high.drawDistance);
-    EXPECT_EQ(low.antiAliasing, 0);
-    EXPECT_GT(high.antiAliasing, low.antiAliasing);
+    EXPECT_FALSE(low.antiAliasing);
+    EXPECT_TRUE(high.antiAliasing);
 }
 
 TEST_F(QualitySettingsTest, LevelsOutsideTheRangeAreClamped) {

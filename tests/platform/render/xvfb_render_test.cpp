@@ -2,6 +2,8 @@
 #include "platform/render/ScreenshotImage.h"
 #include "platform/render/XvfbServer.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 

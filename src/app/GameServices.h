@@ -1,0 +1,16 @@
+#pragma once
+// The services an engine needs to run the game, shared by the runner and the benchmarks.
+namespace tf {
+class Engine;
+class RenderSystem;
+} // namespace tf
+
+namespace tf::app {
+
+// Input, game pad and pointer modules, and the game's scenes.
+void AddGameServices(Engine& engine);
+// Opens the game window on engine with its input, interface and sound device; nullptr when the window
+// cannot open (logged).
+RenderSystem* OpenGameWindow(Engine& engine);
+
+} // namespace tf::app
