@@ -1,8 +1,8 @@
 #pragma once
 // QuadcopterController: flies a four-engine drone body from a desired heading and velocity through six PIDs.
+#include "drone/MemberAction.h"
 #include "drone/PID.h"
 #include "drone/VelocityContext.h"
-#include "drone/MemberAction.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 
