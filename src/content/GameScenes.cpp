@@ -1,5 +1,7 @@
 #include "content/GameScenes.h"
 
+#include "content/DroneScene.h"
+#include "content/LeftoverScenes.h"
 #include "content/MenuScene.h"
 #include "content/RenderTestScene.h"
 #include "content/SplashScene.h"
@@ -8,11 +10,12 @@
 namespace tf::content {
 
 void RegisterGameScenes(SceneRegistry& registry) {
-    // Scene contents arrive with their screens; the build order is fixed now.
     registry.Register(0, "Splash", BuildSplashScene);
     registry.Register(1, "MainMenu", BuildMenuScene);
     registry.Register(2, "GamePlay", [](Engine&) {});
     // Demo and test scenes, reached with --scene NAME.
+    RegisterDroneScene(registry);
+    RegisterLeftoverScenes(registry);
     registry.Register(100, "RenderTest", BuildRenderTestScene);
 }
 
