@@ -1,9 +1,27 @@
 #include "platform/packages/DriveControls.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/input/GamepadModule.h"
 #include "platform/input/Input.h"
 
 namespace tf {
+namespace {
+// A trigger or stick past this share of its travel holds the action.
+constexpr float kPadPress = 0.3f;
+
+bool PadPressed(DriveAction action) {
+    const GamepadState* pad = GamepadModule::Current();
+    if (!pad || !pad->connected) return false;
+    switch (action) {
+    case DriveAction::Accelerate: return pad->accelerate > kPadPress;
+    case DriveAction::Brake: return pad->brake > kPadPress;
+    case DriveAction::Left: return pad->steer < -kPadPress;
+    case DriveAction::Right: return pad->steer > kPadPress;
+    case DriveAction::Nitro: return pad->nitro;
+    }
+    return false;
+}
+} // namespace
 
 DriveButton* DriveControls::button(DriveAction action) const {
     switch (action) {
@@ -22,6 +40,7 @@ bool DriveControls::IsPressed(DriveAction action) const {
 }
 
 bool DriveControls::KeyPressed(DriveAction action) {
+    if (PadPressed(action)) return true;
     switch (action) {
     case DriveAction::Accelerate: return Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow);
     case DriveAction::Brake: return Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/packages/DriveButton.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -12,15 +13,16 @@
 
 namespace tf::ui {
 namespace {
-// The interactable slider the topmost widget under point belongs to.
-Slider* SliderAt(const Engine& engine, const Vector2& point) {
+// The T that the topmost widget under point belongs to (the widget's object or an ancestor below its canvas).
+template <class T>
+T* UnderPointer(const Engine& engine, const Vector2& point) {
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases(engine);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Widget* hit = (*it)->Raycast(point);
         if (!hit) continue;
         for (const Transform* t = &hit->transform(); t; t = t->parent()) {
-            Slider* s = t->gameObject()->GetComponent<Slider>();
-            if (s && s->enabled()) return s->interactable ? s : nullptr;
+            T* c = t->gameObject()->template GetComponent<T>();
+            if (c && c->enabled()) return c;
             if (t->gameObject() == (*it)->gameObject()) break;
         }
         return nullptr;
@@ -53,10 +55,16 @@ void UiInputModule::FrameBegin() {
     hovered_ = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, point));
     if (down && !blocked_) {
         pressed_ = hovered_;
-        dragging_ = Ref<Slider>(pressed_ ? nullptr : SliderAt(engine_, point));
+        Slider* slider = pressed_ ? nullptr : UnderPointer<Slider>(engine_, point);
+        dragging_ = Ref<Slider>(slider && slider->interactable ? slider : nullptr);
+        // Drive buttons are held for as long as the pointer stays down.
+        holding_ = Ref<DriveButton>(pressed_ || slider ? nullptr : UnderPointer<DriveButton>(engine_, point));
+        if (DriveButton* b = holding_.get()) b->OnPointerDown();
     }
     if (Slider* s = dragging_.get(); s && (held || up)) Drag(*s, point);
     if (up) {
+        if (DriveButton* b = holding_.get()) b->OnPointerUp();
+        holding_ = Ref<DriveButton>();
         Button* target = pressed_.get();
         pressed_ = Ref<Button>();
         dragging_ = Ref<Slider>();

@@ -1,13 +1,15 @@
 #pragma once
 // UiInputModule: turns the pointer into button clicks and slider drags on the active canvases, and keeps
-// the hover and press state that the drawing shows. A click is a press and release on the same button.
+// the hover and press state that the drawing shows. A click is a press and release on the same button;
+// drive buttons are held from press to release.
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
 
 namespace tf {
+class DriveButton;
 class Engine;
-}
+} // namespace tf
 
 namespace tf::ui {
 
@@ -26,6 +28,8 @@ public:
     // The button held down under the pointer.
     Button* pressed() const { return pressed_.get(); }
     Slider* dragging() const { return dragging_.get(); }
+    // The drive button (accelerate, brake, ...) held down by the pointer.
+    DriveButton* holding() const { return holding_.get(); }
     // While blocked (the pointer is over an immediate-mode GUI control), the canvases get no presses.
     void SetBlocked(bool blocked) { blocked_ = blocked; }
 
@@ -38,6 +42,7 @@ private:
     Ref<Button> hovered_;
     Ref<Button> pressed_;
     Ref<Slider> dragging_;
+    Ref<DriveButton> holding_;
     bool blocked_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/input/GamepadModule.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
+#include "platform/packages/DriveControls.h"
 
 namespace tf {
 namespace {
@@ -53,6 +54,22 @@ TEST_F(GamepadModuleTest, UnpluggingReleasesEverythingAndLeavesOtherOverridesAlo
     engine->GetModule<InputModule>()->SetAxisOverride("Horizontal", 0.5f);
     Step();
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+}
+
+TEST_F(GamepadModuleTest, ThePadHoldsTheDriveActions) {
+    auto pressed = [](DriveAction a) { return DriveControls::Pressed(nullptr, a); };
+    pad.SetTriggers(1.f, 0.f);
+    EXPECT_FALSE(pressed(DriveAction::Accelerate)); // not plugged in
+    pad.SetConnected(true);
+    pad.SetTriggers(1.f, 0.2f);
+    pad.SetStick(-0.8f);
+    pad.SetNitro(true);
+    Step();
+    EXPECT_TRUE(pressed(DriveAction::Accelerate));
+    EXPECT_FALSE(pressed(DriveAction::Brake)); // a light touch
+    EXPECT_TRUE(pressed(DriveAction::Left));
+    EXPECT_FALSE(pressed(DriveAction::Right));
+    EXPECT_TRUE(pressed(DriveAction::Nitro));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/EngineFixture.h"
 #include "platform/input/InputModule.h"
+#include "platform/packages/DriveButton.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -105,6 +106,20 @@ TEST_F(UiPointerTest, BlockedPointerReachesNoCanvas) {
     Press(false);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(pointer->hovered(), nullptr);
+}
+
+TEST_F(UiPointerTest, DriveButtonsAreHeldWhileThePointerIsDown) {
+    SceneObject* o = canvas->gameObject()->CreateChild("Accelerate");
+    o->AddComponent<Image>()->SetRect(1100, 500, 150, 150);
+    auto* gas = o->AddComponent<DriveButton>();
+    MoveTo(1150, 550);
+    Press(true);
+    EXPECT_TRUE(gas->pressed);
+    MoveTo(600, 300); // sliding off keeps it held until release
+    EXPECT_TRUE(gas->pressed);
+    Press(false);
+    EXPECT_FALSE(gas->pressed);
+    EXPECT_EQ(pointer->holding(), nullptr);
 }
 
 } // namespace
