@@ -1,5 +1,6 @@
 #include "content/GameStatics.h"
 
+#include "ads/AdsStatics.h"
 #include "core/Data_Qor.h"
 #include "core/SoundManager.h"
 #include "crosspromo/CrossPromoStatics.h"
@@ -19,6 +20,7 @@ void ResetGameStatics() {
     ResetLeftoverStatics();
     ResetMissionStatics();
     ResetRenderStatics();
+    ResetAdsStatics();
 }
 
 } // namespace tf::content

@@ -1,3 +1,4 @@
+#include "content/AdPrefabs.h"
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
 #include "core/Data_Qor.h"
@@ -38,6 +39,7 @@ void BuildMenuDialogs(MenuParts& parts) {
     MakeButton(exit, "QuitYesButton", "Yes", kLeftButton)->onClick.AddListener(menu, &MainMenuManager::Yes);
     MakeButton(exit, "QuitNoButton", "No", kRightButton)->onClick.AddListener(menu, &MainMenuManager::No);
     menu->ExitDialog = exit;
+    MakeNativeAdPanel(exit, {0.f, 330.f, 600.f, 170.f});
 
     SceneObject* notCash = MakeDialog(canvas, "NotCashPanel", "Not enough coins.");
     ui::Button* video = MakeButton(notCash, "NotCashVideoButton", "Watch Video", kLeftButton);

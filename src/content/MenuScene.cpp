@@ -1,5 +1,6 @@
 #include "content/MenuScene.h"
 
+#include "content/AdPrefabs.h"
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/DogSelectionManager.h"
@@ -56,6 +57,8 @@ void BuildMenuScene(Engine& engine) {
     Switch(parts, parts.levelStart, parts.levelCanvas, parts.tractorCanvas);
     Switch(parts, parts.tractorBack, parts.tractorCanvas, parts.levelCanvas);
     Switch(parts, parts.machineBack, parts.tractorCanvas, parts.levelCanvas);
+    AddAdPlacement(parts.menuCanvas, Adscaller_Qor::AdLocation::MainMenu);
+    AddAdPlacement(parts.tractorCanvas, Adscaller_Qor::AdLocation::Selection);
 
     SceneObject* cover = MakeCanvas(engine, "MenuCover", 20);
     MakeFullPanel(cover, "CoverImage", MenuPalette::backdrop);

@@ -1,9 +1,12 @@
 #include "content/SplashScene.h"
 
+#include "content/AdPrefabs.h"
+#include "content/AdsConfig.h"
 #include "content/ServicePrefabs.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/SplashManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/ui/Text.h"
 
 namespace tf::content {
@@ -11,6 +14,7 @@ namespace tf::content {
 void BuildSplashScene(Engine& engine) {
     MakeSoundPlayer(engine);
     MakeRewardRouter(engine);
+    if (!HasAdServices(engine)) MakeAdServices(engine, AdsConfig::Load(Files::PersistentDataPath() / AdsConfig::kFileName));
 
     SceneObject* canvas = MakeCanvas(engine, "SplashCanvas", 0);
     SceneObject* backdrop = MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);

@@ -98,6 +98,8 @@ private:
     void Prepare() {
         content::RegisterGameScenes(engine->scenes());
         NetModule::Of(*engine).openUrlHook = [this](const std::string& address) { opened.push_back(address); };
+        // The menu's ad placements would ping the configured address: these tests stay off the network.
+        NetModule::Of(*engine).reachable = false;
         opened.clear();
         SceneObject* player = content::MakeSoundPlayer(*engine);
         sound = player->GetComponent<SoundManager>();

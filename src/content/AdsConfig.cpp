@@ -1,0 +1,97 @@
+#include "content/AdsConfig.h"
+
+#include "platform/engine/Log.h"
+#include "platform/files/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <array>
+#include <utility>
+
+namespace tf::content {
+namespace {
+
+constexpr size_t kMaxIdentifierLength = 200;
+
+// An identifier in a network's published form: printable, no spaces.
+bool IsIdentifier(const std::string& id) {
+    return id.size() <= kMaxIdentifierLength &&
+           std::all_of(id.begin(), id.end(), [](unsigned char c) { return c > 0x20 && c < 0x7F; });
+}
+
+bool IsIpv4(const std::string& address) {
+    in_addr parsed{};
+    return inet_pton(AF_INET, address.c_str(), &parsed) == 1;
+}
+
+void Unusable(const char* key) { Log::Error(std::string(AdsConfig::kFileName) + ": ignoring unusable " + key); }
+
+template <class Check>
+void ReadString(const nlohmann::json& doc, const char* key, std::string& value, Check isValid) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return;
+    if (!it->is_string() || !isValid(it->get<std::string>())) return Unusable(key);
+    value = it->get<std::string>();
+}
+
+// An enum value by its name.
+template <class Enum, size_t N>
+void ReadName(const nlohmann::json& doc, const char* key, Enum& value,
+              const std::array<std::pair<const char*, Enum>, N>& names) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return;
+    if (it->is_string())
+        for (const auto& [name, v] : names)
+            if (it->get<std::string>() == name) {
+                value = v;
+                return;
+            }
+    Unusable(key);
+}
+
+constexpr std::array<std::pair<const char*, BannerPosition>, 7> kPositions{{
+    {"Bottom", BannerPosition::Bottom},
+    {"Top", BannerPosition::Top},
+    {"TopLeft", BannerPosition::TopLeft},
+    {"TopRight", BannerPosition::TopRight},
+    {"BottomLeft", BannerPosition::BottomLeft},
+    {"BottomRight", BannerPosition::BottomRight},
+    {"Center", BannerPosition::Center},
+}};
+constexpr std::array<std::pair<const char*, BannerSize>, 6> kSizes{{
+    {"Banner", BannerSize::Banner},
+    {"SmartBanner", BannerSize::SmartBanner},
+    {"MediumRectangle", BannerSize::MediumRectangle},
+    {"IABBanner", BannerSize::IABBanner},
+    {"Leaderboard", BannerSize::Leaderboard},
+    {"Adaptive", BannerSize::Adaptive},
+}};
+
+} // namespace
+
+AdsConfig AdsConfig::Load(const std::filesystem::path& file) {
+    AdsConfig config;
+    if (!Files::Exists(file)) return config;
+    const auto text = Files::ReadAllText(file);
+    const nlohmann::json doc = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+    if (!doc.is_object()) {
+        Log::Error(std::string(kFileName) + " is not a JSON object; using the defaults");
+        return config;
+    }
+    ReadString(doc, "adAppId", config.adAppId, IsIdentifier);
+    ReadString(doc, "adMobBanner", config.adMobBanner, IsIdentifier);
+    ReadString(doc, "adMobInterstitial", config.adMobInterstitial, IsIdentifier);
+    ReadString(doc, "adMobRewarded", config.adMobRewarded, IsIdentifier);
+    ReadString(doc, "adMobNative", config.adMobNative, IsIdentifier);
+    ReadString(doc, "applovinSdkKey", config.applovinSdkKey, IsIdentifier);
+    ReadString(doc, "videoNetworkId", config.videoNetworkId, IsIdentifier);
+    ReadString(doc, "testDeviceId", config.testDeviceId, IsIdentifier);
+    ReadString(doc, "pingAddress", config.pingAddress, IsIpv4);
+    ReadName(doc, "bannerPosition", config.bannerPosition, kPositions);
+    ReadName(doc, "bannerSize", config.bannerSize, kSizes);
+    return config;
+}
+
+} // namespace tf::content
