@@ -14,9 +14,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
-#include <optional>
-#include <string_view>
-
 namespace tf {
 
 // How a machine zone's tag picks its done flag, the carried machine and whether the vehicle's parts snap.
