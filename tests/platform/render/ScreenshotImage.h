@@ -2,7 +2,9 @@
 // A PNG screenshot read back for checks: size, pixels and simple measures of what it shows.
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -34,12 +36,16 @@ struct ScreenshotImage {
             }
         return seen.size();
     }
-    // Share of sample points, in 0..1, that differ from the same point of other by more than 24 levels.
+    // Share of sample points, in 0..1, that differ from the same point of other by more than 24 levels,
+    // over the whole picture or the region x0..x1, y0..y1 (pixels, origin top-left).
     double DifferenceFrom(const ScreenshotImage& other, int step = 4) const {
+        return DifferenceIn(other, 0, 0, width, height, step);
+    }
+    double DifferenceIn(const ScreenshotImage& other, int x0, int y0, int x1, int y1, int step = 4) const {
         if (other.width != width || other.height != height) return 1.0;
         size_t differ = 0, total = 0;
-        for (int y = 0; y < height; y += step)
-            for (int x = 0; x < width; x += step, ++total) {
+        for (int y = std::max(y0, 0); y < std::min(y1, height); y += step)
+            for (int x = std::max(x0, 0); x < std::min(x1, width); x += step, ++total) {
                 const std::uint8_t *a = At(x, y), *b = other.At(x, y);
                 int d = 0;
                 for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a[c]) - int(b[c])));

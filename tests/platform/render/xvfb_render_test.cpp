@@ -1,45 +1,15 @@
 // The windowed game drawn for real: a private Xvfb display and Mesa's software renderer.
-#include "platform/render/ScreenshotImage.h"
-#include "platform/render/XvfbServer.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
+#include "platform/render/GameShots.h"
 
 namespace tf::test {
 namespace {
 
 class XvfbRenderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("tf-xvfb-" + std::to_string(getpid()) + "-" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    // Runs the game and returns the screenshot it saved; the game's output is shown on failure.
+    GameShots shots;
     ScreenshotImage Shoot(const XvfbServer& x, std::vector<std::string> args, const std::string& name) {
-        const auto png = dir_ / (name + ".png");
-        const auto log = dir_ / (name + ".log");
-        args.insert(args.end(), {"--data-dir", (dir_ / "data").string(), "--screenshot", png.string()});
-        const int rc = RunGame(x, args, log);
-        std::ifstream in(log);
-        std::stringstream output;
-        output << in.rdbuf();
-        EXPECT_EQ(rc, 0) << output.str();
-        EXPECT_TRUE(std::filesystem::exists(png)) << output.str();
-        return ScreenshotImage::Load(png);
+        return shots.Shoot(x, std::move(args), name);
     }
-
-    std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
-        const auto file = dir_ / (name + ".input");
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(XvfbRenderTest, RenderTestSceneShowsSkyGroundAndObjects) {
@@ -75,7 +45,7 @@ TEST_F(XvfbRenderTest, AClickOnAButtonRunsItsAction) {
     ASSERT_TRUE(x.ok()) << x.error();
     const ScreenshotImage before = Shoot(x, {"--scene", "RenderTest", "--frames", "6"}, "before");
     // The "Paint the ball" button spans 40..260 x 110..180 of the 1280 x 720 canvas (the window's size).
-    const auto script = WriteScript("click", "2 move 150 145\n3 down 150 145\n4 up 150 145\n");
+    const auto script = shots.Script("click", "2 move 150 145\n3 down 150 145\n4 up 150 145\n");
     const ScreenshotImage after =
         Shoot(x, {"--scene", "RenderTest", "--frames", "6", "--input-script", script.string()}, "after");
     // The ball sits right of the tractor; painted red its pixels lose their green.
@@ -92,7 +62,7 @@ TEST_F(XvfbRenderTest, ArrowKeysReachTheScripts) {
     XvfbServer x;
     ASSERT_TRUE(x.ok()) << x.error();
     const ScreenshotImage still = Shoot(x, {"--scene", "RenderTest", "--frames", "40"}, "still");
-    const auto script = WriteScript("drive", "2 key Left down\n");
+    const auto script = shots.Script("drive", "2 key Left down\n");
     const ScreenshotImage moved =
         Shoot(x, {"--scene", "RenderTest", "--frames", "40", "--input-script", script.string()}, "moved");
     // The tractor drove left for about 0.6 s (3.8 m): its red body left its old place.

@@ -1,0 +1,57 @@
+#pragma once
+// GameShots: runs of the windowed game on an Xvfb display, each saving a screenshot, in a temporary folder
+// of their own (removed afterwards). The game's output is shown when a run fails.
+#include "platform/render/ScreenshotImage.h"
+#include "platform/render/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tf::test {
+
+class GameShots {
+public:
+    GameShots()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("tf-xvfb-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~GameShots() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    GameShots(const GameShots&) = delete;
+    GameShots& operator=(const GameShots&) = delete;
+
+    // Runs the game with args (every run of this object shares one data folder) and reads its screenshot.
+    ScreenshotImage Shoot(const XvfbServer& x, std::vector<std::string> args, const std::string& name) {
+        const auto png = dir_ / (name + ".png");
+        const auto log = dir_ / (name + ".log");
+        args.insert(args.end(), {"--data-dir", (dir_ / "data").string(), "--screenshot", png.string()});
+        const int rc = RunGame(x, args, log);
+        std::ifstream in(log);
+        std::stringstream output;
+        output << in.rdbuf();
+        EXPECT_EQ(rc, 0) << output.str();
+        EXPECT_TRUE(std::filesystem::exists(png)) << output.str();
+        return ScreenshotImage::Load(png);
+    }
+
+    // An input script file with this text.
+    std::filesystem::path Script(const std::string& name, const std::string& text) {
+        const auto file = dir_ / (name + ".input");
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    // Forgets the saved settings (a fresh install for the next run).
+    void ClearData() { std::filesystem::remove_all(dir_ / "data"); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+} // namespace tf::test
