@@ -99,7 +99,7 @@ void RemoteConfig::FrameBegin() {
 
 void RemoteConfig::Save() const {
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, v] : values_) std::visit([&](auto x) { values[key] = x; }, v);
+    for (const auto& [key, v] : values_) std::visit([&values, &name = key](auto x) { values[name] = x; }, v);
     nlohmann::json doc = {{"values", values}};
     if (!url_.empty()) doc["url"] = url_;
     if (!Files::WriteAllText(file_, doc.dump(2))) Log::Error("RemoteConfig: could not keep the delivered values");
