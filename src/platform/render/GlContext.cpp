@@ -10,6 +10,8 @@
 namespace tf::gl {
 namespace {
 bool g_alive = false;
+// A fault that repeats every frame would flood the log; the first few are enough.
+int g_errorsLeft = 20;
 }
 
 bool ContextAlive() { return g_alive; }
@@ -20,7 +22,10 @@ bool CheckErrors(const char* where) {
     for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%04X", e);
-        Log::Error(std::string("GL error ") + code + " at " + where);
+        if (g_errorsLeft > 0) {
+            --g_errorsLeft;
+            Log::Error(std::string("GL error ") + code + " at " + where);
+        }
         ok = false;
     }
     return ok;

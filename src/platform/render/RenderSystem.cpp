@@ -161,6 +161,8 @@ void RenderSystem::Render() {
 
 void RenderSystem::RenderCamera(Camera& camera) {
     if (!ok()) return;
+    // Objects may have come and gone since the frame's list was made; the shadow map is last frame's.
+    impl_->scene->BeginFrame(impl_->engine, nullptr);
     if (camera.targetTexture) {
         auto* target = gl::GlRenderTarget::Get(*camera.targetTexture);
         impl_->scene->DrawCamera(camera, {target->framebuffer(), target->width(), target->height()}, false);

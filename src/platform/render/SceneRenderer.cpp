@@ -153,6 +153,8 @@ void SceneRenderer::DrawSky(Camera& camera, const View& view) {
     std::shared_ptr<Material> material;
     if (auto* box = camera.GetComponent<Skybox>(); box && box->enabled() && box->material) material = box->material;
     if (!material) material = RenderSettings::current().skybox;
+    // Only sky programs can draw the sky; another material there falls back to the gradient.
+    if (material && (!material->shader() || !material->shader()->name().starts_with("Skybox/"))) material.reset();
     GlProgram* program = Program(material && material->shader() ? material->shader()->name() : Shader::kSkyGradient);
     if (!program) return;
     program->Use();

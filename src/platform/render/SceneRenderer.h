@@ -37,7 +37,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Once a frame: gathers the renderers and the sun, and draws the shadow map around shadowViewer.
+    // Once a frame: gathers the renderers and the sun, and draws the shadow map around shadowViewer
+    // (with none, the shadow map is kept as it is).
     void BeginFrame(const Engine& engine, const Camera* shadowViewer);
     // Draws camera into target (its rectangle scaled to the target). onScreen: the camera's rectangle is
     // in window pixels, otherwise in its render texture's.

@@ -4,6 +4,7 @@
 #include "platform/render/ShaderCatalog.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tf {
@@ -26,7 +27,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     auto& shaders = Shaders();
     if (auto it = shaders.find(std::string(name)); it != shaders.end()) return it->second;
     if (!ShaderCatalog::Find(name)) {
-        Log::Error("Shader not found: " + std::string(name));
+        static std::unordered_set<std::string> reported;
+        if (reported.insert(std::string(name)).second) Log::Error("Shader not found: " + std::string(name));
         return nullptr;
     }
     auto shader = std::make_shared<Shader>(std::string(name));
