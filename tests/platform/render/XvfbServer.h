@@ -135,7 +135,12 @@ private:
 inline int RunGame(const XvfbServer& x, const std::vector<std::string>& args, const std::filesystem::path& logFile) {
     std::vector<std::string> argv = {(BinaryDir() / "tractorfarm").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1"}, logFile);
+    // Under a sanitizer build, the window system and GL driver keep allocations to the end; leaks of the
+    // game itself are caught by the headless tests, which run in this process.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer = std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    return RunProgram(argv, {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", sanitizer},
+                      logFile);
 }
 
 } // namespace tf::test
