@@ -51,7 +51,9 @@ TEST_F(PlowingScriptTest, EachMachineCountsItsPatchesAndTheLastOneShowsItsMarker
             for (int i = 0; i < 3; ++i)
                 patches.push_back(Patch("Patch" + std::to_string(i), {10.f * float(i + 1), 0, 0}, water));
             tractor = Body("Tractor", {0, 0, 0});
+            // Two work zones reach each patch in the same step: it still counts once.
             CarriedZone(tractor, "WorkZone", c.tag);
+            CarriedZone(tractor, "WorkZone2", c.tag);
         };
         patches.clear();
         Play(c.level);
