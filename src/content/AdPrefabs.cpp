@@ -76,10 +76,12 @@ Native_AdsController* MakeNativeAdPanel(SceneObject* parent, const ui::Rect& rec
     auto* native = holder->AddComponent<Native_AdsController>();
     SceneObject* panel = MakePanel(holder, "NativeAdPanel", rect, MenuPalette::panel, false);
     native->nativePanel = panel;
-    native->mainImage = MakePicture(panel, "NativeAdImage", {10.f, 10.f, rect.height * 1.6f, rect.height - 20.f});
-    const float textX = rect.height * 1.6f + 20.f;
+    // A 16:9 picture on the left, the texts beside it, the call-to-action on the right.
+    const float pictureWidth = (rect.height - 20.f) * 16.f / 9.f * 0.6f;
+    native->mainImage = MakePicture(panel, "NativeAdImage", {10.f, 10.f, pictureWidth, pictureWidth * 9.f / 16.f});
+    const float textX = pictureWidth + 20.f;
     const float textWidth = rect.width - textX - 170.f;
-    native->headline = MakeLabel(panel, "NativeAdHeadline", "", {textX, 10.f, textWidth, 40.f}, 26);
+    native->headline = MakeLabel(panel, "NativeAdHeadline", "", {textX, 10.f, textWidth, 40.f}, 24);
     native->mainBodyText = MakeLabel(panel, "NativeAdBody", "", {textX, 55.f, textWidth, rect.height - 65.f}, 18);
     ui::Button* action = MakeButton(panel, "NativeAdCallToAction", "", {rect.width - 160.f, rect.height / 2.f - 30.f, 150.f, 60.f});
     native->text_btn = MakeLabel(action->gameObject(), "NativeAdCallToActionText", "", {0.f, 0.f, 150.f, 60.f}, 22);

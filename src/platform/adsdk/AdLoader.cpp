@@ -40,7 +40,6 @@ std::shared_ptr<AdLoader> AdLoader::Builder::Build() const {
 void AdLoader::LoadAd(const AdRequest&) {
     AdSdk& sdk = AdSdk::Current();
     AdSdk::ThrowIfUnavailable(sdk.config.adMob);
-    ++loadCount_;
     AdFill fill = AdLoadSlot::FillFor(sdk.config.adMob.native, adUnitId_);
     if (!unifiedNative_) fill = {false, fill.loadDelay, "No ad format requested"};
     const int images = sdk.config.nativeImages;

@@ -33,7 +33,6 @@ public:
     void LoadAd(const AdRequest& request);
 
     const std::string& adUnitId() const { return adUnitId_; }
-    int loadCount() const { return loadCount_; }
 
 private:
     AdLoader(std::string adUnitId, bool unifiedNative) : adUnitId_(std::move(adUnitId)), unifiedNative_(unifiedNative) {}
@@ -41,7 +40,6 @@ private:
     std::string adUnitId_;
     bool unifiedNative_;
     AdLoadSlot slot_;
-    int loadCount_ = 0;
 };
 
 } // namespace tf

@@ -52,11 +52,6 @@ void AdSdk::ThrowIfUnavailable(const AdNetworkFill& network) {
     if (!network.error.empty()) throw AdSdkError(network.error);
 }
 
-size_t AdSdk::pendingEvents() const {
-    std::lock_guard lock(eventsMutex_);
-    return events_.size();
-}
-
 void AdSdk::FrameBegin() {
     std::vector<std::function<void()>> events;
     {

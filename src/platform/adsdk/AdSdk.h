@@ -38,7 +38,6 @@ public:
     // Raises AdSdkError with the network's error while one is configured.
     static void ThrowIfUnavailable(const AdNetworkFill& network);
 
-    size_t pendingEvents() const;
     size_t pendingWork() const { return work_.size(); }
 
     void FrameBegin() override;
@@ -51,7 +50,7 @@ private:
     };
 
     Engine& engine_;
-    mutable std::mutex eventsMutex_;
+    std::mutex eventsMutex_;
     std::vector<std::function<void()>> events_;
     std::vector<Timed> work_;
     std::uint64_t nextOrder_ = 0;

@@ -44,8 +44,6 @@ public:
     HouseAdKind kind() const { return ad_.kind; }
     const std::string& network() const { return ad_.network; }
     bool rewarded() const { return ad_.rewarded; }
-    // Seconds left of the countdown (until closable, or until the video's end).
-    float remaining() const { return remaining_; }
     bool closable() const { return showing_ && remaining_ <= 0.f; }
     bool skippable() const { return showing_ && ad_.kind == HouseAdKind::Video && remaining_ > 0.f; }
 

@@ -13,7 +13,6 @@ void InterstitialAd::LoadAd(const AdRequest&) {
     AdSdk& sdk = AdSdk::Current();
     AdSdk::ThrowIfUnavailable(sdk.config.adMob);
     if (destroyed_) return;
-    ++loadCount_;
     std::weak_ptr<InterstitialAd> weak = weak_from_this();
     slot_.Load(
         AdLoadSlot::FillFor(sdk.config.adMob.interstitial, adUnitId_),

@@ -30,7 +30,6 @@ public:
 
     const std::string& adUnitId() const { return adUnitId_; }
     bool destroyed() const { return destroyed_; }
-    int loadCount() const { return loadCount_; }
 
 private:
     explicit InterstitialAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}
@@ -38,7 +37,6 @@ private:
     std::string adUnitId_;
     AdLoadSlot slot_;
     bool destroyed_ = false;
-    int loadCount_ = 0;
 };
 
 } // namespace tf

@@ -28,7 +28,6 @@ public:
     // else the window's width. 0 means the device reports no safe area.
     static int SafeAreaWidth();
 
-    bool initialized() const { return initializeCount_ > 0; }
     int initializeCount() const { return initializeCount_; }
     const std::string& appId() const { return appId_; }
     bool pauseOnBackground() const { return pauseOnBackground_; }

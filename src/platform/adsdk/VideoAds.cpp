@@ -26,8 +26,6 @@ void VideoAds::Initialize(const std::string& gameId, bool testMode) {
         if (placement.slot.state() == AdLoadSlot::State::Empty) video.Load(placement);
 }
 
-bool VideoAds::isInitialized() { return Of(Engine::Get()).initializeCount_ > 0; }
-
 bool VideoAds::IsReady(const std::string& placementId) {
     AdSdk::ThrowIfUnavailable(AdSdk::Current().config.video);
     Placement* p = Of(Engine::Get()).Find(placementId);
@@ -47,7 +45,6 @@ void VideoAds::Show(const std::string& placementId, ShowOptions options) {
         return;
     }
     p->slot.Take();
-    ++video.showCount_;
     HouseAd ad;
     ad.kind = HouseAdKind::Video;
     ad.network = "Video network";

@@ -32,7 +32,6 @@ public:
     static VideoAds& Of(Engine& engine);
 
     static void Initialize(const std::string& gameId, bool testMode = false);
-    static bool isInitialized();
     // An empty placement is the default one.
     static bool IsReady(const std::string& placementId = "");
     static void Show(const std::string& placementId = "", ShowOptions options = {});
@@ -40,7 +39,6 @@ public:
     const std::string& gameId() const { return gameId_; }
     bool testMode() const { return testMode_; }
     int initializeCount() const { return initializeCount_; }
-    int showCount() const { return showCount_; }
 
 private:
     struct Placement {
@@ -53,7 +51,6 @@ private:
     std::string gameId_;
     bool testMode_ = false;
     int initializeCount_ = 0;
-    int showCount_ = 0;
     std::map<std::string, Placement> placements_;
 };
 
