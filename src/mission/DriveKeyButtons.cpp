@@ -1,22 +1,15 @@
 #include "mission/DriveKeyButtons.h"
 
-#include "platform/input/Input.h"
-
-#include <initializer_list>
+#include "platform/packages/DriveBindings.h"
 
 namespace tf {
 namespace {
 
-void Follow(DriveButton* button, std::initializer_list<KeyCode> keys) {
+void Follow(DriveButton* button, const DriveBindings& bindings, DriveAction action) {
     if (!button) return;
-    bool down = false, up = false;
-    for (KeyCode key : keys) {
-        down = down || Input::GetKeyDown(key);
-        up = up || Input::GetKeyUp(key);
-    }
-    if (down) {
+    if (bindings.KeyDown(action)) {
         button->pressed = true;
-    } else if (up) {
+    } else if (bindings.KeyUp(action)) {
         button->pressed = false;
     }
 }
@@ -24,11 +17,12 @@ void Follow(DriveButton* button, std::initializer_list<KeyCode> keys) {
 } // namespace
 
 void DriveKeyButtons::Update() {
-    Follow(raceButton.get(), {KeyCode::W, KeyCode::UpArrow});
-    Follow(brakeButton.get(), {KeyCode::S, KeyCode::DownArrow});
-    Follow(leftButton.get(), {KeyCode::A, KeyCode::LeftArrow});
-    Follow(rightButton.get(), {KeyCode::D, KeyCode::RightArrow});
-    Follow(nitroButton.get(), {KeyCode::F});
+    const DriveBindings bindings = DriveBindings::Current();
+    Follow(raceButton.get(), bindings, DriveAction::Accelerate);
+    Follow(brakeButton.get(), bindings, DriveAction::Brake);
+    Follow(leftButton.get(), bindings, DriveAction::Left);
+    Follow(rightButton.get(), bindings, DriveAction::Right);
+    Follow(nitroButton.get(), bindings, DriveAction::Nitro);
 }
 
 } // namespace tf

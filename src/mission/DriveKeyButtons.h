@@ -7,15 +7,15 @@
 
 namespace tf {
 
-// A key going down presses its control, a key coming up releases it; without a key event this frame the
-// control is left as it is, so touch keeps working.
+// A bound key (DriveBindings) going down presses its control, one coming up releases it; without a key event
+// this frame the control is left as it is, so touch keeps working.
 class DriveKeyButtons : public Script {
 public:
-    Ref<DriveButton> raceButton;  // accelerate: W or Up
-    Ref<DriveButton> brakeButton; // S or Down
-    Ref<DriveButton> leftButton;  // A or Left
-    Ref<DriveButton> rightButton; // D or Right
-    Ref<DriveButton> nitroButton; // F
+    Ref<DriveButton> raceButton; // accelerate
+    Ref<DriveButton> brakeButton;
+    Ref<DriveButton> leftButton;
+    Ref<DriveButton> rightButton;
+    Ref<DriveButton> nitroButton;
 
 protected:
     void Update() override;

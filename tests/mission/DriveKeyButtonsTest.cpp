@@ -121,7 +121,7 @@ TEST_F(DriveKeyButtonsTest, ATractorDrivenByKeysPicksUpACoinAndCrashes) {
     StepSeconds(1.f); // settle on the wheels
     tractor->SetNitro(100.f);
     input().SetKey(KeyCode::W, true);
-    input().SetKey(KeyCode::F, true); // nitro has no key of its own in the vehicle package: only the bridge presses it
+    input().SetKey(KeyCode::F, true); // a default nitro key, pressed through the bridge
     StepSeconds(2.f);
     EXPECT_TRUE(Pressed(DriveAction::Nitro));
     EXPECT_LT(tractor->nitro(), 100.f);

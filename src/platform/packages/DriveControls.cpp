@@ -2,26 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/GamepadModule.h"
-#include "platform/input/Input.h"
+#include "platform/packages/DriveBindings.h"
 
 namespace tf {
-namespace {
-// A trigger or stick past this share of its travel holds the action.
-constexpr float kPadPress = 0.3f;
-
-bool PadPressed(DriveAction action) {
-    const GamepadState* pad = GamepadModule::Current();
-    if (!pad || !pad->connected) return false;
-    switch (action) {
-    case DriveAction::Accelerate: return pad->accelerate > kPadPress;
-    case DriveAction::Brake: return pad->brake > kPadPress;
-    case DriveAction::Left: return pad->steer < -kPadPress;
-    case DriveAction::Right: return pad->steer > kPadPress;
-    case DriveAction::Nitro: return pad->nitro;
-    }
-    return false;
-}
-} // namespace
 
 DriveButton* DriveControls::button(DriveAction action) const {
     switch (action) {
@@ -40,15 +23,9 @@ bool DriveControls::IsPressed(DriveAction action) const {
 }
 
 bool DriveControls::KeyPressed(DriveAction action) {
-    if (PadPressed(action)) return true;
-    switch (action) {
-    case DriveAction::Accelerate: return Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow);
-    case DriveAction::Brake: return Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow);
-    case DriveAction::Left: return Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::LeftArrow);
-    case DriveAction::Right: return Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::RightArrow);
-    case DriveAction::Nitro: return Input::GetKey(KeyCode::LeftShift);
-    }
-    return false;
+    const DriveBindings bindings = DriveBindings::Current();
+    const GamepadState* pad = GamepadModule::Current();
+    return (pad && bindings.PadHeld(action, *pad)) || bindings.KeyHeld(action);
 }
 
 DriveControls* DriveControls::Find(Engine& engine) { return engine.FindObjectOfType<DriveControls>(); }

@@ -8,9 +8,8 @@ namespace tf {
 
 class Engine;
 
-// An action counts as pressed while its button is pressed (enabled on an active object) or one of its keys is
-// held: accelerate W / Up, brake S / Down, left A / Left, right D / Right, nitro Left Shift; or the game pad holds it:
-// right / left trigger, stick to either side, A or X.
+// An action counts as pressed while its button is pressed (enabled on an active object), one of its bound keys
+// is held or its bound pad control holds it (see DriveBindings for the defaults).
 class DriveControls : public Behaviour {
 public:
     Ref<DriveButton> accelerate;

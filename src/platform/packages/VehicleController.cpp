@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/input/GamepadModule.h"
+#include "platform/packages/DriveBindings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -137,8 +139,9 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
     const DriveControls* c = controls.get();
     const bool accelerate = DriveControls::Pressed(c, DriveAction::Accelerate);
     const bool brake = DriveControls::Pressed(c, DriveAction::Brake);
-    const float turn = (DriveControls::Pressed(c, DriveAction::Right) ? 1.f : 0.f) -
+    const float keys = (DriveControls::Pressed(c, DriveAction::Right) ? 1.f : 0.f) -
                        (DriveControls::Pressed(c, DriveAction::Left) ? 1.f : 0.f);
+    const float turn = steerInput_.Update(keys, DriveBindings::Current().PadSteer(GamepadModule::Current()), dt);
     const bool nitroPressed = DriveControls::Pressed(c, DriveAction::Nitro);
 
     nitroActive_ = nitroPressed && nitro_ > 0.f;
@@ -172,6 +175,7 @@ void VehicleController::OnDisable() {
     if (gameObject()->activeInHierarchy()) {
         nitroActive_ = false;
         steering_ = 0.f;
+        steerInput_.Reset();
         wheels_->Set(0.f, tuning.disabledBrakeForce, 0.f, tuning, Time::fixedDeltaTime());
     } else {
         wheels_.reset();

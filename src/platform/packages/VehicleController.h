@@ -4,6 +4,7 @@
 #include "platform/engine/Script.h"
 #include "platform/math/Vector3.h"
 #include "platform/packages/DriveControls.h"
+#include "platform/packages/SteerInput.h"
 #include "platform/packages/VehicleTuning.h"
 
 #include <memory>
@@ -22,7 +23,8 @@ struct WheelPose {
 
 // Needs a Rigidbody on its object (one is added with the tuning's mass when missing) and a chassis collider
 // (a box from the tuning is added when the object has none). Accelerate drives forward up to top speed; brake
-// slows a moving vehicle and reverses one at rest; left and right steer within a limit that shrinks with speed;
+// slows a moving vehicle and reverses one at rest; left and right steer within a limit that shrinks with speed
+// (keys ramp in and out, a bound pad stick steers as far as it is pushed);
 // nitro, while it lasts, pushes harder and raises the top speed. Disabled, it ignores its controls and brakes
 // gently to a stop.
 class VehicleController : public Script {
@@ -68,6 +70,7 @@ private:
     float nitro_ = 100.f;
     bool nitroActive_ = false;
     float steering_ = 0.f;
+    SteerInput steerInput_;
 };
 
 } // namespace tf
