@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/DroneScene.h"
+#include "content/GameplayScene.h"
 #include "content/LeftoverScenes.h"
 #include "content/MenuScene.h"
 #include "content/RenderTestScene.h"
@@ -12,7 +13,7 @@ namespace tf::content {
 void RegisterGameScenes(SceneRegistry& registry) {
     registry.Register(0, "Splash", BuildSplashScene);
     registry.Register(1, "MainMenu", BuildMenuScene);
-    registry.Register(2, "GamePlay", [](Engine&) {});
+    registry.Register(2, "GamePlay", BuildGameplayScene);
     // Demo and test scenes, reached with --scene NAME.
     RegisterDroneScene(registry);
     RegisterLeftoverScenes(registry);

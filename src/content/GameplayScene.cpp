@@ -1,0 +1,132 @@
+#include "content/GameplayScene.h"
+
+#include "content/FarmPrefabs.h"
+#include "content/HudPrefabs.h"
+#include "content/LevelBuilder.h"
+#include "content/LevelTable.h"
+#include "content/PrefabKit.h"
+#include "content/RobotFlightButton.h"
+#include "content/ShownVehicleCamera.h"
+#include "content/TractorPrefabs.h"
+#include "content/ZonePrefabs.h"
+#include "mission/LevelManger.h"
+#include "mission/LevelWiseTractors.h"
+#include "mission/ObjectiveHandler.h"
+#include "mission/TriggerObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/packages/VehicleFollowCamera.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+
+#include <cmath>
+
+namespace tf::content {
+namespace {
+
+constexpr int kChains = 21; // levels 1 to 21 have chains of their own; the later levels run chain 0
+constexpr int kFreeCoins = 16;
+
+VehicleFollowCamera* MakeCameraAndSun(Engine& engine, SceneObject* world) {
+    SceneObject* cameraObject = engine.CreateObject("MainCamera", world);
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition({0.f, 6.f, -10.f});
+    cameraObject->AddComponent<Camera>()->farClipPlane = 400.f;
+    auto* follow = cameraObject->AddComponent<VehicleFollowCamera>();
+    follow->distance = 10.f;
+    follow->height = 5.f;
+
+    SceneObject* sun = engine.CreateObject("Sun", world);
+    sun->transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
+    auto* light = sun->AddComponent<Light>();
+    light->color = {1.f, 0.96f, 0.88f, 1.f};
+    light->intensity = 1.1f;
+    RenderSettings::current().fog = true;
+    return follow;
+}
+
+// The coins of the coin variant of free drive: a ring around the yard and the tracks.
+SceneObject* MakeFreeCoins(PrefabKit& kit, SceneObject* world) {
+    SceneObject* coins = kit.engine().CreateObject("AllCoins", world);
+    for (int i = 0; i < kFreeCoins; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kFreeCoins);
+        MakeCoin(kit, coins, {24.f * std::sin(angle), 0.f, 26.f - 22.f * std::cos(angle)});
+    }
+    coins->SetActive(false);
+    return coins;
+}
+
+Level OneStepChain(SceneObject* marker) {
+    Level chain;
+    Objective step;
+    step.AsociatedObjects.push_back({false, marker});
+    chain.All.push_back(step);
+    return chain;
+}
+
+} // namespace
+
+void BuildGameplayScene(Engine& engine) {
+    PrefabKit kit(engine);
+    const GameplayHud hud = MakeGameplayHud(engine);
+
+    SceneObject* world = engine.CreateObject("World");
+    MakeFarm(kit, world);
+    VehicleFollowCamera* follow = MakeCameraAndSun(engine, world);
+
+    SharedVehicles vehicles;
+    SceneObject* garage = engine.CreateObject("Vehicles", world);
+    vehicles.tractors = {MakeTractor(kit, garage, "Tractor", false, follow), MakeTractor(kit, garage, "ProTractor", true, follow)};
+    vehicles.harvesters = {MakeHarvester(kit, garage, "Harvester", false), MakeHarvester(kit, garage, "ProHarvester", true)};
+
+    SceneObject* managers = engine.CreateObject("GameManager", world);
+    auto* levels = managers->AddComponent<LevelManger>();
+    auto* guide = managers->AddComponent<LevelWiseTractors>();
+    auto* chain = managers->AddComponent<ObjectiveHandler>();
+    levels->Players = {vehicles.tractors[0], vehicles.tractors[1]};
+    levels->SecondPlayers = {vehicles.harvesters[0], vehicles.harvesters[1]};
+    levels->cointoshow = hud.coinCounter;
+    levels->allCoins = MakeFreeCoins(kit, world);
+    guide->Guiding = hud.guiding;
+    guide->levelInObjective = hud.objectiveBox;
+    chain->toFade = hud.chainFade;
+    chain->lastcheckpointtext = hud.checkpoint;
+
+    LevelClock clock{hud.timer, hud.timeUp, {}};
+    for (const LevelEntry& entry : LevelTable()) clock.allowances.push_back(entry.timeAllowed);
+
+    auto* camera = managers->AddComponent<ShownVehicleCamera>();
+    camera->followCamera = follow;
+    auto* flight = hud.flyButton->transform().parent()->gameObject()->AddComponent<RobotFlightButton>();
+    flight->button = hud.flyButton;
+
+    SceneObject* levelRoots = engine.CreateObject("Levels", world);
+    for (const LevelEntry& entry : LevelTable()) {
+        BuiltLevel level = BuildLevel(kit, levelRoots, entry, vehicles, clock);
+        levels->Levels.push_back(level.root);
+        levels->playerposition.push_back(level.startPose);
+        levels->reward.push_back(entry.reward);
+        levels->LevelWiseCoins.push_back(entry.extraCoins);
+        guide->pathsOfLevels.push_back(std::move(level.record));
+        if (entry.number <= kChains) chain->AllObjectives.push_back(OneStepChain(level.objectiveMarker));
+        for (SceneObject* robot : level.robots) {
+            camera->vehicles.push_back(robot);
+            flight->robots.push_back(robot->GetComponent<FlyingCharacter>());
+        }
+        // The sale that completes at the market (level 9) shows the sold crop and empties the trolleys.
+        if (entry.number == 9) {
+            for (SceneObject* tractor : vehicles.tractors) {
+                auto* zones = tractor->GetComponent<TriggerObject>();
+                zones->ObjectsOn = {level.soldCrop};
+                if (SceneObject* trolley = zones->AttachMachines.size() > 5 ? zones->AttachMachines[5].get() : nullptr)
+                    zones->ObjectsOff = {trolley->transform().Find("Load")->gameObject()};
+            }
+        }
+    }
+    for (SceneObject* v : {vehicles.harvesters[0], vehicles.harvesters[1], vehicles.tractors[0], vehicles.tractors[1]})
+        camera->vehicles.push_back(v);
+    hud.resetButton->GetComponent<ui::Button>()->onClick.AddListener(levels, &LevelManger::ResetPlayer);
+}
+
+} // namespace tf::content

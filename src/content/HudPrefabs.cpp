@@ -1,0 +1,224 @@
+#include "content/HudPrefabs.h"
+
+#include "ads/Adscaller_Qor.h"
+#include "content/AdPrefabs.h"
+#include "content/SynthSounds.h"
+#include "content/WidgetPrefabs.h"
+#include "mission/DriveKeyButtons.h"
+#include "mission/FilledLoading.h"
+#include "mission/FillingScript.h"
+#include "mission/LevelCompleteScript.h"
+#include "mission/MoneyCounterAdd.h"
+#include "mission/NOS_Filled.h"
+#include "mission/UIManagerObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/packages/DriveControls.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tf::content {
+namespace {
+
+constexpr Color kBarBack{0.f, 0.f, 0.f, 0.45f};
+constexpr Color kWorkFill{0.25f, 0.8f, 0.3f, 1.f};
+constexpr Color kFuelFill{0.95f, 0.6f, 0.1f, 1.f};
+constexpr Color kWashFill{0.3f, 0.7f, 0.95f, 1.f};
+constexpr Color kDriveButton{1.f, 1.f, 1.f, 0.35f};
+constexpr ui::Rect kDialog{340.f, 170.f, 600.f, 380.f};
+constexpr float kCountRate = 0.05f; // seconds between steps of the coin count-up
+
+ui::Image* FilledBar(SceneObject* parent, std::string name, const ui::Rect& rect, const Color& color, bool shown) {
+    SceneObject* bar = MakePanel(parent, std::move(name), rect, color, shown);
+    auto* image = bar->GetComponent<ui::Image>();
+    image->type = ui::Image::Type::Filled;
+    image->raycastTarget = false;
+    return image;
+}
+
+SceneObject* Dialog(SceneObject* canvas, std::string name) {
+    SceneObject* cover = MakeFullPanel(canvas, std::move(name), MenuPalette::overlay, false);
+    MakePanel(cover, "Frame", kDialog, MenuPalette::panel);
+    return cover;
+}
+
+// A dialog button at slot 0..2 along the bottom of the dialog frame.
+ui::Button* DialogButton(SceneObject* dialog, std::string name, std::string caption, int slot) {
+    const ui::Rect rect{kDialog.x + 30.f + 190.f * static_cast<float>(slot), kDialog.y + kDialog.height - 100.f, 170.f, 70.f};
+    return MakeButton(dialog, std::move(name), std::move(caption), rect);
+}
+
+void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect, DriveAction action) {
+    SceneObject* object = MakePanel(controls, std::move(name), rect, kDriveButton);
+    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, 30);
+    object->AddComponent<DriveButton>()->action = action;
+}
+
+void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
+    SceneObject* controls = hud.canvas->CreateChild("DriveControls");
+    DriveButtonAt(controls, "LeftButton", "<", {40.f, 560.f, 130.f, 130.f}, DriveAction::Left);
+    DriveButtonAt(controls, "RightButton", ">", {190.f, 560.f, 130.f, 130.f}, DriveAction::Right);
+    DriveButtonAt(controls, "AccelerateButton", "GO", {1110.f, 530.f, 140.f, 160.f}, DriveAction::Accelerate);
+    DriveButtonAt(controls, "BrakeButton", "STOP", {950.f, 580.f, 140.f, 110.f}, DriveAction::Brake);
+    DriveButtonAt(controls, "NitroButton", "N2O", {1120.f, 400.f, 120.f, 110.f}, DriveAction::Nitro);
+    auto* drive = controls->AddComponent<DriveControls>();
+    auto* keys = controls->AddComponent<DriveKeyButtons>();
+    // The slots are filled from the children when the controls wake; the keys need them now.
+    for (DriveButton* b : controls->GetComponentsInChildren<DriveButton>(true)) {
+        switch (b->action) {
+        case DriveAction::Accelerate: keys->raceButton = drive->accelerate = b; break;
+        case DriveAction::Brake: keys->brakeButton = drive->brake = b; break;
+        case DriveAction::Left: keys->leftButton = drive->left = b; break;
+        case DriveAction::Right: keys->rightButton = drive->right = b; break;
+        case DriveAction::Nitro: keys->nitroButton = drive->nitro = b; break;
+        }
+    }
+    MakeButton(controls, HudButtons::kPause, "II", {1180.f, 90.f, 80.f, 60.f})
+        ->onClick.AddListener(manager, &UIManagerObject::ShowPauseMenu);
+    hud.resetButton = MakeButton(controls, "ResetButton", "Reset", {1160.f, 160.f, 100.f, 50.f})->gameObject();
+    hud.flyButton = MakeButton(controls, HudButtons::kFly, "Fly", {950.f, 440.f, 140.f, 110.f})->gameObject();
+
+    SceneObject* nitro = MakePanel(controls, "NitroBar", {1120.f, 370.f, 120.f, 20.f}, kBarBack);
+    nitro->AddComponent<NOS_Filled>();
+    FilledBar(nitro, "NitroFill", {0.f, 0.f, 120.f, 20.f}, kFuelFill, true);
+    manager->driveControlsCanvas = controls;
+}
+
+void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
+    SceneObject* guide = MakePanel(hud.canvas, "GuideBox", {20.f, 20.f, 520.f, 80.f}, kBarBack);
+    hud.guiding = MakeLabel(guide, "Guiding", "", {10.f, 5.f, 500.f, 70.f}, 20);
+    hud.timer = MakeLabel(hud.canvas, "TimerText", "0:00", {560.f, 15.f, 160.f, 50.f}, 36);
+    hud.timeUp = MakeLabel(hud.canvas, "TimeUpText", "", {440.f, 65.f, 400.f, 40.f}, 26);
+    hud.timeUp->gameObject()->SetActive(false);
+    hud.coinCounter = MakePanel(hud.canvas, "CoinCounter", {1080.f, 20.f, 180.f, 50.f}, kBarBack);
+    MakeLabel(hud.coinCounter, "CoinCount", "0", {0.f, 0.f, 180.f, 50.f}, 30);
+
+    SceneObject* work = MakePanel(hud.canvas, "WorkBar", {440.f, 110.f, 400.f, 30.f}, kBarBack, false);
+    manager->WorkingFillerObject = work;
+    manager->WorkingFiller = FilledBar(work, "WorkingFiller", {0.f, 0.f, 400.f, 30.f}, kWorkFill, true);
+    manager->PercentageText = MakeLabel(work, "Percentage", "0 % ", {0.f, 0.f, 400.f, 30.f}, 20);
+
+    // Each bar fills while it is shown: the station bar on the refuel and sale levels, the other on washing.
+    manager->Filling = FilledBar(hud.canvas, "FillingBar", {440.f, 150.f, 400.f, 30.f}, kFuelFill, false);
+    manager->WashingFiller = FilledBar(hud.canvas, "WashingBar", {440.f, 150.f, 400.f, 30.f}, kWashFill, false);
+    for (ui::Image* bar : {manager->Filling.get(), manager->WashingFiller.get()}) {
+        auto* filling = bar->gameObject()->AddComponent<FillingScript>();
+        filling->Filling = manager->Filling;
+        filling->Washing = manager->WashingFiller;
+    }
+
+    hud.objectiveBox = MakePanel(hud.canvas, "ObjectiveBox", {20.f, 110.f, 400.f, 90.f}, kBarBack, false);
+    SceneObject* box = MakePanel(hud.objectiveBox, "BoxPanel", {0.f, 0.f, 400.f, 90.f}, Color::clear());
+    MakeLabel(box, "BoxText", "", {10.f, 5.f, 380.f, 80.f}, 18);
+    SceneObject* highlight = MakePanel(hud.canvas, "CheckpointHighlight", {440.f, 200.f, 400.f, 50.f}, kBarBack, false);
+    hud.checkpoint = MakeLabel(highlight, "CheckpointText", "", {0.f, 0.f, 400.f, 50.f}, 22);
+}
+
+void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
+    SceneObject* panel = Dialog(canvas, "LevelCompleteMenu");
+    manager->levelCompleteMenu = panel;
+    auto* complete = panel->AddComponent<LevelCompleteScript>();
+    auto* counter = panel->AddComponent<MoneyCounterAdd>();
+    MakeLabel(panel, "Title", "Level Complete!", {kDialog.x, kDialog.y + 15.f, kDialog.width, 50.f}, 40);
+    complete->rewardtext = MakeLabel(panel, "RewardText", "0", {kDialog.x + 40.f, kDialog.y + 80.f, 250.f, 40.f});
+    complete->freecoin = MakeLabel(panel, "FreeCoinText", "0", {kDialog.x + 310.f, kDialog.y + 80.f, 250.f, 40.f});
+    complete->allcoin = MakeLabel(panel, "AllCoinText", "0", {kDialog.x + 40.f, kDialog.y + 130.f, 520.f, 40.f}, 30);
+    counter->rewradMoneyText = {MakeLabel(panel, "CountedReward", "0", {kDialog.x + 40.f, kDialog.y + 180.f, 250.f, 40.f}),
+                                MakeLabel(panel, "CountedBalance", "0", {kDialog.x + 310.f, kDialog.y + 180.f, 250.f, 40.f})};
+    SceneObject* stars = MakePanel(panel, "Stars", {kDialog.x + 200.f, kDialog.y + 225.f, 200.f, 40.f},
+                                   MenuPalette::button, false);
+    counter->startsObj = stars;
+    SceneObject* buttons = MakePanel(panel, "AllButtons", {}, Color::clear(), false);
+    buttons->GetComponent<ui::Image>()->Stretch();
+    buttons->GetComponent<ui::Image>()->raycastTarget = false;
+    ui::Button* next = DialogButton(buttons, HudButtons::kNext, "Next", 2);
+    next->onClick.AddListener(complete, &LevelCompleteScript::NextButtonEvent);
+    DialogButton(buttons, HudButtons::kReplay, "Replay", 1)->onClick.AddListener(complete, &LevelCompleteScript::ReplayButtonEvent);
+    DialogButton(buttons, "CompleteHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
+    MakeDoubleCoinsButton(buttons, {kDialog.x + 400.f, kDialog.y + 180.f, 170.f, 50.f});
+    counter->AllButton = buttons;
+    complete->nextbutton = next->gameObject();
+    complete->LOADING = MakeFullPanel(panel, "LevelLoading", MenuPalette::backdrop, false);
+    counter->rate = kCountRate;
+    counter->coinsSource = panel->AddComponent<AudioSource>();
+    counter->coinsCountSound = SynthSounds::Get().coin;
+    AddAdPlacement(panel, Adscaller_Qor::AdLocation::GameEnd);
+}
+
+void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
+    SceneObject* canvas = hud.canvas;
+    SceneObject* statement = Dialog(canvas, "ObjectivePanel");
+    manager->ObjectivePanel = statement;
+    manager->objectiveText = MakeLabel(statement, "ObjectiveText", "", {kDialog.x + 30.f, kDialog.y + 30.f, 540.f, 220.f}, 28);
+    DialogButton(statement, HudButtons::kContinue, "Continue", 2)->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
+    SceneObject* skip = MakeButton(canvas, "SkipButton", "Skip", {1160.f, 640.f, 100.f, 50.f})->gameObject();
+    skip->GetComponent<ui::Button>()->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
+    manager->SkipButton = skip;
+
+    SceneObject* pause = Dialog(canvas, "PauseMenu");
+    MakeLabel(pause, "Title", "Paused", {kDialog.x, kDialog.y + 30.f, kDialog.width, 60.f}, 40);
+    DialogButton(pause, "PauseHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectToHome);
+    DialogButton(pause, "PauseReplayButton", "Restart", 1)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
+    DialogButton(pause, HudButtons::kResume, "Resume", 2)->onClick.AddListener(manager, &UIManagerObject::HidePauseMenu);
+    AddAdPlacement(pause, Adscaller_Qor::AdLocation::Pause);
+    manager->pauseMenu = pause;
+
+    BuildLevelComplete(canvas, manager);
+
+    SceneObject* fail = Dialog(canvas, "LevelFailMenu");
+    MakeLabel(fail, "Title", "Level Failed", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
+    manager->LevelfailSetment = MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 100.f, 540.f, 140.f}, 28);
+    DialogButton(fail, "FailHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
+    DialogButton(fail, HudButtons::kRetry, "Retry", 2)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
+    AddAdPlacement(fail, Adscaller_Qor::AdLocation::GameEnd);
+    manager->levelFailMenu = fail;
+
+    SceneObject* timeUp = Dialog(canvas, "TimeUpDialog");
+    MakeLabel(timeUp, "Title", "Time's up! Your free drive is over.", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 32);
+    DialogButton(timeUp, "TimeUpHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
+    DialogButton(timeUp, "TimeUpReplayButton", "Again", 2)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
+    AddAdPlacement(timeUp, Adscaller_Qor::AdLocation::GameEnd);
+    manager->timeupsDialog = timeUp;
+
+    SceneObject* rate = Dialog(canvas, "RateUsPanel");
+    MakeLabel(rate, "Title", "Enjoying the farm? Please rate us!", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 30);
+    DialogButton(rate, HudButtons::kRateUs, "Rate Us", 0)->onClick.AddListener(manager, &UIManagerObject::RateUsButtonEvent);
+    DialogButton(rate, HudButtons::kRateLater, "Later", 2)->onClick.AddListener(manager, &UIManagerObject::ShowLevelComplete);
+    manager->RateUsPanel = rate;
+
+    SceneObject* carryOn = Dialog(canvas, "ContinuePanel");
+    MakeLabel(carryOn, "Title", "Carry on?", {kDialog.x, kDialog.y + 60.f, kDialog.width, 60.f}, 36);
+    DialogButton(carryOn, "HideContinueButton", "Carry On", 2)->onClick.AddListener(manager, &UIManagerObject::HideContinue);
+    manager->ContinuePannel = carryOn;
+
+    SceneObject* fade = MakeFullPanel(canvas, "FadeInOut", {0.f, 0.f, 0.f, 0.5f}, false);
+    fade->GetComponent<ui::Image>()->raycastTarget = false;
+    manager->FadeInOut = fade->GetComponent<ui::Image>();
+    SceneObject* chainFade = MakeFullPanel(canvas, "ChainFade", Color::clear(), false);
+    hud.chainFade = chainFade->GetComponent<ui::Image>();
+    hud.chainFade->raycastTarget = false;
+
+    SceneObject* loading = MakeFullPanel(canvas, "Loading", MenuPalette::backdrop, false);
+    // The loading bar is the cover's child 0.
+    FilledBar(loading, "LoadingBar", {340.f, 400.f, 600.f, 30.f}, MenuPalette::button, true);
+    MakeLabel(loading, "LoadingText", "Loading...", {440.f, 300.f, 400.f, 60.f}, 36);
+    loading->AddComponent<FilledLoading>();
+    manager->Loading = loading;
+}
+
+} // namespace
+
+GameplayHud MakeGameplayHud(Engine& engine) {
+    GameplayHud hud;
+    // The HUD's script sits on its own object ahead of the rest, so it silences the music before the level
+    // manager starts the gameplay music.
+    hud.manager = engine.CreateObject("UIManager")->AddComponent<UIManagerObject>();
+    hud.canvas = MakeCanvas(engine, "HudCanvas", 0);
+    BuildTopBar(hud, hud.manager);
+    BuildDriveControls(hud, hud.manager);
+    BuildPanels(hud, hud.manager);
+    return hud;
+}
+
+} // namespace tf::content

@@ -1,0 +1,285 @@
+#include "content/MachinePrefabs.h"
+
+#include "content/GameplayPalette.h"
+#include "content/PrefabKit.h"
+#include "mission/MachinesTriggerObjects.h"
+#include "mission/PropsTrigger.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <functional>
+#include <string>
+
+namespace tf::content {
+namespace {
+
+// Work zones reach across a wide strip behind (or in front of) the vehicle, low enough to meet the patches.
+const Vector3 kRearWorkZone{7.f, 1.6f, 2.4f};
+const Vector3 kStandZone{6.f, 3.f, 6.f};
+constexpr int kHeapsPerTrolley = 8;
+
+const char* MachineName(RearMachine machine) {
+    switch (machine) {
+    case RearMachine::Planner: return "Planer";
+    case RearMachine::Plow: return "Plow";
+    case RearMachine::Seeder: return "Seeder";
+    case RearMachine::WaterTank: return "WaterTank";
+    }
+    return "Machine";
+}
+
+Color MachineColor(RearMachine machine, bool pro) {
+    if (pro) return MachinePalette::pro;
+    switch (machine) {
+    case RearMachine::Planner: return MachinePalette::orange;
+    case RearMachine::Plow: return MachinePalette::red;
+    case RearMachine::Seeder: return MachinePalette::green;
+    case RearMachine::WaterTank: return MachinePalette::blue;
+    }
+    return MachinePalette::steel;
+}
+
+// The look of a rear machine, drawn with its hitch at the parent's origin and the machine behind (-z).
+void DrawRearMachine(PrefabKit& kit, SceneObject* parent, RearMachine machine, const Color& color) {
+    const Color steel = MachinePalette::steel;
+    kit.Part(parent, "Drawbar", Shape::Box, {0.2f, 0.2f, 1.0f}, steel, {0.f, 0.7f, -0.5f});
+    switch (machine) {
+    case RearMachine::Planner:
+        kit.Part(parent, "Frame", Shape::Box, {5.5f, 0.3f, 0.4f}, color, {0.f, 0.9f, -1.0f});
+        kit.Part(parent, "Leveller", Shape::Box, {6.5f, 0.7f, 0.25f}, steel, {0.f, 0.4f, -1.6f});
+        break;
+    case RearMachine::Plow:
+        kit.Part(parent, "Frame", Shape::Box, {2.6f, 0.25f, 2.2f}, color, {0.f, 0.95f, -1.3f});
+        for (int i = 0; i < 4; ++i)
+            kit.Part(parent, "Share", Shape::Box, {0.3f, 0.7f, 0.5f}, steel,
+                     {-1.1f + 0.75f * static_cast<float>(i), 0.5f, -0.6f - 0.45f * static_cast<float>(i)},
+                     {0.f, 30.f, 0.f});
+        break;
+    case RearMachine::Seeder:
+        kit.Part(parent, "Hopper", Shape::Box, {5.5f, 0.9f, 1.0f}, color, {0.f, 1.3f, -1.3f});
+        kit.Part(parent, "Coulters", Shape::Box, {5.8f, 0.3f, 0.3f}, steel, {0.f, 0.4f, -1.9f});
+        break;
+    case RearMachine::WaterTank:
+        kit.Part(parent, "Tank", Shape::Cylinder, {1.5f, 3.0f, 1.5f}, color, {0.f, 1.3f, -1.6f}, {0.f, 0.f, 90.f});
+        kit.Part(parent, "SprayBar", Shape::Box, {6.5f, 0.12f, 0.12f}, steel, {0.f, 0.6f, -2.8f});
+        break;
+    }
+    for (float x : {-1.2f, 1.2f})
+        kit.Part(parent, "Wheel", Shape::Cylinder, {0.8f, 0.3f, 0.8f}, MachinePalette::tyre, {x, 0.4f, -1.4f},
+                 {0.f, 0.f, 90.f});
+}
+
+void DrawTrolley(PrefabKit& kit, SceneObject* parent) {
+    kit.Part(parent, "Bed", Shape::Box, {2.4f, 0.2f, 4.0f}, FarmPalette::wood, {0.f, 0.9f, 0.f});
+    for (float x : {-1.15f, 1.15f})
+        kit.Part(parent, "Side", Shape::Box, {0.1f, 0.5f, 4.0f}, FarmPalette::wood, {x, 1.2f, 0.f});
+    kit.Part(parent, "Drawbar", Shape::Box, {0.15f, 0.15f, 1.2f}, MachinePalette::steel, {0.f, 0.7f, 2.5f});
+    for (float x : {-1.3f, 1.3f})
+        kit.Part(parent, "Wheel", Shape::Cylinder, {0.9f, 0.35f, 0.9f}, MachinePalette::tyre, {x, 0.45f, -0.3f},
+                 {0.f, 0.f, 90.f});
+}
+
+// A pad on the ground with an arrow above it: drive here.
+void DrawDropSign(PrefabKit& kit, SceneObject* sign, const Color& color) {
+    kit.Part(sign, "Pad", Shape::Box, {4.5f, 0.06f, 4.5f}, color, {0.f, 0.03f, 0.f});
+    kit.Part(sign, "Arrow", Shape::Cone, {0.9f, 1.2f, 0.9f}, color, {0.f, 4.2f, 0.f}, {180.f, 0.f, 0.f});
+}
+
+SceneObject* Child(PrefabKit& kit, SceneObject* parent, std::string name, bool shown) {
+    SceneObject* child = kit.engine().CreateObject(std::move(name), parent);
+    child->SetActive(shown);
+    return child;
+}
+
+SceneObject* Root(PrefabKit& kit, SceneObject* parent, std::string name, const Vector3& at, bool shown) {
+    SceneObject* root = Child(kit, parent, std::move(name), shown);
+    root->transform().SetLocalPosition(at);
+    return root;
+}
+
+// Children 0 and 1 of every stand: the machine's look and the arrow above it.
+void StandLooks(PrefabKit& kit, SceneObject* stand, const std::function<void(SceneObject*)>& drawMachine) {
+    SceneObject* machine = Child(kit, stand, "Machine", true);
+    machine->transform().SetLocalPosition({0.f, 0.f, 1.2f});
+    drawMachine(machine);
+    SceneObject* arrow = Child(kit, stand, "Arrow", true);
+    kit.Part(arrow, "Cone", Shape::Cone, {0.9f, 1.2f, 0.9f}, ZonePalette::guide, {0.f, 4.5f, 0.f}, {180.f, 0.f, 0.f});
+}
+
+SceneObject* StandBase(PrefabKit& kit, SceneObject* stand) {
+    SceneObject* base = Child(kit, stand, "Base", true);
+    kit.Part(base, "Plate", Shape::Box, {5.f, 0.05f, 5.f}, ZonePalette::stripe, {0.f, 0.025f, 0.f});
+    return base;
+}
+
+} // namespace
+
+const char* MachineZoneTag(RearMachine machine) {
+    switch (machine) {
+    case RearMachine::Planner: return "GroundMachine";
+    case RearMachine::Plow: return "PlowingMachine";
+    case RearMachine::Seeder: return "SeedsMachine";
+    case RearMachine::WaterTank: return "WaterTankMachine";
+    }
+    return "";
+}
+
+const char* HeaderZoneTag(bool maize) { return maize ? "MaizeMachine" : "HarvestMachine"; }
+
+SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine machine, VehicleFollowCamera* followCam) {
+    const Color color = MachineColor(machine, false);
+    if (machine == RearMachine::Planner) {
+        // The planer's own collider is its work zone, and its own mesh is the leveller it hides for the
+        // camera pull-back.
+        SceneObject* planer = Root(kit, mount, "Planer", {0.f, 0.4f, -3.4f}, false);
+        kit.Look(planer, Shape::Box, {6.5f, 0.7f, 0.3f}, MachinePalette::steel);
+        kit.Part(planer, "Frame", Shape::Box, {5.5f, 0.3f, 0.4f}, color, {0.f, 0.5f, 0.6f});
+        kit.Part(planer, "Drawbar", Shape::Box, {0.2f, 0.2f, 1.2f}, MachinePalette::steel, {0.f, 0.3f, 1.2f});
+        auto* zone = planer->AddComponent<BoxCollider>();
+        zone->SetSize(kRearWorkZone);
+        zone->SetTrigger(true);
+        auto* clearing = planer->AddComponent<MachinesTriggerObjects>();
+        clearing->followCam = followCam;
+        clearing->CameDisInc = true;
+        clearing->addDistance = 3.f;
+        clearing->addHeight = 1.5f;
+        return planer;
+    }
+    static constexpr const char* kWorkTags[] = {"", "PlowGround", "SeedsGround", "WaterTankGround"};
+    SceneObject* root = Root(kit, mount, MachineName(machine), {0.f, 0.f, -2.0f}, false);
+    // The plow's child 0 is the blade, lowered into the ground inside the field's effects zone.
+    SceneObject* body = Child(kit, root, machine == RearMachine::Plow ? "Blade" : "Body", true);
+    DrawRearMachine(kit, body, machine, color);
+    kit.Zone(root, "WorkZone", kWorkTags[static_cast<int>(machine)], {0.f, 0.8f, -1.4f}, kRearWorkZone);
+    return root;
+}
+
+SceneObject* MakeEmptyTrolley(PrefabKit& kit, SceneObject* hitch) {
+    SceneObject* trolley = Root(kit, hitch, "Trolley", {0.f, 0.f, -2.6f}, false);
+    DrawTrolley(kit, trolley);
+    SceneObject* zone = kit.Zone(trolley, "TrollyZone", "TrollyMachine", {0.f, 1.0f, 0.f}, {2.6f, 1.6f, 3.8f});
+    static constexpr const char* kGroups[] = {"WheatHeaps", "CornHeaps", "CottonHeaps"};
+    const Color colors[] = {FarmPalette::wheat, FarmPalette::corn, FarmPalette::cotton};
+    for (int crop = 0; crop < 3; ++crop) {
+        SceneObject* group = Child(kit, zone, kGroups[crop], true);
+        Child(kit, group, "Floor", true);
+        for (int heap = 0; heap < kHeapsPerTrolley; ++heap) {
+            const Vector3 at{heap % 2 == 0 ? -0.5f : 0.5f, 0.25f, 1.4f - 0.9f * static_cast<float>(heap / 2)};
+            kit.Part(group, "Heap" + std::to_string(heap + 1), Shape::Box, {0.95f, 0.5f, 0.85f},
+                     colors[crop], at)
+                ->SetActive(false);
+        }
+    }
+    return trolley;
+}
+
+SceneObject* MakeLoadedTrolley(PrefabKit& kit, SceneObject* hitch) {
+    SceneObject* trolley = Root(kit, hitch, "LoadedTrolley", {0.f, 0.f, -2.6f}, false);
+    DrawTrolley(kit, trolley);
+    SceneObject* load = Child(kit, trolley, "Load", true);
+    for (int i = 0; i < 6; ++i)
+        kit.Part(load, "Sack", Shape::Capsule, {0.7f, 1.1f, 0.7f}, FarmPalette::stubble,
+                 {i % 2 == 0 ? -0.5f : 0.5f, 1.35f, 1.3f - 0.8f * static_cast<float>(i / 2)}, {90.f, 0.f, 0.f});
+    // The crates at the tail ride low: tipped back on a steep bank they scrape the ground and the load is lost.
+    for (float x : {-0.6f, 0.6f}) {
+        SceneObject* crate = kit.Part(load, "Crate", Shape::Box, {0.9f, 0.6f, 0.6f}, FarmPalette::wood, {x, 1.3f, -1.6f});
+        crate->AddComponent<BoxCollider>()->SetSize({0.9f, 0.6f, 0.6f});
+        crate->AddComponent<PropsTrigger>()->layermask = kGroundLayer;
+    }
+    return trolley;
+}
+
+SceneObject* MakeHeader(PrefabKit& kit, SceneObject* mount, bool maize) {
+    SceneObject* header = Root(kit, mount, maize ? "MaizeHeader" : "GrainHeader", {0.f, 0.f, 0.8f}, false);
+    const Color color = maize ? MachinePalette::green : MachinePalette::yellow;
+    kit.Part(header, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, color, {0.f, 0.7f, 0.6f});
+    if (maize) {
+        for (int i = 0; i < 6; ++i)
+            kit.Part(header, "Snout", Shape::Cone, {0.5f, 1.2f, 0.5f}, color,
+                     {-3.1f + 1.24f * static_cast<float>(i), 0.6f, 1.5f}, {90.f, 0.f, 0.f});
+        // The snouts' rollers turn while the head cuts.
+        header->AddComponent<Animator>()->SetEnabled(false);
+    } else {
+        kit.Part(header, "Reel", Shape::Cylinder, {1.0f, 7.2f, 1.0f}, MachinePalette::red, {0.f, 1.4f, 1.0f},
+                 {0.f, 0.f, 90.f});
+    }
+    kit.Zone(header, "CutterZone", "HarvestGround", {0.f, 1.0f, 0.9f}, {8.f, 2.f, 2.2f});
+    return header;
+}
+
+SceneObject* MakeMachineStand(PrefabKit& kit, SceneObject* parent, RearMachine machine, bool pro, const Vector3& at) {
+    SceneObject* stand = Root(kit, parent, std::string(pro ? "Pro" : "") + MachineName(machine) + "Stand", at, false);
+    StandLooks(kit, stand, [&](SceneObject* m) { DrawRearMachine(kit, m, machine, MachineColor(machine, pro)); });
+    StandBase(kit, stand);
+    SceneObject* sign = Child(kit, stand, "Sign", true);
+    kit.Part(sign, "Post", Shape::Box, {0.15f, 2.f, 0.15f}, FarmPalette::wood, {2.8f, 1.f, 2.8f});
+    kit.Zone(stand, "PickUpZone", MachineZoneTag(machine), {0.f, 1.5f, 0.f}, kStandZone);
+    return stand;
+}
+
+SceneObject* MakeHeaderStand(PrefabKit& kit, SceneObject* parent, bool maize, const Vector3& at) {
+    SceneObject* stand = Root(kit, parent, "HeaderStand", at, true);
+    StandLooks(kit, stand, [&](SceneObject* m) {
+        kit.Part(m, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
+                 {0.f, 0.5f, 0.f});
+    });
+    StandBase(kit, stand);
+    kit.Zone(stand, "PickUpZone", HeaderZoneTag(maize), {0.f, 1.5f, 0.f}, {8.f, 3.f, 6.f});
+    return stand;
+}
+
+SceneObject* MakeTrolleyStand(PrefabKit& kit, SceneObject* parent, bool loaded, const Vector3& at) {
+    SceneObject* stand = Root(kit, parent, loaded ? "LoadedTrolleyStand" : "TrolleyStand", at, true);
+    StandLooks(kit, stand, [&](SceneObject* m) { DrawTrolley(kit, m); });
+    if (loaded) {
+        SceneObject* load = Child(kit, stand, "Load", true);
+        kit.Part(load, "Sacks", Shape::Box, {2.2f, 0.8f, 3.6f}, FarmPalette::stubble, {0.f, 1.4f, 1.2f});
+        StandBase(kit, stand);
+    } else {
+        StandBase(kit, stand);
+        SceneObject* chocks = Child(kit, stand, "Chocks", true);
+        kit.Part(chocks, "Chock", Shape::Box, {0.3f, 0.2f, 0.3f}, ZonePalette::danger, {1.3f, 0.1f, 0.6f});
+    }
+    kit.Zone(stand, "PickUpZone", "TrollyMachine", {0.f, 1.5f, 0.f}, kStandZone);
+    return stand;
+}
+
+SceneObject* MakeMachineMarker(PrefabKit& kit, SceneObject* parent, RearMachine machine, const Vector3& at) {
+    SceneObject* marker = Root(kit, parent, std::string(MachineName(machine)) + "Drop", at, false);
+    for (bool pro : {false, true}) {
+        SceneObject* model = Child(kit, marker, pro ? "ProModel" : "StandardModel", false);
+        SceneObject* parked = Child(kit, model, "Parked", false);
+        DrawRearMachine(kit, parked, machine, MachineColor(machine, pro));
+        DrawDropSign(kit, Child(kit, model, "DropSign", false), ZonePalette::drop);
+        kit.Zone(model, "SetDownZone", MachineZoneTag(machine), {0.f, 1.5f, 0.f}, kStandZone);
+    }
+    return marker;
+}
+
+SceneObject* MakeHeaderMarker(PrefabKit& kit, SceneObject* parent, bool maize, const Vector3& at) {
+    SceneObject* marker = Root(kit, parent, "HeaderDrop", at, false);
+    SceneObject* parked = Child(kit, marker, "Parked", false);
+    kit.Part(parked, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
+             {0.f, 0.5f, 0.f});
+    DrawDropSign(kit, Child(kit, marker, "DropSign", false), ZonePalette::drop);
+    kit.Zone(marker, "SetDownZone", HeaderZoneTag(maize), {0.f, 1.5f, 0.f}, {8.f, 3.f, 6.f});
+    return marker;
+}
+
+SceneObject* MakeTrolleyMarker(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
+    SceneObject* marker = Root(kit, parent, "TrolleyDrop", at, false);
+    DrawTrolley(kit, Child(kit, marker, "Parked", false));
+    DrawDropSign(kit, Child(kit, marker, "DropSign", false), ZonePalette::drop);
+    static constexpr const char* kPiles[] = {"WheatPile", "CornPile", "CottonPile"};
+    const Color colors[] = {FarmPalette::wheat, FarmPalette::corn, FarmPalette::cotton};
+    for (int crop = 0; crop < 3; ++crop) {
+        SceneObject* pile = Child(kit, marker, kPiles[crop], false);
+        kit.Part(pile, "Pile", Shape::Cone, {3.f, 1.6f, 3.f}, colors[crop], {3.5f, 0.f, 0.f});
+    }
+    kit.Zone(marker, "SetDownZone", "TrollyMachine", {0.f, 1.5f, 0.f}, kStandZone);
+    return marker;
+}
+
+} // namespace tf::content

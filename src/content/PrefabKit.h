@@ -1,0 +1,57 @@
+#pragma once
+// PrefabKit: what the gameplay prefabs are drawn and zoned with: primitive meshes shared by size, one
+// material per colour, and trigger zones. One kit per scene build, so thousands of parts share a few meshes.
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace tf {
+class Engine;
+class Material;
+class Mesh;
+class MeshRenderer;
+class SceneObject;
+} // namespace tf
+
+namespace tf::content {
+
+// Primitive shapes; sizes are full extents in metres (x, y, z). Cylinders, spheres, cones and capsules are
+// round on x (the diameter) and upright on y; a cone stands on its base.
+enum class Shape { Box, Cylinder, Sphere, Cone, Capsule };
+
+class PrefabKit {
+public:
+    explicit PrefabKit(Engine& engine) : engine_(engine) {}
+
+    Engine& engine() const { return engine_; }
+
+    // A child that only draws: the shape of this size and colour at a local position and rotation.
+    SceneObject* Part(SceneObject* parent, std::string name, Shape shape, const Vector3& size, const Color& color,
+                      const Vector3& position, const Vector3& eulerDegrees = {});
+    // Draws the object itself with the shape (the patch whose own mesh shows once it is worked).
+    MeshRenderer* Look(SceneObject* object, Shape shape, const Vector3& size, const Color& color);
+    // A child trigger box with a tag, a zone the vehicles' handlers or the field scripts answer.
+    SceneObject* Zone(SceneObject* parent, std::string name, std::string tag, const Vector3& position,
+                      const Vector3& size);
+    // A child solid box (ground, walls, banks) on a layer.
+    SceneObject* Solid(SceneObject* parent, std::string name, const Vector3& position, const Vector3& size,
+                       const Color& color, int layer = 0, const Vector3& eulerDegrees = {});
+
+    // The shared opaque material of a colour.
+    std::shared_ptr<Material> MaterialOf(const Color& color);
+    // A transparent material of its own (overlays whose alpha scripts change).
+    static std::shared_ptr<Material> Overlay(const Color& color);
+
+private:
+    std::shared_ptr<Mesh> MeshOf(Shape shape, const Vector3& size);
+
+    Engine& engine_;
+    std::map<std::tuple<int, float, float, float>, std::shared_ptr<Mesh>> meshes_;
+    std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> materials_;
+};
+
+} // namespace tf::content
