@@ -34,9 +34,16 @@ void GamepadModule::SetTriggers(float accelerate, float brake) {
     state_.brake = std::max(DeadZone(brake), 0.f);
 }
 
+void GamepadModule::SetLook(float x, float y) {
+    state_.lookX = DeadZone(x);
+    state_.lookY = DeadZone(y);
+}
+
 void GamepadModule::FrameBegin() {
     state_.pause = startPending_;
     startPending_ = false;
+    state_.view = viewPending_;
+    viewPending_ = false;
     InputModule* input = engine_.GetModule<InputModule>();
     if (!input) return;
     // A connected pad also drives the named axes, like the keyboard does; they are released once when it goes.

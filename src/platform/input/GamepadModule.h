@@ -15,6 +15,9 @@ struct GamepadState {
     float brake = 0.f;      // 0..1 (left trigger)
     bool nitro = false;     // A or X held
     bool pause = false;     // Start went down this frame
+    float lookX = 0.f;      // -1..1 right stick, dead zone removed: right positive
+    float lookY = 0.f;      // -1..1 right stick, dead zone removed: pulled towards the player positive
+    bool view = false;      // Y went down this frame (next camera view)
 };
 
 class GamepadModule : public EngineModule {
@@ -32,8 +35,11 @@ public:
     void SetStick(float x);
     void SetTriggers(float accelerate, float brake);
     void SetNitro(bool held) { state_.nitro = held; }
+    void SetLook(float x, float y);
     // Start went down; reported as pause for one frame.
     void PressStart() { startPending_ = true; }
+    // Y went down; reported as view for one frame.
+    void PressView() { viewPending_ = true; }
 
     void FrameBegin() override;
     // Before input latches, so the axis overrides set here count this frame.
@@ -45,6 +51,7 @@ private:
     Engine& engine_;
     GamepadState state_;
     bool startPending_ = false;
+    bool viewPending_ = false;
     bool axesSet_ = false;
     bool escapeHeld_ = false;
 };

@@ -47,7 +47,7 @@ struct SdlInput::Impl {
     Engine& engine;
     SDL_Window* window;
     std::map<SDL_JoystickID, SDL_GameController*> pads;
-    float leftTrigger = 0.f, rightTrigger = 0.f;
+    float leftTrigger = 0.f, rightTrigger = 0.f, lookX = 0.f, lookY = 0.f;
     bool buttonA = false, buttonX = false;
 
     Impl(Engine& e, SDL_Window* w) : engine(e), window(w) {}
@@ -81,7 +81,10 @@ struct SdlInput::Impl {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.SetStick(Axis(e.caxis.value));
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) rightTrigger = Axis(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) leftTrigger = Axis(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) lookX = Axis(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) lookY = Axis(e.caxis.value);
             pad.SetTriggers(rightTrigger, leftTrigger);
+            pad.SetLook(lookX, lookY);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -89,6 +92,7 @@ struct SdlInput::Impl {
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) buttonA = down;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_X) buttonX = down;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) pad.PressStart();
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y && down) pad.PressView();
             pad.SetNitro(buttonA || buttonX);
             break;
         }

@@ -2,10 +2,95 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/input/GamepadModule.h"
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/store/SettingsStore.h"
+
+#include <cmath>
 
 namespace tf {
+namespace {
+
+constexpr int kViewCount = 3;
+// Zoom factor per wheel notch, and per second of a fully pushed stick.
+constexpr float kWheelZoom = 1.1f;
+constexpr float kStickZoom = 2.f;
+// Orbit degrees per second of a fully pushed stick, and per "Mouse X" / "Mouse Y" unit.
+constexpr float kStickOrbit = 120.f;
+constexpr float kPointerOrbit = 3.f;
+
+} // namespace
+
+void VehicleFollowCamera::NextView() {
+    view = static_cast<CameraView>((static_cast<int>(view) + 1) % kViewCount);
+    placed_ = false;
+    Save();
+}
+
+void VehicleFollowCamera::Zoom(float factor) { zoom = Mathf::Clamp(zoom * factor, kMinZoom, kMaxZoom); }
+
+void VehicleFollowCamera::Start() {
+    const SettingsStore& store = engine().store();
+    const int saved = store.GetInt("camera.view", 0);
+    view = saved >= 0 && saved < kViewCount ? static_cast<CameraView>(saved) : CameraView::Follow;
+    zoom = Mathf::Clamp(store.GetFloat("camera.zoom", zoom), kMinZoom, kMaxZoom);
+    orbitYaw = Mathf::Repeat(store.GetFloat("camera.orbitYaw", orbitYaw), 360.f);
+    orbitPitch = Mathf::Clamp(store.GetFloat("camera.orbitPitch", orbitPitch), kMinPitch, kMaxPitch);
+    // A damaged value read as NaN must not stick.
+    if (!std::isfinite(zoom)) zoom = 1.f;
+    if (!std::isfinite(orbitYaw)) orbitYaw = 0.f;
+    if (!std::isfinite(orbitPitch)) orbitPitch = 25.f;
+}
+
+void VehicleFollowCamera::Update() {
+    const GamepadState* pad = GamepadModule::Current();
+    if (Input::GetKeyDown(KeyCode::C) || (pad && pad->view)) NextView();
+    if (ReadPlayer()) {
+        unsaved_ = true;
+    } else if (unsaved_) {
+        Save();
+    }
+}
+
+bool VehicleFollowCamera::ReadPlayer() {
+    if (view == CameraView::Cab) return false;
+    const float dt = Time::unscaledDeltaTime();
+    const GamepadState* pad = GamepadModule::Current();
+    const float lookX = pad && pad->connected ? pad->lookX : 0.f;
+    const float lookY = pad && pad->connected ? pad->lookY : 0.f;
+    const float before = zoom;
+    const float yawBefore = orbitYaw, pitchBefore = orbitPitch;
+    if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.f) Zoom(std::pow(kWheelZoom, -wheel));
+    if (view == CameraView::Follow) {
+        if (lookY != 0.f) Zoom(std::pow(kStickZoom, lookY * dt));
+    } else {
+        float yaw = lookX * kStickOrbit * dt;
+        float pitch = lookY * kStickOrbit * dt;
+        if (Input::GetMouseButton(1)) {
+            yaw += Input::GetAxis("Mouse X") * kPointerOrbit;
+            pitch -= Input::GetAxis("Mouse Y") * kPointerOrbit;
+        }
+        orbitYaw = Mathf::Repeat(orbitYaw + yaw, 360.f);
+        orbitPitch = Mathf::Clamp(orbitPitch + pitch, kMinPitch, kMaxPitch);
+    }
+    return zoom != before || orbitYaw != yawBefore || orbitPitch != pitchBefore;
+}
+
+void VehicleFollowCamera::Save() {
+    SettingsStore& store = engine().store();
+    store.SetInt("camera.view", static_cast<int>(view));
+    store.SetFloat("camera.zoom", zoom);
+    store.SetFloat("camera.orbitYaw", orbitYaw);
+    store.SetFloat("camera.orbitPitch", orbitPitch);
+    unsaved_ = false;
+}
+
+void VehicleFollowCamera::OnDisable() {
+    if (unsaved_) Save();
+}
 
 void VehicleFollowCamera::LateUpdate() {
     if (!target) {
@@ -14,9 +99,20 @@ void VehicleFollowCamera::LateUpdate() {
     SceneObject* t = target.get();
     if (!t) return;
     const Transform& followed = t->transform();
+    switch (view) {
+    case CameraView::Follow: PlaceFollow(followed); break;
+    case CameraView::Cab:
+        transform().SetPosition(followed.TransformPoint(cabOffset));
+        transform().SetRotation(followed.rotation());
+        break;
+    case CameraView::Orbit: PlaceOrbit(followed); break;
+    }
+}
+
+void VehicleFollowCamera::PlaceFollow(const Transform& followed) {
     Vector3 heading = Vector3::ProjectOnPlane(followed.forward(), Vector3::up()).normalized();
     if (heading.sqrMagnitude() == 0.f) heading = Vector3::forward();
-    const Vector3 wanted = followed.position() - heading * distance + Vector3::up() * height;
+    const Vector3 wanted = followed.position() - heading * zoomedDistance() + Vector3::up() * zoomedHeight();
     Transform& self = transform();
     if (!placed_) {
         // The first frame puts the camera in place; after that it trails.
@@ -28,6 +124,16 @@ void VehicleFollowCamera::LateUpdate() {
             Vector3::SmoothDamp(self.position(), wanted, velocity_, smoothTime, Mathf::Infinity, Time::deltaTime()));
     }
     self.LookAt(followed.position() + Vector3::up() * lookHeight);
+}
+
+void VehicleFollowCamera::PlaceOrbit(const Transform& followed) {
+    const Vector3 aim = followed.position() + Vector3::up() * lookHeight;
+    const Vector3 back = Quaternion::Euler(orbitPitch, orbitYaw, 0.f) * Vector3::back();
+    transform().SetPosition(aim + back * zoomedDistance());
+    transform().LookAt(aim);
+    // Back in the follow view the camera trails in from here.
+    placed_ = true;
+    velocity_ = Vector3::zero();
 }
 
 } // namespace tf

@@ -1,31 +1,71 @@
 #pragma once
-// VehicleFollowCamera: a third-person camera rig that trails a vehicle smoothly, behind and above it.
+// VehicleFollowCamera: the player's camera on a vehicle: trailing it behind and above, from the cab, or
+// orbiting it freely.
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/math/Vector3.h"
 
 namespace tf {
 
-// Moves its own object in LateUpdate (after the vehicle has moved) and points it at the vehicle.
+// The views the camera cycles through with C or the pad's Y.
+enum class CameraView { Follow, Cab, Orbit };
+
+// Moves its own object in LateUpdate (after the vehicle has moved). The wheel and the pad's right stick
+// (pulled back: out) zoom the follow and orbit views; in the orbit view the right stick, or the pointer
+// dragged with the right button, turns the camera around the vehicle. The view, the zoom and the orbit angles
+// are kept in the settings store ("camera.view", "camera.zoom", "camera.orbitYaw", "camera.orbitPitch"),
+// saved once the player stops adjusting them.
 class VehicleFollowCamera : public Script {
 public:
+    static constexpr float kMinZoom = 0.5f;
+    static constexpr float kMaxZoom = 2.5f;
+    static constexpr float kMinPitch = 5.f;
+    static constexpr float kMaxPitch = 80.f;
+
     // The vehicle followed; the first enabled VehicleController's object when left empty.
     Ref<SceneObject> target;
-    // Metres behind the vehicle, along its heading on the ground (default 8).
+    // Metres behind the vehicle, along its heading on the ground (default 8), before the player's zoom.
     float distance = 8.f;
-    // Metres above the vehicle (default 3.5).
+    // Metres above the vehicle (default 3.5), before the player's zoom.
     float height = 3.5f;
     // The camera aims this far above the vehicle's origin, metres (default 1).
     float lookHeight = 1.f;
     // Seconds the camera takes to catch up, roughly (default 0.3).
     float smoothTime = 0.3f;
+    // The player's zoom: distance and height are multiplied by it (kMinZoom..kMaxZoom).
+    float zoom = 1.f;
+    CameraView view = CameraView::Follow;
+    // The eye in the vehicle's own space for the cab view, metres.
+    Vector3 cabOffset{0.f, 2.3f, 0.2f};
+    // Orbit view: degrees about up in the world (0 looks along +z) and above the horizon.
+    float orbitYaw = 0.f;
+    float orbitPitch = 25.f;
+
+    // The next view: follow, cab, orbit, follow ...; saved at once.
+    void NextView();
+    // Multiplies the zoom by factor, kept within its range.
+    void Zoom(float factor);
+    // Metres the follow view keeps behind / above the vehicle, zoom applied.
+    float zoomedDistance() const { return distance * zoom; }
+    float zoomedHeight() const { return height * zoom; }
 
 protected:
+    // Reads the saved view, zoom and orbit angles.
+    void Start() override;
+    void Update() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
+    // Applies the player's wheel, pad and pointer; true when anything changed.
+    bool ReadPlayer();
+    void Save();
+    void PlaceFollow(const Transform& followed);
+    void PlaceOrbit(const Transform& followed);
+
     Vector3 velocity_;
     bool placed_ = false;
+    bool unsaved_ = false;
 };
 
 } // namespace tf
