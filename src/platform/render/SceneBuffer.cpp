@@ -112,6 +112,15 @@ unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale
 
 void SceneBuffer::Present() {
     if (!offscreen_) return;
+    if (!antiAliasing_) {
+        // Plain scaling: the blit is far cheaper than a full-window pass in a software renderer.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth_, windowHeight_);
     glDisable(GL_SCISSOR_TEST);

@@ -15,7 +15,7 @@ TEST_F(QualitySettingsTest, MenuLevelsTurnOnMoreAsTheyRise) {
     EXPECT_FALSE(low.shadows);
     EXPECT_FALSE(medium.shadows);
     EXPECT_TRUE(high.shadows);
-    EXPECT_LT(low.renderScale, medium.renderScale);
+    EXPECT_LT(QualitySettings::Level(0).renderScale, low.renderScale);
     EXPECT_LT(low.drawDistance, medium.drawDistance);
     EXPECT_LT(medium.drawDistance, high.drawDistance);
     EXPECT_FALSE(low.antiAliasing);

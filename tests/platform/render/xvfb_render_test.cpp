@@ -32,10 +32,14 @@ TEST_F(XvfbRenderTest, LowQualityDiffersOnlyInDetail) {
     ASSERT_TRUE(x.ok()) << x.error();
     const ScreenshotImage high = Shoot(x, {"--scene", "RenderTest", "--frames", "3"}, "high");
     const ScreenshotImage low = Shoot(x, {"--scene", "RenderTest", "--frames", "3", "--quality", "1"}, "low");
+    // Drawn at a reduced size, then scaled up to the window.
+    const ScreenshotImage scaled = Shoot(x, {"--scene", "RenderTest", "--frames", "3", "--quality", "0"}, "scaled");
     // Same scene: most of the picture agrees; shadows and edges do not.
-    const double d = high.DifferenceFrom(low);
-    EXPECT_GT(d, 0.001);
-    EXPECT_LT(d, 0.25);
+    for (const ScreenshotImage* other : {&low, &scaled}) {
+        const double d = high.DifferenceFrom(*other);
+        EXPECT_GT(d, 0.001);
+        EXPECT_LT(d, 0.25);
+    }
 }
 
 // A click at the button's window position reaches the button through the window's events, the pointer
