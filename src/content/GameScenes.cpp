@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/AdTestScenes.h"
 #include "content/DroneScene.h"
 #include "content/GameplayScene.h"
 #include "content/LeftoverScenes.h"
@@ -17,6 +18,8 @@ void RegisterGameScenes(SceneRegistry& registry) {
     // Demo and test scenes, reached with --scene NAME.
     RegisterDroneScene(registry);
     RegisterLeftoverScenes(registry);
+    // Its second scene is also named "GamePlay", so by name the real gameplay scene (2) answers first.
+    RegisterAdTestScenes(registry);
     registry.Register(100, "RenderTest", BuildRenderTestScene);
 }
 
