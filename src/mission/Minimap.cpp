@@ -1,0 +1,122 @@
+#include "mission/Minimap.h"
+
+#include "mission/LevelWiseTractors.h"
+#include "mission/PlowingScript.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Image.h"
+
+#include <string>
+
+namespace tf {
+namespace {
+
+constexpr const char* kShownKey = "hud.minimap";
+
+constexpr Color kVehicleColor{1.f, 0.85f, 0.1f, 1.f};
+constexpr Color kTargetColor{0.95f, 0.2f, 0.2f, 1.f};
+constexpr Color kPatchColor{0.45f, 0.3f, 0.15f, 1.f};
+constexpr Color kWorkedColor{0.3f, 0.85f, 0.3f, 1.f};
+constexpr Color kStationColor{0.25f, 0.6f, 1.f, 1.f};
+
+bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+
+Color ColorOf(std::string_view kind) {
+    if (kind == "Vehicle") return kVehicleColor;
+    if (kind == "Target") return kTargetColor;
+    if (kind == "WorkedPatch") return kWorkedColor;
+    if (kind == "Station") return kStationColor;
+    return kPatchColor;
+}
+
+} // namespace
+
+bool Minimap::shown() const { return Shown(panel); }
+
+void Minimap::SetShown(bool shown) {
+    if (SceneObject* p = panel.get()) p->SetActive(shown);
+    engine().store().SetInt(kShownKey, shown ? 1 : 0);
+}
+
+void Minimap::Start() {
+    if (SceneObject* p = panel.get()) p->SetActive(engine().store().GetInt(kShownKey, 1) != 0);
+}
+
+void Minimap::Update() {
+    if (Input::GetKeyDown(KeyCode::M)) SetShown(!shown());
+}
+
+SceneObject* Minimap::Centre() const {
+    if (Shown(vehicle)) return vehicle.get();
+    if (LevelWiseTractors* guide = LevelWiseTractors::instance.get(); guide && Shown(guide->SelectedVehicle))
+        return guide->SelectedVehicle.get();
+    return engine().FindWithTag("Player");
+}
+
+bool Minimap::Target(Vector3& at) const {
+    LevelWiseTractors* guide = LevelWiseTractors::instance.get();
+    // Read the record directly: a level without one is the guide's to report, not the map's every frame.
+    if (!guide || guide->currentLevel < 0 || static_cast<size_t>(guide->currentLevel) >= guide->pathsOfLevels.size())
+        return false;
+    const PathsOfLevels& record = guide->pathsOfLevels[static_cast<size_t>(guide->currentLevel)];
+    if (Shown(record.FinishPoint)) {
+        at = record.FinishPoint->transform().position();
+        return true;
+    }
+    for (const Ref<SceneObject>& path : record.Paths) {
+        if (!Shown(path)) continue;
+        const Transform& t = path->transform();
+        at = t.childCount() > 0 ? t.GetChild(t.childCount() - 1)->position() : t.position();
+        return true;
+    }
+    return false;
+}
+
+void Minimap::Mark(std::string_view kind, const Vector2& at, float side) {
+    SceneObject* holder = panel.get();
+    if (used_ == markers_.size()) {
+        markers_.emplace_back();
+    }
+    ui::Image* image = markers_[used_].get();
+    if (!image) {
+        SceneObject* o = engine().CreateObject("Marker", holder);
+        image = o->AddComponent<ui::Image>();
+        image->raycastTarget = false;
+        markers_[used_] = image;
+    }
+    ++used_;
+    SceneObject* o = image->gameObject();
+    if (o->name != kind) o->name = std::string(kind);
+    image->color = ColorOf(kind);
+    image->SetRect(at.x - side * 0.5f, at.y - side * 0.5f, side, side);
+    o->SetActive(true);
+}
+
+void Minimap::LateUpdate() {
+    SceneObject* holder = panel.get();
+    if (!holder || !holder->activeInHierarchy()) return;
+    used_ = 0;
+    projection_.radius = radius;
+    if (auto* widget = holder->GetComponent<ui::Widget>()) projection_.size = widget->ScreenRect().width;
+    if (SceneObject* centre = Centre()) {
+        projection_.centre = centre->transform().position();
+        for (SceneObject* patch : engine().FindGameObjectsWithTag("Patch")) {
+            // A patch loses its work script once it has been worked.
+            const char* kind = patch->GetComponent<PlowingScript>() ? "Patch" : "WorkedPatch";
+            if (auto at = projection_.ToMap(patch->transform().position())) Mark(kind, *at, patchMarker);
+        }
+        for (const char* tag : {"FiilingStation", "LoadingBay"}) {
+            for (SceneObject* station : engine().FindGameObjectsWithTag(tag)) {
+                if (auto at = projection_.ToMap(station->transform().position())) Mark("Station", *at, stationMarker);
+            }
+        }
+        if (Vector3 target; Target(target)) Mark("Target", projection_.ToMapEdge(target), stationMarker);
+        Mark("Vehicle", projection_.ToMapEdge(projection_.centre), vehicleMarker);
+    }
+    for (size_t i = used_; i < markers_.size(); ++i) {
+        if (ui::Image* image = markers_[i].get()) image->gameObject()->SetActive(false);
+    }
+}
+
+} // namespace tf

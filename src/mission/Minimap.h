@@ -1,0 +1,54 @@
+#pragma once
+// Minimap: the HUD's small north-up map around the player's vehicle: the vehicle, the guide's target, the
+// field's patches (worked and still to do) and the stations, shown or hidden with M.
+#include "mission/MinimapProjection.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Script.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+namespace ui {
+class Image;
+}
+
+// Markers are images made under the panel as needed and named after what they show ("Vehicle", "Target",
+// "Patch", "WorkedPatch", "Station"); a target off the map sits on its edge, other markers off the map are
+// hidden. Whether the map is shown is kept in the settings store ("hud.minimap").
+class Minimap : public Script {
+public:
+    // The map square; hidden with the map. Its widget's width is the map's size in canvas pixels.
+    Ref<SceneObject> panel;
+    // The vehicle at the centre; the guide's selected vehicle, else the object tagged "Player", when empty.
+    Ref<SceneObject> vehicle;
+    // Metres shown each way from the vehicle.
+    float radius = 60.f;
+    // Side of a patch's / station's / the vehicle's marker, canvas pixels.
+    float patchMarker = 6.f;
+    float stationMarker = 12.f;
+    float vehicleMarker = 12.f;
+
+    bool shown() const;
+    void SetShown(bool shown);
+    // Where the map's last update put its centre.
+    const MinimapProjection& projection() const { return projection_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    SceneObject* Centre() const;
+    // The finish while it is shown, else the far end of the guide path on show.
+    bool Target(Vector3& at) const;
+    void Mark(std::string_view kind, const Vector2& at, float side);
+
+    MinimapProjection projection_;
+    std::vector<Ref<ui::Image>> markers_;
+    size_t used_ = 0;
+};
+
+} // namespace tf
