@@ -1,6 +1,6 @@
 #pragma once
 // GameShots: runs of the windowed game on an Xvfb display, each saving a screenshot, in a temporary folder
-// of their own (removed afterwards). The game's output is shown when a run fails.
+// of their own (removed afterwards unless TF_KEEP_SHOTS is set). The game's output is shown when a run fails.
 #include "platform/render/ScreenshotImage.h"
 #include "platform/render/XvfbServer.h"
 
@@ -20,6 +20,7 @@ public:
         std::filesystem::create_directories(dir_);
     }
     ~GameShots() {
+        if (std::getenv("TF_KEEP_SHOTS")) return; // look at the pictures and logs afterwards
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -30,7 +31,7 @@ public:
     ScreenshotImage Shoot(const XvfbServer& x, std::vector<std::string> args, const std::string& name) {
         const auto png = dir_ / (name + ".png");
         const auto log = dir_ / (name + ".log");
-        args.insert(args.end(), {"--data-dir", (dir_ / "data").string(), "--screenshot", png.string()});
+        args.insert(args.end(), {"--data-dir", dataDir().string(), "--screenshot", png.string()});
         const int rc = RunGame(x, args, log);
         std::ifstream in(log);
         std::stringstream output;
@@ -47,6 +48,8 @@ public:
         return file;
     }
 
+    // The saved-settings folder the runs share.
+    std::filesystem::path dataDir() const { return dir_ / "data"; }
     // Forgets the saved settings (a fresh install for the next run).
     void ClearData() { std::filesystem::remove_all(dir_ / "data"); }
 
