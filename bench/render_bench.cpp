@@ -1,13 +1,17 @@
 // Frames a second of the windowed game at 1280 x 720 under Xvfb with Mesa's software renderer, per
-// quality level, and the time from start-up to the first drawn menu frame. The benchmark starts its
-// own Xvfb display.
+// quality level (the render test scene and gameplay on level 1), and the time from start-up to the first
+// drawn menu frame. The benchmark starts its own Xvfb display.
 #include "../tests/platform/render/XvfbServer.h"
 
 #include "app/GameServices.h"
+#include "content/HudPrefabs.h"
+#include "core/PrefsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/PressButton.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +49,27 @@ struct WindowedGame {
         engine->LoadScene(scene);
     }
 };
+
+// Frames a second of gameplay on level 1 of the challenge, driving: arg 0 is the quality level.
+void BM_WindowedGameplayFrame(benchmark::State& state) {
+    if (!UseXvfb(state)) return;
+    tf::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+    WindowedGame game("GamePlay");
+    if (!game.renderer) {
+        state.SkipWithError("no window");
+        return;
+    }
+    tf::SettingsStore& store = game.engine->store();
+    store.SetInt(tf::PrefsManager::level, 1);
+    store.SetString(tf::PrefsManager::gameMode, "challange");
+    game.engine->RunFrames(2, kStep);
+    tf::ui::PressButton(*game.engine, tf::content::HudButtons::kContinue);
+    game.engine->RunFrames(10, kStep);
+    for (auto _ : state) game.engine->Frame(kStep);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = game.renderer->drawCalls();
+}
+BENCHMARK(BM_WindowedGameplayFrame)->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Frames a second of the render test scene: arg 0 is the quality level.
 void BM_WindowedFrame(benchmark::State& state) {
