@@ -1,11 +1,14 @@
 # The two commands that do everything on a fresh machine:
 #   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs every test
+#   make test   installs what is missing, builds and runs every test, then the tests again under
+#               AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzing harness for a bounded time
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test build setup bench clean
+.PHONY: play test test-plain test-asan test-fuzz build setup bench clean
 
 setup:
 	scripts/setup
@@ -17,11 +20,31 @@ build: setup
 play: build
 	$(BUILD)/tractorfarm $(ARGS)
 
-test: build
+test: test-plain test-asan test-fuzz
+
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Any sanitizer report fails the run; the windowed tests run the sanitized game executable. GCC's vptr
+# check misreads the object when a lambda calls through a pointer to member function, and it then warns
+# of an uninitialized value it made up itself, so both stay off here.
+SANITIZE = -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  "-DCMAKE_CXX_FLAGS=$(SANITIZE) -Wno-maybe-uninitialized" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tf_tests tractorfarm
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The harnesses in fuzz/, built with clang's libFuzzer from only the game sources they reach.
+test-fuzz: setup
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/tf_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

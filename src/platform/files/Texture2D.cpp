@@ -1,21 +1,54 @@
 #include "platform/files/Texture2D.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
-#include <limits>
+#include <memory>
 
 namespace tf {
 namespace {
-// Only the two formats the game's pictures come in reach the decoder.
-bool IsPngOrJpeg(std::span<const std::uint8_t> b) {
-    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    static constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
-    auto startsWith = [&](std::span<const std::uint8_t> sig) {
-        return b.size() >= sig.size() && std::equal(sig.begin(), sig.end(), b.begin());
-    };
-    return startsWith(kPng) || startsWith(kJpeg);
+
+// Only the two formats the game's pictures come in reach a decoder: libpng and libjpeg-turbo, which are
+// maintained against hostile files (downloaded icons are outside data). The packaged stb_image decoder
+// writes past its tables on some damaged JPEG files and inflates some tiny PNG files into gigabytes.
+bool StartsWith(std::span<const std::uint8_t> b, std::span<const std::uint8_t> sig) {
+    return b.size() >= sig.size() && std::equal(sig.begin(), sig.end(), b.begin());
 }
+constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+
+bool SideFits(long long side) { return side > 0 && side <= Texture2D::kMaxSide; }
+
+// The size is read from the header first, so a hostile header cannot make us allocate gigabytes.
+bool DecodePng(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& rgba) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if (!SideFits(image.width) || !SideFits(image.height)) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return false;
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    return true;
+}
+
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& rgba) {
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder) return false;
+    int subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &w, &h, &subsampling, &colorspace) != 0 ||
+        !SideFits(w) || !SideFits(h))
+        return false;
+    rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u, 0);
+    // Damaged data that still decodes in part is refused too: a half-grey icon is worse than none.
+    return tjDecompress2(decoder.get(), bytes.data(), bytes.size(), rgba.data(), w, 0, h, TJPF_RGBA, 0) == 0;
+}
+
 } // namespace
 
 Texture2D::Texture2D(int width, int height)
@@ -27,19 +60,15 @@ Texture2D::Texture2D(int width, int height, const std::vector<std::uint8_t>& rgb
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    if (!IsPngOrJpeg(bytes) || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int w = 0, h = 0, channels = 0;
-    // Check the size from the header first, so a hostile header cannot make us allocate gigabytes.
-    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) return false;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-    stbi_uc* decoded = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    const bool decoded = StartsWith(bytes, kPng)    ? DecodePng(bytes, w, h, rgba)
+                         : StartsWith(bytes, kJpeg) ? DecodeJpeg(bytes, w, h, rgba)
+                                                    : false;
     if (!decoded) return false;
     width_ = w;
     height_ = h;
-    pixels_.assign(decoded, decoded + static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
-    stbi_image_free(decoded);
+    pixels_ = std::move(rgba);
     ++revision_;
     return true;
 }
