@@ -1,0 +1,82 @@
+#include "frontend/ControlsMenu.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyNames.h"
+
+namespace tf {
+namespace {
+
+constexpr int kPadControlCount = static_cast<int>(PadControl::NitroButton) + 1;
+
+void SetText(const Ref<ui::Text>& label, std::string text) {
+    if (ui::Text* t = label.get()) t->text = std::move(text);
+}
+
+} // namespace
+
+std::string ControlsMenu::KeysText(const DriveBindings& bindings, DriveAction action) {
+    std::string text;
+    for (KeyCode key : bindings.keys(action)) {
+        if (!text.empty()) text += " / ";
+        text += KeyName(key);
+    }
+    return text.empty() ? "-" : text;
+}
+
+void ControlsMenu::Listen(DriveAction action) {
+    listening_ = true;
+    action_ = action;
+    Refresh();
+}
+
+void ControlsMenu::NextPadControl(DriveAction action) {
+    DriveBindings bindings = DriveBindings::Current();
+    const int next = (static_cast<int>(bindings.pad(action)) + 1) % kPadControlCount;
+    bindings.BindPad(action, static_cast<PadControl>(next));
+    bindings.Save(engine().store());
+    Refresh();
+}
+
+void ControlsMenu::RestoreDefaults() {
+    listening_ = false;
+    DriveBindings::RestoreDefaults(engine().store());
+    Refresh();
+}
+
+void ControlsMenu::OnEnable() {
+    listening_ = false;
+    Refresh();
+}
+
+void ControlsMenu::Update() {
+    if (!listening_) return;
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        listening_ = false;
+        Refresh();
+        return;
+    }
+    for (int k = static_cast<int>(KeyCode::A); k < static_cast<int>(KeyCode::Mouse0); ++k) {
+        const KeyCode key = static_cast<KeyCode>(k);
+        if (key == KeyCode::Escape || !Input::GetKeyDown(key)) continue;
+        DriveBindings bindings = DriveBindings::Current();
+        bindings.BindKey(action_, key);
+        bindings.Save(engine().store());
+        listening_ = false;
+        Refresh();
+        return;
+    }
+}
+
+void ControlsMenu::Refresh() {
+    const DriveBindings bindings = DriveBindings::Current();
+    for (int i = 0; i < DriveBindings::kActionCount; ++i) {
+        const auto action = static_cast<DriveAction>(i);
+        SetText(keyLabels[static_cast<size_t>(i)], KeysText(bindings, action));
+        SetText(padLabels[static_cast<size_t>(i)], std::string(DriveBindings::PadControlName(bindings.pad(action))));
+    }
+    SetText(prompt, listening_ ? "Press a key for " + std::string(DriveBindings::ActionName(action_)) + " (Escape: cancel)"
+                               : "");
+}
+
+} // namespace tf

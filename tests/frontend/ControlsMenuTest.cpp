@@ -1,0 +1,66 @@
+// The controls screen: rebinding a key by pressing it, stepping a pad control, defaults and back, all saved.
+#include "frontend/ControlsMenu.h"
+
+#include "common/EngineFixture.h"
+#include "content/ControlsScreenPrefab.h"
+#include "content/WidgetPrefabs.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/PressButton.h"
+
+namespace tf::test {
+namespace {
+
+class BindingsScreen : public EngineFixture {
+protected:
+    BindingsScreen() {
+        menu = content::MakeControlsScreen(content::MakeCanvas(*engine, "Canvas", 0));
+        menu->gameObject()->SetActive(true);
+        Step();
+    }
+    std::string Keys(DriveAction a) { return menu->keyLabels[static_cast<size_t>(a)]->text; }
+    std::string Pad(DriveAction a) { return menu->padLabels[static_cast<size_t>(a)]->text; }
+    void Tap(KeyCode key) {
+        input().SetKey(key, true);
+        Step();
+        input().SetKey(key, false);
+        Step();
+    }
+    InputModule& input() { return *engine->GetModule<InputModule>(); }
+
+    ControlsMenu* menu = nullptr;
+};
+
+TEST_F(BindingsScreen, APressedKeyBecomesTheActionsFirstKeyAndIsSaved) {
+    EXPECT_EQ(Keys(DriveAction::Accelerate), "W / UpArrow");
+    EXPECT_EQ(Pad(DriveAction::Nitro), "NitroButton");
+    ASSERT_TRUE(ui::PressButton(*engine, "BrakeKeysButton"));
+    EXPECT_TRUE(menu->listening());
+    EXPECT_EQ(menu->prompt->text, "Press a key for brake (Escape: cancel)");
+    Tap(KeyCode::W);
+    EXPECT_FALSE(menu->listening());
+    EXPECT_EQ(Keys(DriveAction::Brake), "W / S");
+    EXPECT_EQ(Keys(DriveAction::Accelerate), "UpArrow");
+    EXPECT_EQ(engine->store().GetString("bind.key.brake"), "W,S");
+    EXPECT_EQ(menu->prompt->text, "");
+
+    ASSERT_TRUE(ui::PressButton(*engine, "NitroKeysButton"));
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(menu->listening());
+    EXPECT_EQ(Keys(DriveAction::Nitro), "LeftShift / F") << "Escape cancels";
+}
+
+TEST_F(BindingsScreen, PadControlsStepAndSwapAndDefaultsComeBack) {
+    ASSERT_TRUE(ui::PressButton(*engine, "AcceleratePadButton"));
+    EXPECT_EQ(Pad(DriveAction::Accelerate), "LeftTrigger");
+    EXPECT_EQ(Pad(DriveAction::Brake), "RightTrigger");
+    EXPECT_EQ(DriveBindings::Current().pad(DriveAction::Brake), PadControl::RightTrigger);
+
+    ASSERT_TRUE(ui::PressButton(*engine, content::ControlsButtons::kDefaults));
+    EXPECT_EQ(Pad(DriveAction::Accelerate), "RightTrigger");
+    EXPECT_FALSE(engine->store().HasKey("bind.pad.accelerate"));
+    ASSERT_TRUE(ui::PressButton(*engine, content::ControlsButtons::kBack));
+    EXPECT_FALSE(menu->gameObject()->activeSelf());
+}
+
+} // namespace
+} // namespace tf::test
