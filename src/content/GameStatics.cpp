@@ -1,6 +1,7 @@
 #include "content/GameStatics.h"
 
 #include "ads/AdsStatics.h"
+#include "camera/CameraStatics.h"
 #include "core/Data_Qor.h"
 #include "core/SoundManager.h"
 #include "crosspromo/CrossPromoStatics.h"
@@ -20,6 +21,7 @@ void ResetGameStatics() {
     ResetLeftoverStatics();
     ResetMissionStatics();
     ResetRenderStatics();
+    ResetCameraStatics();
     ResetAdsStatics();
 }
 

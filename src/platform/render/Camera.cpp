@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/EnabledList.h"
+#include "platform/render/ObliqueProjection.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
@@ -12,8 +13,6 @@
 namespace tf {
 namespace {
 Camera* g_current = nullptr;
-
-float Sign(float a) { return a > 0.f ? 1.f : (a < 0.f ? -1.f : 0.f); }
 
 Vector3 Divide(const Vector4& v) {
     const float w = std::fabs(v.w) > 1e-12f ? v.w : 1e-12f;
@@ -65,13 +64,7 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
-    Matrix4x4 p = projectionMatrix();
-    const Vector4 q = p.inverse() * Vector4{Sign(clipPlane.x), Sign(clipPlane.y), 1.f, 1.f};
-    const float dot = Vector4::Dot(clipPlane, q);
-    if (std::fabs(dot) < 1e-12f) return p;
-    const Vector4 c = clipPlane * (2.f / dot);
-    p.SetRow(2, c - p.GetRow(3));
-    return p;
+    return ObliqueProjection(projectionMatrix(), clipPlane);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/ImageEffects.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
@@ -16,6 +17,7 @@ void ResetRenderStatics() {
     Graphics::ResetDefaults();
     Shader::ResetAll();
     Camera::SetCurrent(nullptr);
+    ImageEffects::ResetAll();
 }
 
 } // namespace tf

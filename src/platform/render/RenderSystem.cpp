@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/GlEffectChain.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
@@ -25,6 +26,7 @@ struct RenderSystem::Impl {
     Engine& engine;
     std::unique_ptr<Window> window;
     std::unique_ptr<gl::SceneRenderer> scene;
+    std::unique_ptr<gl::EffectChain> effects;
     std::unique_ptr<gl::SceneBuffer> buffer;
     std::vector<std::unique_ptr<WindowLayer>> layers;
     std::optional<std::filesystem::path> screenshot;
@@ -41,6 +43,7 @@ RenderSystem::RenderSystem(Engine& engine, Window::Config config) : impl_(std::m
     impl_->window = Window::Open(config);
     if (!impl_->window) return;
     impl_->scene = std::make_unique<gl::SceneRenderer>();
+    impl_->effects = std::make_unique<gl::EffectChain>(*impl_->scene);
     impl_->buffer = std::make_unique<gl::SceneBuffer>();
     Screen::SetSize(impl_->window->drawableWidth(), impl_->window->drawableHeight());
     gl::CheckErrors("renderer start-up");
@@ -50,6 +53,7 @@ RenderSystem::~RenderSystem() {
     // GPU objects first, while the context lives.
     impl_->layers.clear();
     impl_->buffer.reset();
+    impl_->effects.reset();
     impl_->scene.reset();
     impl_->window.reset();
 }
@@ -136,7 +140,7 @@ void RenderSystem::Impl::DrawFrame() {
             c->targetTexture->Create();
             auto* target = gl::GlRenderTarget::Get(*c->targetTexture);
             scene->DrawCamera(*c, {target->framebuffer(), target->width(), target->height()}, false);
-        } else {
+        } else if (!effects->Draw(*c, screen)) {
             scene->DrawCamera(*c, screen, true);
         }
     }

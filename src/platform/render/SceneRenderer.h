@@ -43,6 +43,9 @@ public:
     // Draws camera into target (its rectangle scaled to the target). onScreen: the camera's rectangle is
     // in window pixels, otherwise in its render texture's.
     void DrawCamera(Camera& camera, const DrawTarget& target, bool onScreen);
+    // Draws source over all of target through material's screen program (an image effect's pass); "uTime"
+    // carries the game time.
+    void Blit(const Material& material, const Texture& source, const DrawTarget& target);
     // Draw calls of the frame so far.
     int drawCalls() const { return drawCalls_; }
 

@@ -1,5 +1,6 @@
 #include "platform/render/ShaderCatalog.h"
 
+#include "platform/render/EffectShaders.h"
 #include "platform/render/Shader.h"
 
 #include <algorithm>
@@ -133,6 +134,8 @@ std::deque<ShaderSource>& Catalog() {
         {Shader::kTransparent, kSurfaceVertex, kLitFragment, true, true},
         {Shader::kUnlit, kSurfaceVertex, kUnlitFragment, false, false},
         {Shader::kSkyGradient, kSkyVertex, kSkyFragment, false, false},
+        EffectShaders::MirrorWater(),
+        EffectShaders::Glitch(),
     };
     return c;
 }
