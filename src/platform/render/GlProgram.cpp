@@ -65,7 +65,7 @@ GlProgram::~GlProgram() {
 void GlProgram::Use() const { glUseProgram(id_); }
 
 int GlProgram::Uniform(const char* name) {
-    auto it = byName_.find(name);
+    auto it = byName_.find(std::string_view(name));
     if (it != byName_.end()) return it->second;
     const int location = glGetUniformLocation(id_, name);
     byName_.emplace(name, location);

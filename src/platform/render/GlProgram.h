@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,7 +42,12 @@ public:
 private:
     explicit GlProgram(unsigned id) : id_(id) {}
     unsigned id_;
-    std::unordered_map<std::string, int> byName_;
+    // Looked up by name without building a string each time.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
     std::vector<int> byProperty_; // -2: not looked up yet
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlMesh.h"
@@ -254,6 +253,8 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     glBindTexture(GL_TEXTURE_2D, shadow_.active() ? shadow_.texture() : 0);
     const Material* lastMaterial = nullptr;
     GlProgram* lastProgram = nullptr;
+    // GL state as last set, so unchanged state is not sent again for every material.
+    int blendState = -1, cullState = -1;
     bool skyDrawn = camera.clearFlags != CameraClearFlags::Skybox;
     for (const Item& item : items) {
         if (!skyDrawn && item.material->renderQueue() >= Material::kTransparentQueue) {
@@ -261,6 +262,7 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
             skyDrawn = true;
             lastProgram = nullptr;
             lastMaterial = nullptr;
+            blendState = cullState = -1; // the sky changed them
         }
         GlMesh* mesh = GlMesh::Get(*item.renderer->mesh());
         if (!mesh) continue;
@@ -268,20 +270,26 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
             Prepare(*item.program, view);
             ApplyMaterial(*item.program, *item.material);
             const bool blend = item.material->transparent();
-            if (blend) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            } else {
-                glDisable(GL_BLEND);
+            if (static_cast<int>(blend) != blendState) {
+                if (blend) {
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                } else {
+                    glDisable(GL_BLEND);
+                }
+                glDepthMask(blend ? GL_FALSE : GL_TRUE);
+                blendState = blend;
             }
-            glDepthMask(blend ? GL_FALSE : GL_TRUE);
             const CullMode cull = item.material->cullMode;
-            if (cull == CullMode::Off) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                const bool back = (cull == CullMode::Back) != Graphics::invertCulling;
-                glCullFace(back ? GL_BACK : GL_FRONT);
+            const int cullWanted = cull == CullMode::Off ? 0 : (((cull == CullMode::Back) != Graphics::invertCulling) ? 1 : 2);
+            if (cullWanted != cullState) {
+                if (cullWanted == 0) {
+                    glDisable(GL_CULL_FACE);
+                } else {
+                    glEnable(GL_CULL_FACE);
+                    glCullFace(cullWanted == 1 ? GL_BACK : GL_FRONT);
+                }
+                cullState = cullWanted;
             }
             lastProgram = item.program;
             lastMaterial = item.material;
@@ -304,27 +312,6 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
 
     camera.RunPostRender();
     Camera::SetCurrent(nullptr);
-}
-
-void SceneRenderer::Blit(const Material& material, const Texture& source, const DrawTarget& target) {
-    const std::string name = material.shader() ? material.shader()->name() : Shader::kUnlit;
-    if (!ShaderCatalog::Find(name)) return;
-    GlProgram* program = Program(name);
-    if (!program) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
-    program->Use();
-    ApplyMaterial(*program, material);
-    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, GlTexture::Get(source));
-    program->Set(program->Uniform("uTime"), static_cast<float>(Time::time()));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    ++drawCalls_;
 }
 
 } // namespace tf::gl
