@@ -89,7 +89,16 @@ DriveBindings DriveBindings::Load(SettingsStore& store) {
 
 DriveBindings DriveBindings::Current() {
     Engine* engine = Engine::Current();
-    return engine ? Load(engine->store()) : Defaults();
+    if (!engine) return Defaults();
+    // Read several times a step: parsed again only after the store has changed.
+    static std::uint64_t cachedStamp = 0;
+    static DriveBindings cached;
+    SettingsStore& store = engine->store();
+    if (store.stamp() != cachedStamp) {
+        cached = Load(store);
+        cachedStamp = store.stamp();
+    }
+    return cached;
 }
 
 void DriveBindings::Save(SettingsStore& store) const {

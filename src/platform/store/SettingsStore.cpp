@@ -239,7 +239,16 @@ SettingsStore::Db::Opened SettingsStore::Db::Open(const std::string& name) {
     return out;
 }
 
-SettingsStore::SettingsStore(std::unique_ptr<Db> db, fs::path file) : db_(std::move(db)), file_(std::move(file)) {}
+namespace {
+// Process-wide, so no two states of any two stores share a stamp.
+std::uint64_t NextStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
+SettingsStore::SettingsStore(std::unique_ptr<Db> db, fs::path file)
+    : db_(std::move(db)), file_(std::move(file)), stamp_(NextStamp()) {}
 SettingsStore::~SettingsStore() = default;
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
@@ -317,16 +326,19 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 
 void SettingsStore::SetInt(const std::string& key, int v) {
     db_->Write(key, ValueType::Int, [&](Query& q) { q.BindInt(3, v); });
+    stamp_ = NextStamp();
 }
 
 // A float is kept as its 32-bit pattern in an integer: exact for every value, NaN payloads and -0 included
 // (SQLite turns a bound NaN double into NULL).
 void SettingsStore::SetFloat(const std::string& key, float v) {
     db_->Write(key, ValueType::Float, [&](Query& q) { q.BindInt(3, std::bit_cast<std::uint32_t>(v)); });
+    stamp_ = NextStamp();
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& v) {
     db_->Write(key, ValueType::String, [&](Query& q) { q.BindText(3, v); });
+    stamp_ = NextStamp();
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
@@ -341,11 +353,13 @@ void SettingsStore::DeleteKey(const std::string& key) {
     Query q(db_->remove);
     q.BindText(1, key);
     db_->Finish(q, "delete \"" + key + "\"");
+    stamp_ = NextStamp();
 }
 
 void SettingsStore::DeleteAll() {
     Query q(db_->removeAll);
     db_->Finish(q, "delete all keys");
+    stamp_ = NextStamp();
 }
 
 const fs::path& SettingsStore::File() const { return file_; }

@@ -1,5 +1,6 @@
 #pragma once
 // Saved settings: a persisted key-value store of typed values.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
 
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& File() const;
+    // Changes with every write and differs between stores, so a reader can keep what it parsed until then.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     struct Db;
@@ -47,6 +50,7 @@ private:
 
     std::unique_ptr<Db> db_;
     std::filesystem::path file_;
+    std::uint64_t stamp_;
 };
 
 } // namespace tf

@@ -29,6 +29,9 @@ TEST_F(Bindings, RebindingIsSavedReloadedAndRestoredToTheDefaults) {
     EXPECT_EQ(store().GetString("bind.pad.accelerate"), "LeftTrigger");
     EXPECT_EQ(store().GetString("bind.pad.brake"), "RightTrigger") << "the triggers swapped";
     EXPECT_EQ(DriveBindings::Current(), b);
+    store().DeleteAll();
+    EXPECT_EQ(DriveBindings::Current(), DriveBindings::Defaults()) << "any write to the store is seen";
+    b.Save(store());
 
     DriveBindings::RestoreDefaults(store());
     EXPECT_FALSE(store().HasKey("bind.key.accelerate"));
