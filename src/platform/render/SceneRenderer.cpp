@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlMesh.h"
@@ -312,6 +313,27 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
 
     camera.RunPostRender();
     Camera::SetCurrent(nullptr);
+}
+
+void SceneRenderer::Blit(const Material& material, const Texture& source, const DrawTarget& target) {
+    const std::string name = material.shader() ? material.shader()->name() : Shader::kUnlit;
+    if (!ShaderCatalog::Find(name)) return;
+    GlProgram* program = Program(name);
+    if (!program) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    program->Use();
+    ApplyMaterial(*program, material);
+    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, GlTexture::Get(source));
+    program->Set(program->Uniform("uTime"), static_cast<float>(Time::time()));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
 }
 
 } // namespace tf::gl
