@@ -14,6 +14,9 @@ struct Options {
     std::string scene;             // scene to start in, by name; empty: the splash (build index 0)
     std::filesystem::path inputScript; // pointer and key events to play into the window; empty: none
     int quality = -1;              // graphics quality level 0..6 to start with; -1 keeps the default
+    bool autopilot = false;        // play one level with the autopilot (headless) and print how it ended
+    int level = 1;                 // the level the autopilot plays, 1..30
+    std::string mode = "challange"; // the autopilot's game mode: "challange" or "free"
 };
 
 // Parses argv into options. Returns false when the program should exit now with exitCode

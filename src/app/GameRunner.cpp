@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include "app/AutopilotRun.h"
 #include "app/GameServices.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
@@ -77,6 +78,7 @@ int Run(const Options& options) {
     Engine engine(EngineConfig{options.dataDir, options.headless});
     AddGameServices(engine);
     if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
+    if (options.autopilot) return RunAutopilot(engine, options);
     if (!StartScene(engine, options)) return 2;
     return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
 }

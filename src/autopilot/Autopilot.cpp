@@ -23,7 +23,7 @@ constexpr float kStopShort = 1.f;      // metres before the end the vehicle shou
 constexpr float kSlowestTurn = 0.35f;  // share of top speed through the sharpest turns
 constexpr float kStuckSpeed = 0.3f;    // m/s
 constexpr float kStuckSeconds = 2.5f;
-constexpr float kReverseSeconds = 1.5f;
+constexpr float kReverseSeconds = 2.5f;
 constexpr float kRobotLookahead = 2.5f;
 // Frames between looks at the mission (a tenth of a second at the fixed step).
 constexpr int kLookFrames = 5;
@@ -189,7 +189,7 @@ DriveCommand Autopilot::DriveWheels(VehicleController& vehicle) {
         wanted = Mathf::Min(wanted, std::sqrt(2.f * kBrakeRate * Mathf::Max(0.f, follower_.Remaining(at) - kStopShort)));
     DriveCommand command = DriveVehicle(vehicle, target, wanted);
     if (plan_.kind == PlanKind::Bank || plan_.kind == PlanKind::Target) command.nitro = command.accelerate;
-    if (Stuck(vehicle, command)) return Reverse(vehicle, reverseLeft_);
+    if (Stuck(vehicle, command)) return Reverse(vehicle);
     return command;
 }
 
@@ -207,7 +207,6 @@ bool Autopilot::Stuck(const VehicleController& vehicle, const DriveCommand& comm
     if (stuckSeconds_ < kStuckSeconds) return false;
     stuckSeconds_ = 0.f;
     reverseSeconds_ = kReverseSeconds;
-    reverseLeft_ = command.right;
     return true;
 }
 

@@ -65,7 +65,6 @@ private:
     int coverageRounds_ = 0;
     float stuckSeconds_ = 0.f;
     float reverseSeconds_ = 0.f;
-    bool reverseLeft_ = false;
     float flightCooldown_ = 0.f;
 };
 

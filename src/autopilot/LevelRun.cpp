@@ -25,6 +25,13 @@ TimeController* StartedClock(Engine& engine) {
     return engine.FindObjectOfType<TimeController>();
 }
 
+// What the clock was given for the run: the level's allowance, or the free-drive one.
+float Allowance(const TimeController& clock, const LevelRunOptions& options) {
+    if (options.mode == "free") return static_cast<float>(clock.timeForFreeCoin);
+    const auto index = static_cast<size_t>(options.level - 1);
+    return index < clock.timeToCompleteLevels.size() ? static_cast<float>(clock.timeToCompleteLevels[index]) : 0.f;
+}
+
 } // namespace
 
 LevelRunReport PlayLevel(Engine& engine, const LevelRunOptions& options) {
@@ -43,7 +50,7 @@ LevelRunReport PlayLevel(Engine& engine, const LevelRunOptions& options) {
 
     LevelRunReport report;
     TimeController* clock = StartedClock(engine);
-    report.timeAllowed = clock ? clock->timeToCompleteLevel : 0.f;
+    report.timeAllowed = clock ? Allowance(*clock, options) : 0.f;
     const int maxFrames = static_cast<int>((report.timeAllowed + kGrace) / kStep);
     Ref<Autopilot> alive(pilot);
     for (; report.frames < maxFrames; ++report.frames) {

@@ -11,6 +11,8 @@ namespace {
 constexpr float kArrived = 0.6f;
 // A corner counts as passed this close.
 constexpr float kCornerReached = 1.5f;
+// Past the end and this close to it, the path is done too.
+constexpr float kPassedNear = 3.f;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0.f, v.z}; }
 
@@ -67,8 +69,10 @@ bool PathFollower::Update(const Vector3& position) {
     while (segment_ + 2 < points_.size() &&
            (Projection(p) >= 1.f || (points_[segment_ + 1] - p).magnitude() < kCornerReached))
         ++segment_;
+    // Done at the end, or once past it close by; further off, the vehicle still has to come round to it.
     const bool last = segment_ + 2 == points_.size();
-    if (Remaining(p) < kArrived || (last && Projection(p) >= 1.f)) finished_ = true;
+    const float toEnd = (points_.back() - p).magnitude();
+    if (toEnd < kArrived || (last && Projection(p) >= 1.f && toEnd < kPassedNear)) finished_ = true;
     return !finished_;
 }
 
@@ -96,9 +100,8 @@ float PathFollower::Remaining(const Vector3& position) const {
     const Vector3 at = a + (b - a) * Mathf::Clamp01(share);
     float total = (b - at).magnitude();
     for (size_t i = segment_ + 2; i < points_.size(); ++i) total += (points_[i] - points_[i - 1]).magnitude();
-    // Short of the line's start the distance to it counts as well.
-    if (share < 0.f) total += (at - Flat(position)).magnitude();
-    return total;
+    // Off the line, the way back to it counts as well.
+    return total + (at - Flat(position)).magnitude();
 }
 
 } // namespace tf

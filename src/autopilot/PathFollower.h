@@ -21,7 +21,7 @@ public:
     bool Update(const Vector3& position);
     // The point lookahead metres beyond the vehicle's projection on the path (the path's end at most).
     Vector3 Target(const Vector3& position, float lookahead) const;
-    // Metres left from the vehicle's projection to the end of the path.
+    // Metres left to the end of the path: back to the line, then along it.
     float Remaining(const Vector3& position) const;
 
     bool empty() const { return points_.empty(); }

@@ -81,11 +81,10 @@ DriveCommand DriveRobot(const Transform& robot, const Vector3& target, bool stop
     return c;
 }
 
-DriveCommand Reverse(const VehicleController& vehicle, bool turnLeft) {
+DriveCommand Reverse(const VehicleController& vehicle) {
     DriveCommand c;
     c.brake = true;
-    // Backing up, the wheels turned one way swing the nose the other way.
-    Steer(vehicle, turnLeft ? vehicle.tuning.maxSteerAngle : -vehicle.tuning.maxSteerAngle, c);
+    Steer(vehicle, 0.f, c);
     return c;
 }
 

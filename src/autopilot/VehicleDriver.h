@@ -23,8 +23,8 @@ struct DriveCommand {
 DriveCommand DriveVehicle(const VehicleController& vehicle, const Vector3& target, float targetSpeed);
 // The robot turns towards target and goes forward once it faces it, unless stop is set.
 DriveCommand DriveRobot(const Transform& robot, const Vector3& target, bool stop);
-// Backs a stuck vehicle out, steering the other way.
-DriveCommand Reverse(const VehicleController& vehicle, bool turnLeft);
+// Backs a stuck vehicle straight out.
+DriveCommand Reverse(const VehicleController& vehicle);
 
 // The vehicle's speed along its forward, m/s (negative reversing).
 float ForwardSpeed(const VehicleController& vehicle);

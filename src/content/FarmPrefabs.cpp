@@ -37,8 +37,8 @@ SceneObject* MakeFarm(PrefabKit& kit, SceneObject* parent) {
     kit.Part(farm, "Track", Shape::Box, {5.f, 0.02f, 80.f}, FarmPalette::road, {0.f, 0.01f, 40.f});
     kit.Part(farm, "CrossTrack", Shape::Box, {80.f, 0.02f, 5.f}, FarmPalette::road, {0.f, 0.01f, 22.f});
     kit.Part(farm, "SouthRoad", Shape::Box, {5.f, 0.02f, 30.f}, FarmPalette::road, {0.f, 0.01f, -20.f});
-    Building(kit, farm, "Barn", {-24.f, 0.f, -10.f}, {10.f, 7.f, 8.f}, FarmPalette::barnRed);
-    Building(kit, farm, "House", {22.f, 0.f, -10.f}, {8.f, 5.f, 8.f}, FarmPalette::wall);
+    Building(kit, farm, "Barn", {-32.f, 0.f, -12.f}, {10.f, 7.f, 8.f}, FarmPalette::barnRed);
+    Building(kit, farm, "House", {30.f, 0.f, -12.f}, {8.f, 5.f, 8.f}, FarmPalette::wall);
     Building(kit, farm, "Shed", {-40.f, 0.f, 20.f}, {6.f, 4.f, 10.f}, FarmPalette::wood);
     for (int i = 0; i < 12; ++i) {
         const float t = static_cast<float>(i);

@@ -184,7 +184,11 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* rate = Dialog(canvas, "RateUsPanel");
     MakeLabel(rate, "Title", "Enjoying the farm? Please rate us!", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 30);
     DialogButton(rate, HudButtons::kRateUs, "Rate Us", 0)->onClick.AddListener(manager, &UIManagerObject::RateUsButtonEvent);
-    DialogButton(rate, HudButtons::kRateLater, "Later", 2)->onClick.AddListener(manager, &UIManagerObject::ShowLevelComplete);
+    ui::Button* later = DialogButton(rate, HudButtons::kRateLater, "Later", 2);
+    later->onClick.AddListener([offer = Ref<SceneObject>(rate)] {
+        if (SceneObject* o = offer.get()) o->SetActive(false);
+    });
+    later->onClick.AddListener(manager, &UIManagerObject::ShowLevelComplete);
     manager->RateUsPanel = rate;
 
     SceneObject* carryOn = Dialog(canvas, "ContinuePanel");

@@ -2,7 +2,6 @@
 
 #include "content/FieldPrefabs.h"
 #include "content/MachinePrefabs.h"
-#include "content/ParkedSupplyTractor.h"
 #include "content/PrefabKit.h"
 #include "content/StationPrefabs.h"
 #include "content/TractorPrefabs.h"
@@ -177,7 +176,6 @@ private:
             built_.robots.push_back(robot);
         }
         decider_->Tractor = {built_.robots[0], built_.robots[1]};
-        root_->AddComponent<ParkedSupplyTractor>();
         kit_.Zone(root_, "TractorZone", "TractorEnter", layout_.stand + Vector3{0.f, 5.f, 0.f}, {6.f, 10.f, 6.f});
         SceneObject* shed = Empty(kit_, root_, "TractorShed", layout_.stand);
         kit_.Part(shed, "Roof", Shape::Box, {7.f, 0.3f, 7.f}, {0.6f, 0.6f, 0.65f, 1.f}, {0.f, 6.f, 0.f});

@@ -12,9 +12,9 @@ const char* CropName(LevelCrop crop) {
     return "wheat";
 }
 
-// Seconds allowed per task: about twice what a steady driver needs, more on the bigger cotton fields.
+// Seconds allowed per task: two to three times what a steady driver needs, more on the bigger fields.
 int TimeAllowed(LevelTask task, int variant) {
-    static constexpr int kBase[] = {150, 180, 180, 180, 180, 120, 210, 180, 150, 150};
+    static constexpr int kBase[] = {120, 150, 150, 150, 120, 90, 180, 150, 120, 120};
     return kBase[static_cast<int>(task)] + 20 * variant;
 }
 

@@ -1,15 +1,15 @@
 #include "content/ParkedSupplyTractor.h"
 
-#include "mission/LevelManger.h"
-#include "platform/packages/VehicleController.h"
+#include "content/LevelTable.h"
+#include "core/PrefsManager.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace tf::content {
 
-void ParkedSupplyTractor::Update() {
-    LevelManger* levels = LevelManger::instance.get();
-    SceneObject* tractor = levels ? levels->selectPlayer.get() : nullptr;
-    if (!tractor || !tractor->activeInHierarchy()) return;
-    if (auto* driving = tractor->GetComponent<VehicleController>(); driving && driving->enabled()) driving->SetEnabled(false);
+void ParkedSupplyTractor::OnEnable() {
+    // Held as the zone handlers hold a vehicle: it stands on its wheels where it was put and obeys nothing.
+    if (TaskOfLevel(PrefsManager::GetCurrentLevel()) != LevelTask::Spray) return;
+    if (auto* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
 }
 
 } // namespace tf::content

@@ -2,6 +2,7 @@
 
 #include "content/GameplayPalette.h"
 #include "content/MachinePrefabs.h"
+#include "content/ParkedSupplyTractor.h"
 #include "content/PrefabKit.h"
 #include "content/SynthSounds.h"
 #include "mission/TriggerObject.h"
@@ -75,6 +76,7 @@ SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, 
     }
     SceneObject* root = VehicleRoot(kit, parent, std::move(name), tuning);
     auto* zones = root->AddComponent<TriggerObject>();
+    root->AddComponent<ParkedSupplyTractor>();
 
     SceneObject* mount = Empty(kit, root, "MachineMount");
     SceneObject* trolleyMount = Empty(kit, root, "TrolleyMount");
