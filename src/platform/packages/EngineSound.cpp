@@ -1,0 +1,35 @@
+#include "platform/packages/EngineSound.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Mathf.h"
+#include "platform/packages/VehicleController.h"
+
+#include <cmath>
+
+namespace tf {
+
+void EngineSound::Awake() {
+    source_ = GetComponent<AudioSource>();
+    if (!source_) source_ = gameObject()->AddComponent<AudioSource>();
+    vehicle_ = GetComponent<VehicleController>();
+}
+
+void EngineSound::OnDisable() {
+    if (source_) source_->Stop();
+}
+
+void EngineSound::Update() {
+    if (!source_) return;
+    // Started here rather than on enable, so the source has surely woken up first.
+    if (clip && !source_->isPlaying()) {
+        source_->clip = clip;
+        source_->loop = true;
+        source_->Play();
+    }
+    const float top = vehicle_ ? vehicle_->tuning.topSpeedKmh : 0.f;
+    const float share = vehicle_ && top > 0.f ? Mathf::Clamp01(std::fabs(vehicle_->speedKmh()) / top) : 0.f;
+    source_->pitch = Mathf::Lerp(idlePitch, topPitch, share);
+    source_->volume = Mathf::Lerp(idleVolume, topVolume, share);
+}
+
+} // namespace tf
