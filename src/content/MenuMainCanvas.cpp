@@ -1,6 +1,8 @@
+#include "content/ControlsScreenPrefab.h"
 #include "content/Economy.h"
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
+#include "frontend/ControlsMenu.h"
 #include "frontend/DogSelectionManager.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/OnceTimeInGame.h"
@@ -64,6 +66,13 @@ void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
         ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 1);
     MarkedButton(panel, "SteeringControlButton", "Wheel", {590.f, 280.f, 160.f, 64.f}, menu->stering)
         ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 2);
+
+    // Built after the panel so it is drawn over it.
+    ControlsMenu* controls = MakeControlsScreen(canvas);
+    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 370.f, 330.f, 64.f})
+        ->onClick.AddListener([screen = Ref<SceneObject>(controls->gameObject())] {
+            if (SceneObject* s = screen.get()) s->SetActive(true);
+        });
 
     MakeButton(panel, "SettingsBackButton", "Back", {300.f, 460.f, 200.f, 64.f})
         ->onClick.AddListener(menu, &MainMenuManager::BackfromSettingPannel);

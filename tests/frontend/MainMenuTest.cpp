@@ -161,5 +161,19 @@ TEST_F(MainMenu, FirstTimeObjectsGoOnceThePlayerCameHomeFromALevel) {
     EXPECT_FALSE(Shown("FirstTimeTip"));
 }
 
+TEST_F(MainMenu, KeyBindingsButtonOpensTheControlsScreenOverTheSettings) {
+    OpenMenu();
+    ASSERT_TRUE(Press("AcceptPolicyButton"));
+    ASSERT_TRUE(Press("SettingsButton"));
+    EXPECT_FALSE(Shown("ControlsScreen"));
+    ASSERT_TRUE(Press("KeyBindingsButton"));
+    Step();
+    EXPECT_TRUE(Shown("ControlsScreen"));
+    ASSERT_TRUE(Press("ControlsBackButton"));
+    Step();
+    EXPECT_FALSE(Shown("ControlsScreen"));
+    EXPECT_TRUE(Shown("SettingsPanel"));
+}
+
 } // namespace
 } // namespace tf::test
