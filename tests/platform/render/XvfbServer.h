@@ -139,7 +139,11 @@ inline int RunGame(const XvfbServer& x, const std::vector<std::string>& args, co
     // game itself are caught by the headless tests, which run in this process.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string sanitizer = std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-    return RunProgram(argv, {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", sanitizer},
+    // The test suite runs many tests at once: a few rasterizer threads each share the machine better.
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    const std::string rasterizers = std::string("LP_NUM_THREADS=") + (threads && *threads ? threads : "4");
+    return RunProgram(argv,
+                      {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", sanitizer, rasterizers},
                       logFile);
 }
 
