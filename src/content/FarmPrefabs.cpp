@@ -20,8 +20,7 @@ void Building(PrefabKit& kit, SceneObject* farm, const char* name, const Vector3
 }
 
 void Tree(PrefabKit& kit, SceneObject* farm, const Vector3& at, float height) {
-    SceneObject* tree = kit.engine().CreateObject("Tree", farm);
-    tree->transform().SetLocalPosition(at);
+    SceneObject* tree = kit.Group(farm, "Tree", at);
     kit.Part(tree, "Trunk", Shape::Cylinder, {0.4f, height * 0.5f, 0.4f}, FarmPalette::trunk, {0.f, height * 0.25f, 0.f});
     kit.Part(tree, "Crown", Shape::Cone, {height * 0.6f, height * 0.75f, height * 0.6f}, FarmPalette::leaves,
              {0.f, height * 0.35f, 0.f});
@@ -30,7 +29,7 @@ void Tree(PrefabKit& kit, SceneObject* farm, const Vector3& at, float height) {
 } // namespace
 
 SceneObject* MakeFarm(PrefabKit& kit, SceneObject* parent) {
-    SceneObject* farm = kit.engine().CreateObject("Farm", parent);
+    SceneObject* farm = kit.Group(parent, "Farm");
     kit.Solid(farm, "Ground", kLandCenter - Vector3{0.f, 0.5f, 0.f}, {kLandSize, 1.f, kLandSize}, FarmPalette::grass,
               kGroundLayer);
     kit.Part(farm, "Yard", Shape::Box, {16.f, 0.02f, 14.f}, FarmPalette::road, {0.f, 0.01f, 0.f});
@@ -55,9 +54,7 @@ SceneObject* MakeFarm(PrefabKit& kit, SceneObject* parent) {
                  {{half, 2.f, 0.f}, {1.f, 4.f, kLandSize}},
                  {{-half, 2.f, 0.f}, {1.f, 4.f, kLandSize}}};
     for (const Wall& w : walls) {
-        SceneObject* wall = kit.engine().CreateObject("EdgeWall", farm);
-        wall->transform().SetLocalPosition(kLandCenter + w.at);
-        wall->AddComponent<BoxCollider>()->SetSize(w.size);
+        kit.Group(farm, "EdgeWall", kLandCenter + w.at)->AddComponent<BoxCollider>()->SetSize(w.size);
     }
     return farm;
 }

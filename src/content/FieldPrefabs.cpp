@@ -44,9 +44,9 @@ Vector3 CellPosition(const FieldGrid& grid, int column, int row) {
 
 void AddPatch(PrefabKit& kit, SceneObject* field, const FieldGrid& grid, int column, int row, LevelTask task,
               LevelCrop crop) {
-    SceneObject* patch = kit.engine().CreateObject("Patch" + std::to_string(row) + "_" + std::to_string(column), field);
+    SceneObject* patch = kit.Group(field, "Patch" + std::to_string(row) + "_" + std::to_string(column),
+                                   CellPosition(grid, column, row) + Vector3{0.f, 0.03f, 0.f});
     patch->tag = "Patch";
-    patch->transform().SetLocalPosition(CellPosition(grid, column, row) + Vector3{0.f, 0.03f, 0.f});
     const float side = grid.cell - 0.2f;
     float reach = kWorkReach;
     switch (task) {
@@ -86,16 +86,10 @@ void AddPatch(PrefabKit& kit, SceneObject* field, const FieldGrid& grid, int col
     work->Cotton = crop == LevelCrop::Cotton;
 }
 
-SceneObject* FieldRoot(PrefabKit& kit, SceneObject* parent, const char* name, const FieldGrid& grid) {
-    SceneObject* root = kit.engine().CreateObject(name, parent);
-    root->transform().SetLocalPosition(grid.center);
-    return root;
-}
-
 } // namespace
 
 SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, LevelTask task, LevelCrop crop) {
-    SceneObject* field = FieldRoot(kit, parent, "Field", grid);
+    SceneObject* field = kit.Group(parent, "Field", grid.center);
     const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
     kit.Part(field, "Soil", Shape::Box, size + Vector3{1.f, 0.f, 1.f}, BaseColor(task), {0.f, 0.02f, 0.f});
     for (int row = 0; row < grid.rows; ++row)
@@ -104,10 +98,10 @@ SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid&
 }
 
 SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, int count) {
-    SceneObject* area = FieldRoot(kit, parent, "ScrubField", grid);
+    SceneObject* area = kit.Group(parent, "ScrubField", grid.center);
     const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
     kit.Part(area, "Soil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil, {0.f, 0.02f, 0.f});
-    SceneObject* group = kit.engine().CreateObject("Bushes", area);
+    SceneObject* group = kit.Group(area, "Bushes");
     for (int i = 0; i < count; ++i) {
         const int column = i % grid.columns;
         const int row = i / grid.columns;

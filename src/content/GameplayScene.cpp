@@ -48,7 +48,7 @@ VehicleFollowCamera* MakeCameraAndSun(Engine& engine, SceneObject* world) {
 
 // The coins of the coin variant of free drive: a ring around the yard and the tracks.
 SceneObject* MakeFreeCoins(PrefabKit& kit, SceneObject* world) {
-    SceneObject* coins = kit.engine().CreateObject("AllCoins", world);
+    SceneObject* coins = kit.Group(world, "AllCoins");
     for (int i = 0; i < kFreeCoins; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kFreeCoins);
         MakeCoin(kit, coins, {24.f * std::sin(angle), 0.f, 26.f - 22.f * std::cos(angle)});

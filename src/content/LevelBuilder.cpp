@@ -37,33 +37,24 @@ float HalfDepth(const FieldGrid& grid) { return 0.5f * static_cast<float>(grid.r
 Vector3 NearEdge(const FieldGrid& grid) { return grid.center - Vector3{0.f, 0.f, HalfDepth(grid) + 4.f}; }
 Vector3 FarEdge(const FieldGrid& grid) { return grid.center + Vector3{0.f, 0.f, HalfDepth(grid) + 2.f}; }
 
-SceneObject* Empty(PrefabKit& kit, SceneObject* parent, std::string name, const Vector3& at = {}) {
-    SceneObject* o = kit.engine().CreateObject(std::move(name), parent);
-    o->transform().SetLocalPosition(at);
-    return o;
-}
-
 // Builds one level: the template of each task fills the record and the level root.
 class LevelAssembly {
 public:
     LevelAssembly(PrefabKit& kit, SceneObject* parent, const LevelEntry& entry, const SharedVehicles& vehicles)
         : kit_(kit), entry_(entry), layout_(entry.layout), vehicles_(vehicles) {
-        built_.root = Empty(kit, parent, "Level" + std::to_string(entry.number));
-        built_.root->SetActive(false);
+        built_.root = kit.Group(parent, "Level" + std::to_string(entry.number), {}, false);
         root_ = built_.root;
-        noMarker_ = Empty(kit, root_, "NoMarker");
-        noMarker_->SetActive(false);
+        noMarker_ = kit.Group(root_, "NoMarker", {}, false);
         markers_.assign(kMarkerSlots, noMarker_);
-        decider_ = Empty(kit, root_, "MachineDecider")->AddComponent<TractorSimProDecider>();
+        decider_ = kit.Group(root_, "MachineDecider")->AddComponent<TractorSimProDecider>();
         decider_->YellowOne = vehicles.tractors[0];
         decider_->RedOne = vehicles.tractors[1];
     }
 
     BuiltLevel Build(const LevelClock& clock) {
-        built_.startPose = Empty(kit_, root_, "StartPose", layout_.startPose);
+        built_.startPose = kit_.Group(root_, "StartPose", layout_.startPose);
         built_.startPose->transform().SetRotation(Quaternion::Euler(0.f, layout_.startYaw, 0.f));
-        built_.objectiveMarker = Empty(kit_, root_, "ObjectiveMarker");
-        built_.objectiveMarker->SetActive(false);
+        built_.objectiveMarker = kit_.Group(root_, "ObjectiveMarker", {}, false);
         Timer(clock);
         MakePond(kit_, root_, layout_.pond);
         MakeHurdle(kit_, root_, layout_.hurdle);
@@ -96,8 +87,7 @@ public:
             record.Players = {vehicles_.harvesters[0], vehicles_.harvesters[1]};
         } else if (entry_.task == LevelTask::Spray) {
             // The robot flies here; the tractor comes in later through the tractor zone.
-            SceneObject* none = Empty(kit_, root_, "NoVehicle");
-            none->SetActive(false);
+            SceneObject* none = kit_.Group(root_, "NoVehicle", {}, false);
             record.Players = {none, none};
         } else {
             record.Players = {vehicles_.tractors[0], vehicles_.tractors[1]};
@@ -113,7 +103,7 @@ public:
 
 private:
     void Timer(const LevelClock& clock) {
-        auto* timer = Empty(kit_, root_, "LevelTimer")->AddComponent<TimeController>();
+        auto* timer = kit_.Group(root_, "LevelTimer")->AddComponent<TimeController>();
         timer->timecounterText = clock.display;
         timer->TimeUptext = clock.lateNotice;
         timer->timeToCompleteLevels = clock.allowances;
@@ -123,9 +113,9 @@ private:
     // The opening shot looks over the level's work place from above the yard.
     void Intro() {
         const Vector3 focus = entry_.patches > 0 ? layout_.field.center : layout_.station;
-        SceneObject* view = Empty(kit_, root_, "IntroView", Vector3{0.f, 24.f, -24.f} + focus * 0.5f);
+        SceneObject* view = kit_.Group(root_, "IntroView", Vector3{0.f, 24.f, -24.f} + focus * 0.5f);
         view->transform().LookAt(focus);
-        SceneObject* cameraObject = Empty(kit_, root_, "IntroCamera", view->transform().position());
+        SceneObject* cameraObject = kit_.Group(root_, "IntroCamera", view->transform().position());
         auto* camera = cameraObject->AddComponent<Camera>();
         camera->depth = 1.f;
         camera->farClipPlane = 400.f;
@@ -177,14 +167,14 @@ private:
         }
         decider_->Tractor = {built_.robots[0], built_.robots[1]};
         kit_.Zone(root_, "TractorZone", "TractorEnter", layout_.stand + Vector3{0.f, 5.f, 0.f}, {6.f, 10.f, 6.f});
-        SceneObject* shed = Empty(kit_, root_, "TractorShed", layout_.stand);
+        SceneObject* shed = kit_.Group(root_, "TractorShed", layout_.stand);
         kit_.Part(shed, "Roof", Shape::Box, {7.f, 0.3f, 7.f}, {0.6f, 0.6f, 0.65f, 1.f}, {0.f, 6.f, 0.f});
         // The spray field opens once the tractor has been called in.
         SceneObject* field = MakeWorkField(kit_, root_, layout_.field, entry_.task, entry_.crop);
         SceneObject* effects = MakeEffectsZone(kit_, root_, layout_.field);
         field->SetActive(false);
         effects->SetActive(false);
-        SceneObject* fence = Empty(kit_, root_, "ClosedField", layout_.field.center);
+        SceneObject* fence = kit_.Group(root_, "ClosedField", layout_.field.center);
         kit_.Part(fence, "Tape", Shape::Box, {static_cast<float>(layout_.field.columns) * layout_.field.cell, 0.1f, 0.1f},
                   {0.95f, 0.2f, 0.1f, 1.f}, {0.f, 1.f, -HalfDepth(layout_.field)});
         for (SceneObject* robot : built_.robots) {

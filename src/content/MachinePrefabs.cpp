@@ -87,29 +87,16 @@ void DrawDropSign(PrefabKit& kit, SceneObject* sign, const Color& color) {
     kit.Part(sign, "Arrow", Shape::Cone, {0.9f, 1.2f, 0.9f}, color, {0.f, 4.2f, 0.f}, {180.f, 0.f, 0.f});
 }
 
-SceneObject* Child(PrefabKit& kit, SceneObject* parent, std::string name, bool shown) {
-    SceneObject* child = kit.engine().CreateObject(std::move(name), parent);
-    child->SetActive(shown);
-    return child;
-}
-
-SceneObject* Root(PrefabKit& kit, SceneObject* parent, std::string name, const Vector3& at, bool shown) {
-    SceneObject* root = Child(kit, parent, std::move(name), shown);
-    root->transform().SetLocalPosition(at);
-    return root;
-}
-
 // Children 0 and 1 of every stand: the machine's look and the arrow above it.
 void StandLooks(PrefabKit& kit, SceneObject* stand, const std::function<void(SceneObject*)>& drawMachine) {
-    SceneObject* machine = Child(kit, stand, "Machine", true);
-    machine->transform().SetLocalPosition({0.f, 0.f, 1.2f});
+    SceneObject* machine = kit.Group(stand, "Machine", {0.f, 0.f, 1.2f});
     drawMachine(machine);
-    SceneObject* arrow = Child(kit, stand, "Arrow", true);
+    SceneObject* arrow = kit.Group(stand, "Arrow");
     kit.Part(arrow, "Cone", Shape::Cone, {0.9f, 1.2f, 0.9f}, ZonePalette::guide, {0.f, 4.5f, 0.f}, {180.f, 0.f, 0.f});
 }
 
 SceneObject* StandBase(PrefabKit& kit, SceneObject* stand) {
-    SceneObject* base = Child(kit, stand, "Base", true);
+    SceneObject* base = kit.Group(stand, "Base");
     kit.Part(base, "Plate", Shape::Box, {5.f, 0.05f, 5.f}, ZonePalette::stripe, {0.f, 0.025f, 0.f});
     return base;
 }
@@ -133,7 +120,7 @@ SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine 
     if (machine == RearMachine::Planner) {
         // The planer's own collider is its work zone, and its own mesh is the leveller it hides for the
         // camera pull-back.
-        SceneObject* planer = Root(kit, mount, "Planer", {0.f, 0.4f, -3.4f}, false);
+        SceneObject* planer = kit.Group(mount, "Planer", {0.f, 0.4f, -3.4f}, false);
         kit.Look(planer, Shape::Box, {6.5f, 0.7f, 0.3f}, MachinePalette::steel);
         kit.Part(planer, "Frame", Shape::Box, {5.5f, 0.3f, 0.4f}, color, {0.f, 0.5f, 0.6f});
         kit.Part(planer, "Drawbar", Shape::Box, {0.2f, 0.2f, 1.2f}, MachinePalette::steel, {0.f, 0.3f, 1.2f});
@@ -148,23 +135,23 @@ SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine 
         return planer;
     }
     static constexpr const char* kWorkTags[] = {"", "PlowGround", "SeedsGround", "WaterTankGround"};
-    SceneObject* root = Root(kit, mount, MachineName(machine), {0.f, 0.f, -2.0f}, false);
+    SceneObject* root = kit.Group(mount, MachineName(machine), {0.f, 0.f, -2.0f}, false);
     // The plow's child 0 is the blade, lowered into the ground inside the field's effects zone.
-    SceneObject* body = Child(kit, root, machine == RearMachine::Plow ? "Blade" : "Body", true);
+    SceneObject* body = kit.Group(root, machine == RearMachine::Plow ? "Blade" : "Body");
     DrawRearMachine(kit, body, machine, color);
     kit.Zone(root, "WorkZone", kWorkTags[static_cast<int>(machine)], {0.f, 0.8f, -1.4f}, kRearWorkZone);
     return root;
 }
 
 SceneObject* MakeEmptyTrolley(PrefabKit& kit, SceneObject* hitch) {
-    SceneObject* trolley = Root(kit, hitch, "Trolley", {0.f, 0.f, -2.6f}, false);
+    SceneObject* trolley = kit.Group(hitch, "Trolley", {0.f, 0.f, -2.6f}, false);
     DrawTrolley(kit, trolley);
     SceneObject* zone = kit.Zone(trolley, "TrollyZone", "TrollyMachine", {0.f, 1.0f, 0.f}, {2.6f, 1.6f, 3.8f});
     static constexpr const char* kGroups[] = {"WheatHeaps", "CornHeaps", "CottonHeaps"};
     const Color colors[] = {FarmPalette::wheat, FarmPalette::corn, FarmPalette::cotton};
     for (int crop = 0; crop < 3; ++crop) {
-        SceneObject* group = Child(kit, zone, kGroups[crop], true);
-        Child(kit, group, "Floor", true);
+        SceneObject* group = kit.Group(zone, kGroups[crop]);
+        kit.Group(group, "Floor");
         for (int heap = 0; heap < kHeapsPerTrolley; ++heap) {
             const Vector3 at{heap % 2 == 0 ? -0.5f : 0.5f, 0.25f, 1.4f - 0.9f * static_cast<float>(heap / 2)};
             kit.Part(group, "Heap" + std::to_string(heap + 1), Shape::Box, {0.95f, 0.5f, 0.85f},
@@ -176,9 +163,9 @@ SceneObject* MakeEmptyTrolley(PrefabKit& kit, SceneObject* hitch) {
 }
 
 SceneObject* MakeLoadedTrolley(PrefabKit& kit, SceneObject* hitch) {
-    SceneObject* trolley = Root(kit, hitch, "LoadedTrolley", {0.f, 0.f, -2.6f}, false);
+    SceneObject* trolley = kit.Group(hitch, "LoadedTrolley", {0.f, 0.f, -2.6f}, false);
     DrawTrolley(kit, trolley);
-    SceneObject* load = Child(kit, trolley, "Load", true);
+    SceneObject* load = kit.Group(trolley, "Load");
     for (int i = 0; i < 6; ++i)
         kit.Part(load, "Sack", Shape::Capsule, {0.7f, 1.1f, 0.7f}, FarmPalette::stubble,
                  {i % 2 == 0 ? -0.5f : 0.5f, 1.35f, 1.3f - 0.8f * static_cast<float>(i / 2)}, {90.f, 0.f, 0.f});
@@ -192,7 +179,7 @@ SceneObject* MakeLoadedTrolley(PrefabKit& kit, SceneObject* hitch) {
 }
 
 SceneObject* MakeHeader(PrefabKit& kit, SceneObject* mount, bool maize) {
-    SceneObject* header = Root(kit, mount, maize ? "MaizeHeader" : "GrainHeader", {0.f, 0.f, 0.8f}, false);
+    SceneObject* header = kit.Group(mount, maize ? "MaizeHeader" : "GrainHeader", {0.f, 0.f, 0.8f}, false);
     const Color color = maize ? MachinePalette::green : MachinePalette::yellow;
     kit.Part(header, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, color, {0.f, 0.7f, 0.6f});
     if (maize) {
@@ -210,17 +197,17 @@ SceneObject* MakeHeader(PrefabKit& kit, SceneObject* mount, bool maize) {
 }
 
 SceneObject* MakeMachineStand(PrefabKit& kit, SceneObject* parent, RearMachine machine, bool pro, const Vector3& at) {
-    SceneObject* stand = Root(kit, parent, std::string(pro ? "Pro" : "") + MachineName(machine) + "Stand", at, false);
+    SceneObject* stand = kit.Group(parent, std::string(pro ? "Pro" : "") + MachineName(machine) + "Stand", at, false);
     StandLooks(kit, stand, [&](SceneObject* m) { DrawRearMachine(kit, m, machine, MachineColor(machine, pro)); });
     StandBase(kit, stand);
-    SceneObject* sign = Child(kit, stand, "Sign", true);
+    SceneObject* sign = kit.Group(stand, "Sign");
     kit.Part(sign, "Post", Shape::Box, {0.15f, 2.f, 0.15f}, FarmPalette::wood, {2.8f, 1.f, 2.8f});
     kit.Zone(stand, "PickUpZone", MachineZoneTag(machine), {0.f, 1.5f, 0.f}, kStandZone);
     return stand;
 }
 
 SceneObject* MakeHeaderStand(PrefabKit& kit, SceneObject* parent, bool maize, const Vector3& at) {
-    SceneObject* stand = Root(kit, parent, "HeaderStand", at, true);
+    SceneObject* stand = kit.Group(parent, "HeaderStand", at, true);
     StandLooks(kit, stand, [&](SceneObject* m) {
         kit.Part(m, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
                  {0.f, 0.5f, 0.f});
@@ -231,15 +218,15 @@ SceneObject* MakeHeaderStand(PrefabKit& kit, SceneObject* parent, bool maize, co
 }
 
 SceneObject* MakeTrolleyStand(PrefabKit& kit, SceneObject* parent, bool loaded, const Vector3& at) {
-    SceneObject* stand = Root(kit, parent, loaded ? "LoadedTrolleyStand" : "TrolleyStand", at, true);
+    SceneObject* stand = kit.Group(parent, loaded ? "LoadedTrolleyStand" : "TrolleyStand", at, true);
     StandLooks(kit, stand, [&](SceneObject* m) { DrawTrolley(kit, m); });
     if (loaded) {
-        SceneObject* load = Child(kit, stand, "Load", true);
+        SceneObject* load = kit.Group(stand, "Load");
         kit.Part(load, "Sacks", Shape::Box, {2.2f, 0.8f, 3.6f}, FarmPalette::stubble, {0.f, 1.4f, 1.2f});
         StandBase(kit, stand);
     } else {
         StandBase(kit, stand);
-        SceneObject* chocks = Child(kit, stand, "Chocks", true);
+        SceneObject* chocks = kit.Group(stand, "Chocks");
         kit.Part(chocks, "Chock", Shape::Box, {0.3f, 0.2f, 0.3f}, ZonePalette::danger, {1.3f, 0.1f, 0.6f});
     }
     kit.Zone(stand, "PickUpZone", "TrollyMachine", {0.f, 1.5f, 0.f}, kStandZone);
@@ -247,35 +234,35 @@ SceneObject* MakeTrolleyStand(PrefabKit& kit, SceneObject* parent, bool loaded, 
 }
 
 SceneObject* MakeMachineMarker(PrefabKit& kit, SceneObject* parent, RearMachine machine, const Vector3& at) {
-    SceneObject* marker = Root(kit, parent, std::string(MachineName(machine)) + "Drop", at, false);
+    SceneObject* marker = kit.Group(parent, std::string(MachineName(machine)) + "Drop", at, false);
     for (bool pro : {false, true}) {
-        SceneObject* model = Child(kit, marker, pro ? "ProModel" : "StandardModel", false);
-        SceneObject* parked = Child(kit, model, "Parked", false);
+        SceneObject* model = kit.Group(marker, pro ? "ProModel" : "StandardModel", {}, false);
+        SceneObject* parked = kit.Group(model, "Parked", {}, false);
         DrawRearMachine(kit, parked, machine, MachineColor(machine, pro));
-        DrawDropSign(kit, Child(kit, model, "DropSign", false), ZonePalette::drop);
+        DrawDropSign(kit, kit.Group(model, "DropSign", {}, false), ZonePalette::drop);
         kit.Zone(model, "SetDownZone", MachineZoneTag(machine), {0.f, 1.5f, 0.f}, kStandZone);
     }
     return marker;
 }
 
 SceneObject* MakeHeaderMarker(PrefabKit& kit, SceneObject* parent, bool maize, const Vector3& at) {
-    SceneObject* marker = Root(kit, parent, "HeaderDrop", at, false);
-    SceneObject* parked = Child(kit, marker, "Parked", false);
+    SceneObject* marker = kit.Group(parent, "HeaderDrop", at, false);
+    SceneObject* parked = kit.Group(marker, "Parked", {}, false);
     kit.Part(parked, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
              {0.f, 0.5f, 0.f});
-    DrawDropSign(kit, Child(kit, marker, "DropSign", false), ZonePalette::drop);
+    DrawDropSign(kit, kit.Group(marker, "DropSign", {}, false), ZonePalette::drop);
     kit.Zone(marker, "SetDownZone", HeaderZoneTag(maize), {0.f, 1.5f, 0.f}, {8.f, 3.f, 6.f});
     return marker;
 }
 
 SceneObject* MakeTrolleyMarker(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
-    SceneObject* marker = Root(kit, parent, "TrolleyDrop", at, false);
-    DrawTrolley(kit, Child(kit, marker, "Parked", false));
-    DrawDropSign(kit, Child(kit, marker, "DropSign", false), ZonePalette::drop);
+    SceneObject* marker = kit.Group(parent, "TrolleyDrop", at, false);
+    DrawTrolley(kit, kit.Group(marker, "Parked", {}, false));
+    DrawDropSign(kit, kit.Group(marker, "DropSign", {}, false), ZonePalette::drop);
     static constexpr const char* kPiles[] = {"WheatPile", "CornPile", "CottonPile"};
     const Color colors[] = {FarmPalette::wheat, FarmPalette::corn, FarmPalette::cotton};
     for (int crop = 0; crop < 3; ++crop) {
-        SceneObject* pile = Child(kit, marker, kPiles[crop], false);
+        SceneObject* pile = kit.Group(marker, kPiles[crop], {}, false);
         kit.Part(pile, "Pile", Shape::Cone, {3.f, 1.6f, 3.f}, colors[crop], {3.5f, 0.f, 0.f});
     }
     kit.Zone(marker, "SetDownZone", "TrollyMachine", {0.f, 1.5f, 0.f}, kStandZone);

@@ -5,9 +5,23 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
 
 namespace tf::content {
+
+SceneObject* PrefabKit::Group(SceneObject* parent, std::string name, const Vector3& position, bool shown) {
+    SceneObject* group = engine_.CreateObject(std::move(name), parent);
+    group->transform().SetLocalPosition(position);
+    group->SetActive(shown);
+    return group;
+}
+
+SceneObject* PrefabKit::Effect(SceneObject* parent, std::string name, const Vector3& position) {
+    SceneObject* effect = Group(parent, std::move(name), position, false);
+    effect->AddComponent<ParticleSystem>();
+    return effect;
+}
 
 SceneObject* PrefabKit::Part(SceneObject* parent, std::string name, Shape shape, const Vector3& size,
                              const Color& color, const Vector3& position, const Vector3& eulerDegrees) {

@@ -29,6 +29,10 @@ public:
 
     Engine& engine() const { return engine_; }
 
+    // A child with nothing of its own: a group of parts, a marker, a pose.
+    SceneObject* Group(SceneObject* parent, std::string name, const Vector3& position = {}, bool shown = true);
+    // A hidden child with a particle effect (dust, spray, a sparkle), shown when it is to play.
+    SceneObject* Effect(SceneObject* parent, std::string name, const Vector3& position);
     // A child that only draws: the shape of this size and colour at a local position and rotation.
     SceneObject* Part(SceneObject* parent, std::string name, Shape shape, const Vector3& size, const Color& color,
                       const Vector3& position, const Vector3& eulerDegrees = {});

@@ -6,7 +6,6 @@
 #include "mission/WashPointScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace tf::content {
 namespace {
@@ -15,29 +14,16 @@ constexpr float kBayHalfLength = 8.f;
 // The trolley's zone rides this far behind the tractor's centre.
 constexpr float kTrolleyBehind = 4.5f;
 
-SceneObject* Group(PrefabKit& kit, SceneObject* parent, const char* name, const Vector3& at = {}) {
-    SceneObject* o = kit.engine().CreateObject(name, parent);
-    o->transform().SetLocalPosition(at);
-    return o;
-}
-
-SceneObject* Effect(PrefabKit& kit, SceneObject* parent, const char* name, const Vector3& at) {
-    SceneObject* effect = Group(kit, parent, name, at);
-    effect->AddComponent<ParticleSystem>();
-    effect->SetActive(false);
-    return effect;
-}
-
 // Children 0 to 2 of a station's zone: the floor marks, the price board and the pull-in sign (hidden while a
 // vehicle stands inside). The building stands beside the zone, so it stays when a finished station goes.
 SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, const Vector3& at) {
     SceneObject* zone = kit.Zone(parent, name, "FiilingStation", at + Vector3{0.f, 1.5f, 0.f}, {7.f, 3.f, 9.f});
-    SceneObject* marks = Group(kit, zone, "FloorMarks", {0.f, -1.5f, 0.f});
+    SceneObject* marks = kit.Group(zone, "FloorMarks", {0.f, -1.5f, 0.f});
     for (float x : {-3.f, 3.f})
         kit.Part(marks, "Stripe", Shape::Box, {0.2f, 0.03f, 8.f}, ZonePalette::stripe, {x, 0.02f, 0.f});
-    SceneObject* board = Group(kit, zone, "Board", {3.4f, -1.5f, 4.f});
+    SceneObject* board = kit.Group(zone, "Board", {3.4f, -1.5f, 4.f});
     kit.Part(board, "Panel", Shape::Box, {0.1f, 1.f, 1.4f}, MachinePalette::white, {0.f, 2.f, 0.f});
-    SceneObject* sign = Group(kit, zone, "PullInSign");
+    SceneObject* sign = kit.Group(zone, "PullInSign");
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
     return zone;
 }
@@ -46,7 +32,7 @@ SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, 
 
 SceneObject* MakeFuelStation(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
     SceneObject* zone = StationZone(kit, parent, "FuelStation", at);
-    SceneObject* building = Group(kit, parent, "FuelCanopy", at);
+    SceneObject* building = kit.Group(parent, "FuelCanopy", at);
     kit.Part(building, "Pump", Shape::Box, {0.8f, 1.8f, 0.6f}, MachinePalette::red, {-4.2f, 0.9f, 0.f});
     kit.Part(building, "Roof", Shape::Box, {9.5f, 0.3f, 10.f}, MachinePalette::white, {0.f, 4.5f, 0.f});
     for (float x : {-4.5f, 4.5f})
@@ -57,45 +43,42 @@ SceneObject* MakeFuelStation(PrefabKit& kit, SceneObject* parent, const Vector3&
 SaleStation MakeSaleStation(PrefabKit& kit, SceneObject* parent, const Vector3& at, LevelCrop crop) {
     SaleStation station;
     station.zone = StationZone(kit, parent, "Market", at);
-    SceneObject* stall = Group(kit, parent, "MarketStall", at + Vector3{-5.f, 0.f, 0.f});
+    SceneObject* stall = kit.Group(parent, "MarketStall", at + Vector3{-5.f, 0.f, 0.f});
     kit.Part(stall, "Counter", Shape::Box, {1.5f, 1.2f, 6.f}, FarmPalette::wood, {0.f, 0.6f, 0.f});
     kit.Part(stall, "Awning", Shape::Box, {2.5f, 0.15f, 7.f}, ZonePalette::danger, {0.f, 3.f, 0.f}, {0.f, 0.f, -10.f});
     const Color cropColor = crop == LevelCrop::Corn     ? FarmPalette::corn
                             : crop == LevelCrop::Cotton ? FarmPalette::cotton
                                                         : FarmPalette::wheat;
-    station.soldCrop = Group(kit, parent, "SoldCrop", at + Vector3{-8.f, 0.f, 0.f});
+    station.soldCrop = kit.Group(parent, "SoldCrop", at + Vector3{-8.f, 0.f, 0.f});
     kit.Part(station.soldCrop, "Heap", Shape::Cone, {3.f, 1.8f, 3.f}, cropColor, {});
     station.soldCrop->SetActive(false);
     return station;
 }
 
 SceneObject* MakeWashPoint(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
-    SceneObject* wash = kit.engine().CreateObject("WashPoint", parent);
-    wash->transform().SetLocalPosition(at + Vector3{0.f, 1.5f, 0.f});
+    SceneObject* wash = kit.Group(parent, "WashPoint", at + Vector3{0.f, 1.5f, 0.f});
     auto* zone = wash->AddComponent<BoxCollider>();
     zone->SetSize({6.f, 3.f, 8.f});
     zone->SetTrigger(true);
-    SceneObject* sign = Group(kit, wash, "WashSign");
+    SceneObject* sign = kit.Group(wash, "WashSign");
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
-    SceneObject* frame = Group(kit, wash, "Frame", {0.f, -1.5f, 0.f});
+    SceneObject* frame = kit.Group(wash, "Frame", {0.f, -1.5f, 0.f});
     for (float x : {-3.2f, 3.2f}) kit.Part(frame, "Wall", Shape::Box, {0.3f, 4.f, 8.f}, MachinePalette::blue, {x, 2.f, 0.f});
     kit.Part(frame, "Roof", Shape::Box, {6.8f, 0.3f, 8.f}, MachinePalette::white, {0.f, 4.1f, 0.f});
     auto* script = wash->AddComponent<WashPointScript>();
-    for (float x : {-2.5f, 2.5f}) script->ParticlesOn.push_back(Effect(kit, wash, "FoamJet", {x, 1.f, 0.f}));
+    for (float x : {-2.5f, 2.5f}) script->ParticlesOn.push_back(kit.Effect(wash, "FoamJet", {x, 1.f, 0.f}));
     return wash;
 }
 
 Vector3 LoadingStop(const Vector3& at) { return at + Vector3{0.f, 0.f, kTrolleyBehind}; }
 
 SceneObject* MakeLoadingPoint(PrefabKit& kit, SceneObject* parent, const Vector3& at, LevelCrop crop) {
-    SceneObject* bay = kit.engine().CreateObject("LoadingBay", parent);
+    SceneObject* bay = kit.Group(parent, "LoadingBay", at + Vector3{0.f, 2.f, 0.f});
     bay->tag = "LoadingBay";
-    const Vector3 center{0.f, 2.f, 0.f};
-    bay->transform().SetLocalPosition(at + center);
     // Each crop's chute runs while a trolley fills, and its red signal holds the tractor for so long: the
     // signal goes with the chute once the trolley is full, so it can never hold the tractor for good.
     for (const char* name : {"WheatChute", "CornChute", "CottonChute"}) {
-        SceneObject* chute = Effect(kit, bay, name, {3.f, 1.5f, 0.f});
+        SceneObject* chute = kit.Effect(bay, name, {3.f, 1.5f, 0.f});
         SceneObject* signal = kit.Zone(chute, "RedSignal", "RedSignal", Vector3{-3.f, -2.f, 0.f},
                                        {8.f, 3.f, 2.f * kBayHalfLength});
         kit.Part(signal, "Post", Shape::Box, {0.2f, 3.f, 0.2f}, MachinePalette::dark, {4.2f, 0.f, kBayHalfLength});
@@ -107,7 +90,7 @@ SceneObject* MakeLoadingPoint(PrefabKit& kit, SceneObject* parent, const Vector3
     auto* loading = bay->AddComponent<PlowingScript>();
     loading->Maize = crop == LevelCrop::Corn;
     loading->Cotton = crop == LevelCrop::Cotton;
-    SceneObject* silo = Group(kit, bay, "Silo", {5.5f, -2.f, 0.f});
+    SceneObject* silo = kit.Group(bay, "Silo", {5.5f, -2.f, 0.f});
     kit.Part(silo, "Tower", Shape::Cylinder, {3.f, 8.f, 3.f}, MachinePalette::steel, {0.f, 4.f, 0.f});
     kit.Part(silo, "Chute", Shape::Box, {3.f, 0.4f, 0.6f}, MachinePalette::dark, {-2.f, 4.f, 0.f}, {0.f, 0.f, -20.f});
     return bay;

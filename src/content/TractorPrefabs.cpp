@@ -16,7 +16,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace tf::content {
 namespace {
@@ -24,21 +23,8 @@ namespace {
 // Vehicles stand this high above the ground when placed, so their wheels settle onto it.
 constexpr float kStandHeight = 0.05f;
 
-SceneObject* Empty(PrefabKit& kit, SceneObject* parent, std::string name, const Vector3& at = {}) {
-    SceneObject* o = kit.engine().CreateObject(std::move(name), parent);
-    o->transform().SetLocalPosition(at);
-    return o;
-}
-
-SceneObject* Effect(PrefabKit& kit, SceneObject* parent, std::string name, const Vector3& at) {
-    SceneObject* effect = Empty(kit, parent, std::move(name), at);
-    effect->AddComponent<ParticleSystem>();
-    effect->SetActive(false);
-    return effect;
-}
-
 SceneObject* VehicleRoot(PrefabKit& kit, SceneObject* parent, std::string name, const VehicleTuning& tuning) {
-    SceneObject* root = Empty(kit, parent, std::move(name), {0.f, kStandHeight, 0.f});
+    SceneObject* root = kit.Group(parent, std::move(name), {0.f, kStandHeight, 0.f});
     root->tag = "Player";
     root->SetActive(false);
     root->AddComponent<Rigidbody>()->SetMass(tuning.mass);
@@ -66,7 +52,7 @@ void Wheels(PrefabKit& kit, SceneObject* root, SceneObject* body, const VehicleT
 // The dirt and the soap foam drawn over the body; the zone handler sets their alpha.
 std::shared_ptr<Material> Overlay(PrefabKit& kit, SceneObject* parent, std::string name, const Color& color,
                                   const Vector3& size, const Vector3& at) {
-    SceneObject* overlay = Empty(kit, parent, std::move(name), at);
+    SceneObject* overlay = kit.Group(parent, std::move(name), at);
     auto material = PrefabKit::Overlay(color);
     kit.Look(overlay, Shape::Box, size, color)->SetSharedMaterial(material);
     return material;
@@ -84,18 +70,18 @@ SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, 
     auto* zones = root->AddComponent<TriggerObject>();
     root->AddComponent<ParkedSupplyTractor>();
 
-    SceneObject* mount = Empty(kit, root, "MachineMount");
-    SceneObject* trolleyMount = Empty(kit, root, "TrolleyMount");
-    SceneObject* pose = Empty(kit, root, "MountPose");
+    SceneObject* mount = kit.Group(root, "MachineMount");
+    SceneObject* trolleyMount = kit.Group(root, "TrolleyMount");
+    SceneObject* pose = kit.Group(root, "MountPose");
     for (RearMachine m : {RearMachine::Planner, RearMachine::Plow, RearMachine::Seeder, RearMachine::WaterTank})
         zones->AttachMachines.push_back(MakeCarriedMachine(kit, mount, m, followCam));
-    SceneObject* hitch = Empty(kit, trolleyMount, "Hitch", {0.f, 0.f, -1.9f});
+    SceneObject* hitch = kit.Group(trolleyMount, "Hitch", {0.f, 0.f, -1.9f});
     zones->AttachMachines.push_back(MakeEmptyTrolley(kit, hitch));
     zones->AttachMachines.push_back(MakeLoadedTrolley(kit, hitch));
     zones->ChangeRotation = pose;
 
     const Color paint = pro ? MachinePalette::red : MachinePalette::yellow;
-    SceneObject* body = Empty(kit, root, "Body");
+    SceneObject* body = kit.Group(root, "Body");
     kit.Part(body, "Chassis", Shape::Box, {1.2f, 0.5f, 3.3f}, MachinePalette::dark, {0.f, 0.75f, 0.f});
     kit.Part(body, "Hood", Shape::Box, {1.2f, 0.8f, 1.8f}, paint, {0.f, 1.25f, 0.75f});
     kit.Part(body, "Cab", Shape::Box, {1.5f, 1.4f, 1.4f}, MachinePalette::glass, {0.f, 1.9f, -0.8f});
@@ -105,15 +91,15 @@ SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, 
     zones->Dirt = Overlay(kit, root, "DirtOverlay", ZonePalette::dirt, {1.7f, 1.5f, 3.5f}, {0.f, 1.3f, 0.f});
     zones->SoapFoam = Overlay(kit, root, "FoamOverlay", ZonePalette::foam, {1.75f, 1.55f, 3.55f}, {0.f, 1.3f, 0.f});
 
-    SceneObject* marker = Empty(kit, root, "AttachMarker", {0.f, 1.2f, -2.3f});
+    SceneObject* marker = kit.Group(root, "AttachMarker", {0.f, 1.2f, -2.3f});
     kit.Part(marker, "Ring", Shape::Cylinder, {0.8f, 0.05f, 0.8f}, ZonePalette::guide, {}, {90.f, 0.f, 0.f});
     zones->Joint3DText = marker;
 
-    SceneObject* coin = Effect(kit, root, "CoinEffect", {0.f, 2.5f, 0.f});
+    SceneObject* coin = kit.Effect(root, "CoinEffect", {0.f, 2.5f, 0.f});
     coin->AddComponent<AudioSource>()->clip = SynthSounds::Get().coin;
     zones->coinEffect = coin;
-    zones->AttachMachinesEffects = {Effect(kit, root, "DustLeft", {-2.5f, 0.5f, -3.5f}),
-                                    Effect(kit, root, "DustRight", {2.5f, 0.5f, -3.5f})};
+    zones->AttachMachinesEffects = {kit.Effect(root, "DustLeft", {-2.5f, 0.5f, -3.5f}),
+                                    kit.Effect(root, "DustRight", {2.5f, 0.5f, -3.5f})};
     return root;
 }
 
@@ -125,12 +111,12 @@ SceneObject* MakeHarvester(PrefabKit& kit, SceneObject* parent, std::string name
     }
     SceneObject* root = VehicleRoot(kit, parent, std::move(name), tuning);
     auto* zones = root->AddComponent<TriggerObject>();
-    SceneObject* mount = Empty(kit, root, "HeaderMount", {0.f, 0.f, 3.3f});
+    SceneObject* mount = kit.Group(root, "HeaderMount", {0.f, 0.f, 3.3f});
     zones->AttachMachines = {MakeHeader(kit, mount, false), MakeHeader(kit, mount, true)};
-    zones->ChangeRotation = Empty(kit, root, "MountPose");
+    zones->ChangeRotation = kit.Group(root, "MountPose");
 
     const Color paint = pro ? MachinePalette::red : MachinePalette::green;
-    SceneObject* body = Empty(kit, root, "Body");
+    SceneObject* body = kit.Group(root, "Body");
     kit.Part(body, "Hull", Shape::Box, {2.8f, 2.0f, 5.5f}, paint, {0.f, 2.0f, -0.4f});
     kit.Part(body, "Cab", Shape::Box, {1.8f, 1.4f, 1.6f}, MachinePalette::glass, {0.f, 3.6f, 1.6f});
     kit.Part(body, "GrainTank", Shape::Box, {2.4f, 0.9f, 2.2f}, paint, {0.f, 3.4f, -1.3f});
@@ -139,14 +125,14 @@ SceneObject* MakeHarvester(PrefabKit& kit, SceneObject* parent, std::string name
     Wheels(kit, root, body, tuning);
     zones->Dirt = Overlay(kit, root, "DirtOverlay", ZonePalette::dirt, {3.f, 2.3f, 6.f}, {0.f, 2.f, 0.f});
     zones->SoapFoam = Overlay(kit, root, "FoamOverlay", ZonePalette::foam, {3.05f, 2.35f, 6.05f}, {0.f, 2.f, 0.f});
-    SceneObject* coin = Effect(kit, root, "CoinEffect", {0.f, 4.5f, 0.f});
+    SceneObject* coin = kit.Effect(root, "CoinEffect", {0.f, 4.5f, 0.f});
     coin->AddComponent<AudioSource>()->clip = SynthSounds::Get().coin;
     zones->coinEffect = coin;
     return root;
 }
 
 SceneObject* MakeRobot(PrefabKit& kit, SceneObject* parent, std::string name, bool pro) {
-    SceneObject* root = Empty(kit, parent, std::move(name), {0.f, kStandHeight, 0.f});
+    SceneObject* root = kit.Group(parent, std::move(name), {0.f, kStandHeight, 0.f});
     root->tag = "Robot";
     root->SetActive(false);
     root->AddComponent<Rigidbody>()->SetMass(40.f);
@@ -159,7 +145,7 @@ SceneObject* MakeRobot(PrefabKit& kit, SceneObject* parent, std::string name, bo
     flight->flightHeight = 3.f;
 
     const Color paint = pro ? MachinePalette::pro : MachinePalette::white;
-    SceneObject* body = Empty(kit, root, "Body");
+    SceneObject* body = kit.Group(root, "Body");
     kit.Part(body, "Torso", Shape::Capsule, {0.7f, 1.2f, 0.7f}, paint, {0.f, 0.6f, 0.f});
     kit.Part(body, "Visor", Shape::Box, {0.5f, 0.15f, 0.1f}, MachinePalette::glass, {0.f, 1.0f, 0.33f});
     for (float side : {-1.f, 1.f}) {
@@ -169,7 +155,7 @@ SceneObject* MakeRobot(PrefabKit& kit, SceneObject* parent, std::string name, bo
     }
     SceneObject* spray = kit.Zone(root, "SprayZone", "Spray", {0.f, -0.8f, 0.f}, {4.5f, 2.4f, 4.5f});
     auto* robot = root->AddComponent<TriggerObjectWithRobot>();
-    robot->Particles = Effect(kit, spray, "SprayEffect", {0.f, 0.6f, 0.f});
+    robot->Particles = kit.Effect(spray, "SprayEffect", {0.f, 0.6f, 0.f});
     return root;
 }
 

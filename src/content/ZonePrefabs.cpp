@@ -15,12 +15,6 @@ constexpr float kBankLength = 12.f;
 constexpr float kBankThickness = 2.f;
 constexpr float kBankSlope = 14.f; // degrees
 
-SceneObject* Placed(PrefabKit& kit, SceneObject* parent, const char* name, const Vector3& at) {
-    SceneObject* o = kit.engine().CreateObject(name, parent);
-    o->transform().SetLocalPosition(at);
-    return o;
-}
-
 float YawOf(const Vector3& direction) { return std::atan2(direction.x, direction.z) * Mathf::Rad2Deg; }
 
 } // namespace
@@ -36,7 +30,7 @@ SceneObject* MakeFinishZone(PrefabKit& kit, SceneObject* parent, const Vector3& 
 }
 
 SceneObject* MakePond(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
-    SceneObject* pond = Placed(kit, parent, "Pond", at);
+    SceneObject* pond = kit.Group(parent, "Pond", at);
     kit.Part(pond, "Water", Shape::Cylinder, {14.f, 0.1f, 14.f}, FarmPalette::water, {0.f, 0.05f, 0.f});
     kit.Part(pond, "Reeds", Shape::Cone, {1.f, 1.5f, 1.f}, FarmPalette::bush, {6.5f, 0.f, 3.f});
     kit.Zone(pond, "CrashZone", "Failed", {0.f, 1.f, 0.f}, {12.f, 2.f, 12.f});
@@ -71,8 +65,7 @@ SceneObject* MakeBank(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
 }
 
 SceneObject* MakeGuidePath(PrefabKit& kit, SceneObject* parent, std::string name, const std::vector<Vector3>& points) {
-    SceneObject* path = kit.engine().CreateObject(std::move(name), parent);
-    path->SetActive(false);
+    SceneObject* path = kit.Group(parent, std::move(name), {}, false);
     for (size_t i = 0; i < points.size(); ++i) {
         const Vector3 from = i == 0 ? points[0] : points[i - 1];
         const Vector3 to = points[i];
