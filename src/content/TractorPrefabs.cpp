@@ -10,6 +10,7 @@
 #include "mission/TriggerObjectWithRobot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/packages/EngineSound.h"
 #include "platform/packages/FlyingCharacter.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,6 +33,7 @@ SceneObject* VehicleRoot(PrefabKit& kit, SceneObject* parent, std::string name, 
     chassis->SetSize(tuning.chassisSize);
     chassis->SetCenter(tuning.chassisCenter);
     root->AddComponent<VehicleController>()->tuning = tuning;
+    root->AddComponent<EngineSound>()->clip = SynthSounds::Get().engineHum;
     return root;
 }
 
