@@ -4,6 +4,7 @@
 #include "content/HudPrefabs.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTable.h"
+#include "content/MinimapPrefab.h"
 #include "content/PrefabKit.h"
 #include "content/RobotFlightButton.h"
 #include "content/ShownVehicleCamera.h"
@@ -70,6 +71,7 @@ Level OneStepChain(SceneObject* marker) {
 void BuildGameplayScene(Engine& engine) {
     PrefabKit kit(engine);
     const GameplayHud hud = MakeGameplayHud(engine);
+    MakeMinimap(hud.canvas);
 
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);
@@ -101,9 +103,9 @@ void BuildGameplayScene(Engine& engine) {
     auto* flight = hud.flyButton->transform().parent()->gameObject()->AddComponent<RobotFlightButton>();
     flight->button = hud.flyButton;
 
-    SceneObject* levelRoots = engine.CreateObject("Levels", world);
+    // The levels stand at the top of the scene: the shallower a zone, the cheaper the physics keeps it placed.
     for (const LevelEntry& entry : LevelTable()) {
-        BuiltLevel level = BuildLevel(kit, levelRoots, entry, vehicles, clock);
+        BuiltLevel level = BuildLevel(kit, nullptr, entry, vehicles, clock);
         levels->Levels.push_back(level.root);
         levels->playerposition.push_back(level.startPose);
         levels->reward.push_back(entry.reward);

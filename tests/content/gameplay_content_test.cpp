@@ -2,6 +2,7 @@
 // work patches counted against the level record, and the zone tags each task's handlers expect.
 #include "autopilot/AutopilotFixture.h"
 #include "content/LevelTable.h"
+#include "mission/Minimap.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/ObjectiveHandler.h"
@@ -245,6 +246,13 @@ TEST_F(GameplayContent, TheStatementHoldsTheGameUntilContinue) {
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_TRUE(hud->driveControlsCanvas->activeSelf());
     EXPECT_TRUE(hud->WorkingFillerObject->activeSelf()) << "sowing shows the work bar";
+}
+
+TEST_F(GameplayContent, TheHudCarriesTheMinimap) {
+    Load(2);
+    SceneObject* holder = engine->Find("MinimapHolder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->GetComponent<Minimap>(), nullptr);
 }
 
 } // namespace
