@@ -2,9 +2,9 @@
 // work patches counted against the level record, and the zone tags each task's handlers expect.
 #include "autopilot/AutopilotFixture.h"
 #include "content/LevelTable.h"
-#include "mission/Minimap.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
+#include "mission/Minimap.h"
 #include "mission/ObjectiveHandler.h"
 #include "mission/PlowingScript.h"
 #include "mission/TimeController.h"
