@@ -1,9 +1,10 @@
-// The gameplay scene headless: how long building it for a level takes, and how fast a level plays with the
-// autopilot driving (simulated seconds per wall second = 0.02 s / time per frame).
-#include "autopilot/Autopilot.h"
+// The gameplay scene headless: how long building it for a level takes, and how fast the autopilot plays a
+// whole level through (the counter: simulated seconds per wall second).
+#include "autopilot/LevelRun.h"
 #include "content/GameScenes.h"
 #include "content/GameStatics.h"
 #include "content/HudPrefabs.h"
+#include "content/SynthSounds.h"
 #include "core/PrefsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
@@ -22,7 +23,7 @@ using namespace tf;
 constexpr float kStep = 0.02f;
 constexpr int kGameplayScene = 2;
 
-std::unique_ptr<Engine> GameEngine(int level) {
+std::unique_ptr<Engine> GameEngine() {
     Log::SetEcho(false);
     content::ResetGameStatics();
     auto engine = std::make_unique<Engine>();
@@ -30,14 +31,16 @@ std::unique_ptr<Engine> GameEngine(int level) {
     engine->AddModule<InputModule>();
     NetModule::Of(*engine).reachable = false;
     content::RegisterGameScenes(engine->scenes());
-    PrefsManager::SetCurrentLevel(level);
-    PrefsManager::SetGameMode("challange");
+    // The game's sounds are made once per process, before the first scene.
+    content::SynthSounds::Get();
     return engine;
 }
 
 // Building the scene and running its first frame (the level shown, the HUD up).
 void BM_GameplaySceneLoad(benchmark::State& state) {
-    auto engine = GameEngine(static_cast<int>(state.range(0)));
+    auto engine = GameEngine();
+    PrefsManager::SetCurrentLevel(static_cast<int>(state.range(0)));
+    PrefsManager::SetGameMode("challange");
     for (auto _ : state) {
         engine->LoadScene(kGameplayScene);
         engine->Frame(kStep);
@@ -45,19 +48,22 @@ void BM_GameplaySceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplaySceneLoad)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
 
-// One 0.02 s frame of a level under way, the autopilot at the wheel; the counter is simulated seconds per
-// wall second.
-void BM_GameplayFrame(benchmark::State& state) {
-    auto engine = GameEngine(static_cast<int>(state.range(0)));
-    engine->LoadScene(kGameplayScene);
-    engine->Frame(kStep);
-    auto* pilot = engine->CreateObject("Autopilot")->AddComponent<Autopilot>();
-    pilot->continueButton = content::HudButtons::kContinue;
-    engine->RunFrames(static_cast<int>(state.range(1)), kStep);
-    for (auto _ : state) engine->Frame(kStep);
-    state.counters["sim_s_per_s"] = benchmark::Counter(kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+// A whole level, from the scene load to the level complete panel, at the 0.02 s fixed step.
+void BM_GameplayLevel(benchmark::State& state) {
+    auto engine = GameEngine();
+    LevelRunOptions options;
+    options.level = static_cast<int>(state.range(0));
+    options.continueButton = content::HudButtons::kContinue;
+    double simulated = 0.0;
+    for (auto _ : state) {
+        const LevelRunReport report = PlayLevel(*engine, options);
+        if (report.outcome != RunOutcome::Complete) state.SkipWithError("the level was not completed");
+        simulated += kStep * report.frames;
+    }
+    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-// Level 1 among the 210 bushes with the planer, level 7 cutting with the harvester, level 8 loading.
-BENCHMARK(BM_GameplayFrame)->Args({1, 700})->Args({7, 1500})->Args({8, 1000})->Unit(benchmark::kMicrosecond);
+// The planing level among its 210 bushes, the harvest (the heaviest vehicle, the longest run), the trolley
+// loading.
+BENCHMARK(BM_GameplayLevel)->Arg(1)->Arg(7)->Arg(8)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,8 +25,8 @@ constexpr float kStuckSpeed = 0.3f;    // m/s
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kReverseSeconds = 2.5f;
 constexpr float kRobotLookahead = 2.5f;
-// Frames between looks at the mission (a tenth of a second at the fixed step).
-constexpr int kLookFrames = 5;
+// Frames between looks at the mission (a fifth of a second at the fixed step).
+constexpr int kLookFrames = 10;
 // Beyond a bank's foot and past its middle: the line up the slope.
 constexpr float kBankRunUp = 9.f;
 constexpr float kBankOver = 3.f;
@@ -52,12 +52,12 @@ void Autopilot::OnDisable() {
 
 void Autopilot::Update() {
     MissionView view(engine());
-    if (!controls_ || !controls_->gameObject()->activeInHierarchy()) controls_ = DriveControls::Find(engine());
-    DriveControls* controls = controls_.get();
     if (view.Outcome() != RunOutcome::Running) {
-        if (controls) Apply(*controls, {});
+        if (DriveControls* controls = controls_.get()) Apply(*controls, {});
         return;
     }
+    if (!controls_ || !controls_->gameObject()->activeInHierarchy()) controls_ = DriveControls::Find(engine());
+    DriveControls* controls = controls_.get();
     if (view.StatementShown()) {
         ui::PressButton(engine(), continueButton);
         return;
@@ -68,9 +68,10 @@ void Autopilot::Update() {
     }
     if (!controls) return;
     // What to do is looked at a few times a second; the driving follows the plan every frame.
-    const bool look = --framesToLook_ <= 0 || follower_.finished() || !body_ || !body_->activeInHierarchy();
-    if (look) {
-        framesToLook_ = kLookFrames;
+    const bool laneDone = plan_.kind == PlanKind::Coverage && follower_.finished();
+    const bool look = --framesToLook_ <= 0 || laneDone || !body_ || !body_->activeInHierarchy();
+    if (look) framesToLook_ = kLookFrames;
+    if (!body_ || !body_->activeInHierarchy()) {
         FlyingCharacter* robot = engine().FindObjectOfType<FlyingCharacter>();
         body_ = robot ? robot->gameObject() : view.Vehicle();
     }

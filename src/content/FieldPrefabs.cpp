@@ -98,10 +98,9 @@ SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid&
 }
 
 SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, int count) {
-    SceneObject* area = kit.Group(parent, "ScrubField", grid.center);
     const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
-    kit.Part(area, "Soil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil, {0.f, 0.02f, 0.f});
-    SceneObject* group = kit.Group(area, "Bushes");
+    kit.Part(parent, "ScrubSoil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil, grid.center + Vector3{0.f, 0.02f, 0.f});
+    SceneObject* group = kit.Group(parent, "Bushes", grid.center);
     for (int i = 0; i < count; ++i) {
         const int column = i % grid.columns;
         const int row = i / grid.columns;
@@ -115,7 +114,7 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         zone->SetSize({1.2f, 1.4f, 1.2f});
         zone->SetTrigger(true);
     }
-    return area;
+    return group;
 }
 
 SceneObject* MakeEffectsZone(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid) {

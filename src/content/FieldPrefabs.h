@@ -15,8 +15,8 @@ class PrefabKit;
 
 // The field of a plow, sow, water, spray or harvest level: one patch per grid cell, on a soil base.
 SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, LevelTask task, LevelCrop crop);
-// The scrub of a planing level: a group of `count` bushes over the grid, staggered so that a machine
-// driving along a row meets them one at a time.
+// The scrub of a planing level: a group of `count` bushes over the grid (the group is returned), staggered so
+// that a machine driving along a row meets them one at a time.
 SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, int count);
 // An "Effects" zone over a field (dust and the plow blade lowered; the robot's spray while flying).
 SceneObject* MakeEffectsZone(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid);
