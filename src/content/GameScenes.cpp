@@ -7,6 +7,7 @@
 #include "content/MenuScene.h"
 #include "content/RenderTestScene.h"
 #include "content/SplashScene.h"
+#include "content/WaterDemoScene.h"
 #include "platform/engine/Engine.h"
 
 namespace tf::content {
@@ -18,6 +19,7 @@ void RegisterGameScenes(SceneRegistry& registry) {
     // Demo and test scenes, reached with --scene NAME.
     RegisterDroneScene(registry);
     RegisterLeftoverScenes(registry);
+    RegisterWaterDemoScene(registry);
     // Its second scene is also named "GamePlay", so by name the real gameplay scene (2) answers first.
     RegisterAdTestScenes(registry);
     registry.Register(100, "RenderTest", BuildRenderTestScene);

@@ -45,12 +45,13 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
+    // Ripples: red and green carry the surface's slope around 0.5, blue its brightness.
     vec4 ripple = texture(_MainTex, vUV);
     vec3 n = normalize(vec3((ripple.r - 0.5) * 0.3, 1.0, (ripple.g - 0.5) * 0.3));
     vec3 toEye = normalize(uCameraPos - vWorld);
     float diffuse = max(dot(n, -uLightDir), 0.0);
     float specular = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 64.0);
-    vec3 c = _Color.rgb * ripple.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular * 0.5;
+    vec3 c = _Color.rgb * (0.8 + 0.4 * ripple.b) * (uAmbient + uLightColor * diffuse) + uLightColor * specular * 0.5;
     if (uLOD >= 200) {
         vec2 uv = vReflection.xy / vReflection.w + n.xz * 0.03;
         vec3 mirrored = texture(_ReflectionTex, uv).rgb;

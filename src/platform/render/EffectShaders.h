@@ -6,8 +6,9 @@ namespace tf {
 
 class EffectShaders {
 public:
-    // Water with a planar reflection. Reads "_MainTex" (ripples), "_Color", "_ReflectionTex", "_ProjMatrix",
-    // "_Alpha", "_ReflectionIntensity" and "_ShoreLineIntensity"; its level of detail picks the variant:
+    // Water with a planar reflection. Reads "_MainTex" (ripples: slope in red and green, brightness in blue),
+    // "_Color", "_ReflectionTex", "_ProjMatrix", "_Alpha", "_ReflectionIntensity" and "_ShoreLineIntensity";
+    // its level of detail picks the variant:
     // 200 and up sample the reflection, 150 and 250 blend by "_Alpha", 100 is plain opaque water.
     static constexpr const char* kMirrorWater = "FX/MirrorWater";
     // Image pass: shifts bands of the picture sideways and splits its colours, by "_GlitchAmount".
