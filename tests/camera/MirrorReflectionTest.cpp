@@ -181,13 +181,13 @@ TEST_F(MirrorReflectionTest, OneSharedPictureThatAnyDisabledMirrorDropsForAll) {
     EXPECT_EQ(second->reflectionCamera()->targetTexture, picture);
     EXPECT_EQ(Camera::allCameras().size(), 3u);
 
-    SceneObject* firstCamera = first->reflectionCamera()->gameObject();
+    const std::string firstCamera = first->reflectionCamera()->gameObject()->name;
     first->SetEnabled(false);
     EXPECT_EQ(MirrorReflection::reflectionTexture(), nullptr);
     EXPECT_FALSE(picture->IsCreated());
     EXPECT_EQ(first->reflectionCamera(), nullptr);
     Step();
-    EXPECT_EQ(engine->Find(firstCamera->name), nullptr);
+    EXPECT_EQ(engine->Find(firstCamera), nullptr);
     // The other mirror made a fresh picture and draws into it.
     const auto fresh = MirrorReflection::reflectionTexture();
     ASSERT_NE(fresh, nullptr);
