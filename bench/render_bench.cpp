@@ -64,7 +64,7 @@ void BM_WindowedGameplayFrame(benchmark::State& state) {
     store.SetString(tf::PrefsManager::gameMode, "challange");
     game.engine->RunFrames(2, kStep);
     tf::ui::PressButton(*game.engine, tf::content::HudButtons::kContinue);
-    game.engine->RunFrames(10, kStep);
+    game.engine->RunFrames(360, kStep); // past the level's opening shot: the follow camera's view from here on
     for (auto _ : state) game.engine->Frame(kStep);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = game.renderer->drawCalls();

@@ -30,12 +30,15 @@ uniform int uSmooth;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uScene, vUV).rgb;
-    if (uSmooth == 0) { fragColor = vec4(m, 1.0); return; }
-    vec3 nw = texture(uScene, vUV + vec2(-1.0, -1.0) * uTexel).rgb;
-    vec3 ne = texture(uScene, vUV + vec2(1.0, -1.0) * uTexel).rgb;
-    vec3 sw = texture(uScene, vUV + vec2(-1.0, 1.0) * uTexel).rgb;
-    vec3 se = texture(uScene, vUV + vec2(1.0, 1.0) * uTexel).rgb;
+    if (uSmooth == 0) { fragColor = vec4(texture(uScene, vUV).rgb, 1.0); return; }
+    // The edge test reads whole texels (no filtering): most pixels stop after these five reads.
+    ivec2 size = textureSize(uScene, 0);
+    ivec2 at = clamp(ivec2(vUV * vec2(size)), ivec2(1), size - 2);
+    vec3 m = texelFetch(uScene, at, 0).rgb;
+    vec3 nw = texelFetch(uScene, at + ivec2(-1, -1), 0).rgb;
+    vec3 ne = texelFetch(uScene, at + ivec2(1, -1), 0).rgb;
+    vec3 sw = texelFetch(uScene, at + ivec2(-1, 1), 0).rgb;
+    vec3 se = texelFetch(uScene, at + ivec2(1, 1), 0).rgb;
     float lNW = Luma(nw), lNE = Luma(ne), lSW = Luma(sw), lSE = Luma(se), lM = Luma(m);
     float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
     float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));

@@ -1,6 +1,7 @@
 #include "platform/render/ShadowMap.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlMesh.h"
@@ -57,8 +58,17 @@ void ShadowMap::Resize(int size) {
 
 void ShadowMap::Render(const Camera& viewer, const Light* sun, const QualityLevel& quality,
                        const std::vector<MeshRenderer*>& renderers) {
-    active_ = program_ && sun && sun->shadows != LightShadows::None && quality.shadows && quality.shadowResolution > 0;
-    if (!active_) return;
+    const bool wanted = program_ && sun && sun->shadows != LightShadows::None && quality.shadows && quality.shadowResolution > 0;
+    if (!wanted) {
+        active_ = false;
+        return;
+    }
+    // The map is drawn every other frame: a shadow a frame late does not show at 60 frames a second, and
+    // the casters cost as much again as the rest of the scene in a software renderer. Receivers use the
+    // light matrix the map was drawn with, so a map kept for a frame still lines up.
+    const bool fresh = !active_ || size_ != quality.shadowResolution || Time::frameCount() % 2 == 0;
+    active_ = true;
+    if (!fresh) return;
     Resize(quality.shadowResolution);
 
     // A square of shadowDistance around the part of the view in front of the camera.
