@@ -36,7 +36,8 @@ void MirrorReflection::LateUpdate() {
     alpha = Mathf::Clamp01(alpha);
     if (oceanMaterial) {
         if (const auto& shader = oceanMaterial->shader())
-            shader->maximumLOD = (enableMirrorReflection ? kReflectingLOD : kPlainLOD) + (alpha < 1.f ? kTransparentLOD : 0);
+            shader->maximumLOD =
+                (enableMirrorReflection ? kReflectingLOD : kPlainLOD) + (alpha < 1.f ? kTransparentLOD : 0);
         oceanMaterial->SetFloat("_Alpha", alpha);
     }
     if (!enableMirrorReflection) return;

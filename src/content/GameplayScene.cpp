@@ -5,6 +5,7 @@
 #include "content/LevelBuilder.h"
 #include "content/LevelTable.h"
 #include "content/MinimapPrefab.h"
+#include "content/NitroBoostPrefab.h"
 #include "content/PrefabKit.h"
 #include "content/RobotFlightButton.h"
 #include "content/ShownVehicleCamera.h"
@@ -76,6 +77,7 @@ void BuildGameplayScene(Engine& engine) {
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);
     VehicleFollowCamera* follow = MakeCameraAndSun(engine, world);
+    MakeNitroBoost(kit, follow->gameObject());
 
     SharedVehicles vehicles;
     SceneObject* garage = engine.CreateObject("Vehicles", world);

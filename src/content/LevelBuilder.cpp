@@ -1,5 +1,7 @@
 #include "content/LevelBuilder.h"
 
+#include "camera/CamAnimsOnStartEnd.h"
+#include "content/CameraShot.h"
 #include "content/FieldPrefabs.h"
 #include "content/MachinePrefabs.h"
 #include "content/PrefabKit.h"
@@ -20,6 +22,8 @@ namespace tf::content {
 namespace {
 
 constexpr float kIntroSeconds = 2.5f;
+constexpr float kIntroPullBack = 10.f; // metres the intro shot starts behind its view
+constexpr float kIntroShotLead = 0.2f; // the shot ends this much before the intro hides its camera
 constexpr int kMarkerSlots = 4; // markers 0 (planer, header, trolley) to 3 (water tanker)
 const Vector3 kYardExit{0.f, 0.f, 4.f};
 
@@ -124,6 +128,15 @@ private:
         intro->CamDummie = view;
         intro->DontRotate = true;
         intro->delay = kIntroSeconds;
+        // The shot closes in on the view; its end hands over to the HUD, as the intro animation's end event.
+        auto* shot = cameraObject->AddComponent<CameraShot>();
+        shot->to = view->transform().position();
+        shot->from = shot->to + (shot->to - focus).normalized() * kIntroPullBack;
+        shot->focus = focus;
+        shot->seconds = kIntroSeconds - kIntroShotLead;
+        shot->onEnd = [events = Ref<CamAnimsOnStartEnd>(cameraObject->AddComponent<CamAnimsOnStartEnd>())] {
+            if (CamAnimsOnStartEnd* e = events.get()) e->CameraAnimatinEnd();
+        };
     }
 
     StagePaths RearMachineLevel() {

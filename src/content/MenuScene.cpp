@@ -2,6 +2,7 @@
 
 #include "content/AdPrefabs.h"
 #include "content/MenuParts.h"
+#include "content/MenuShowroom.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/DogSelectionManager.h"
 #include "frontend/LoadingScript.h"
@@ -53,6 +54,7 @@ void BuildMenuScene(Engine& engine) {
     BuildGarageCanvas(parts);
     BuildTractorCanvas(parts);
     BuildMainMenuCanvas(parts);
+    BuildShowrooms(parts);
     // The tractor choice opens with its decider enabled, which may skip on to the machine choice.
     Switch(parts, parts.levelStart, parts.levelCanvas, parts.tractorCanvas);
     Switch(parts, parts.tractorBack, parts.tractorCanvas, parts.levelCanvas);

@@ -43,15 +43,17 @@ protected:
             if (MirrorReflection* mirror = MirrorReflection::instance())
                 mirror->enableMirrorReflection = !mirror->enableMirrorReflection;
         if (Input::GetKeyDown(KeyCode::G))
-            if (auto* glitch = GetComponent<Assets::Scripts::GlitchImageEffect>()) glitch->SetEnabled(!glitch->enabled());
+            if (auto* glitch = GetComponent<Assets::Scripts::GlitchImageEffect>())
+                glitch->SetEnabled(!glitch->enabled());
     }
 };
 
 void Tree(PrefabKit& kit, SceneObject* parent, const Vector3& at, float height) {
     SceneObject* tree = kit.engine().CreateObject("Tree", parent);
     tree->transform().SetPosition(at);
-    kit.Part(tree, "Trunk", Shape::Cylinder, {0.4f, height * 0.5f, 0.4f}, {0.4f, 0.26f, 0.13f, 1.f}, {0.f, height * 0.25f, 0.f});
-    kit.Part(tree, "Crown", Shape::Cone, {height * 0.6f, height * 0.75f, height * 0.6f}, FarmPalette::bush,
+    kit.Part(tree, "Trunk", Shape::Cylinder, {0.4f, height * 0.5f, 0.4f}, FarmPalette::trunk,
+             {0.f, height * 0.25f, 0.f});
+    kit.Part(tree, "Crown", Shape::Cone, {height * 0.6f, height * 0.75f, height * 0.6f}, FarmPalette::leaves,
              {0.f, height * 0.35f, 0.f});
 }
 
@@ -95,7 +97,8 @@ void BuildWaterDemoScene(Engine& engine) {
     light->intensity = 1.1f;
     RenderSettings::current().fog = false;
 
-    SceneObject* surface = kit.Part(world, "Water", Shape::Box, {16.f, 0.02f, 12.f}, FarmPalette::water, {0.f, 0.05f, 4.f});
+    SceneObject* surface =
+        kit.Part(world, "Water", Shape::Box, {16.f, 0.02f, 12.f}, FarmPalette::water, {0.f, 0.05f, 4.f});
     const ReflectingWater water = MakeReflecting(surface, {0.35f, 0.55f, 0.75f, 1.f});
 
     SceneObject* eye = engine.CreateObject("Main Camera");
@@ -114,6 +117,8 @@ void BuildWaterDemoScene(Engine& engine) {
     panel->reflectionIntensity = 0.6f;
 }
 
-void RegisterWaterDemoScene(SceneRegistry& registry) { registry.Register(kWaterSceneIndex, "water", BuildWaterDemoScene); }
+void RegisterWaterDemoScene(SceneRegistry& registry) {
+    registry.Register(kWaterSceneIndex, "water", BuildWaterDemoScene);
+}
 
 } // namespace tf::content

@@ -2,6 +2,7 @@
 
 #include "content/GameplayPalette.h"
 #include "content/PrefabKit.h"
+#include "content/WaterPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 
@@ -31,7 +32,8 @@ SceneObject* MakeFinishZone(PrefabKit& kit, SceneObject* parent, const Vector3& 
 
 SceneObject* MakePond(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
     SceneObject* pond = kit.Group(parent, "Pond", at);
-    kit.Part(pond, "Water", Shape::Cylinder, {14.f, 0.1f, 14.f}, FarmPalette::water, {0.f, 0.05f, 0.f});
+    MakeReflecting(kit.Part(pond, "Water", Shape::Cylinder, {14.f, 0.1f, 14.f}, FarmPalette::water, {0.f, 0.05f, 0.f}),
+                   FarmPalette::water);
     kit.Part(pond, "Reeds", Shape::Cone, {1.f, 1.5f, 1.f}, FarmPalette::bush, {6.5f, 0.f, 3.f});
     kit.Zone(pond, "CrashZone", "Failed", {0.f, 1.f, 0.f}, {12.f, 2.f, 12.f});
     return pond;

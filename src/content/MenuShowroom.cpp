@@ -1,0 +1,184 @@
+#include "content/MenuShowroom.h"
+
+#include "camera/CamRotate.h"
+#include "camera/CameraRotate.h"
+#include "content/GameplayPalette.h"
+#include "content/MenuParts.h"
+#include "content/PrefabKit.h"
+#include "frontend/DogSelectionManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/RawImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace tf::content {
+namespace {
+
+// The views stand apart from each other, far below the (empty) menu world.
+constexpr float kViewSpacing = 60.f;
+const Vector3 kFirstSpot{0.f, -200.f, 0.f};
+const Color kBackdrop{0.55f, 0.68f, 0.78f, 1.f};
+const Color kFloor{0.42f, 0.45f, 0.42f, 1.f};
+constexpr float kTurntableSpeed = 25.f; // degrees a second
+
+using DrawModel = std::function<void(PrefabKit&, SceneObject*)>;
+
+void Wheel(PrefabKit& kit, SceneObject* parent, float x, float z, float diameter) {
+    kit.Part(parent, "Wheel", Shape::Cylinder, {diameter, 0.45f, diameter}, MachinePalette::tyre,
+             {x, diameter * 0.5f, z}, {0.f, 0.f, 90.f});
+}
+
+DrawModel Tractor(const Color& body) {
+    return [body](PrefabKit& kit, SceneObject* model) {
+        kit.Part(model, "Body", Shape::Box, {1.6f, 1.f, 3.f}, body, {0.f, 1.1f, 0.3f});
+        kit.Part(model, "Cab", Shape::Box, {1.4f, 1.3f, 1.3f}, MachinePalette::glass, {0.f, 2.25f, -0.5f});
+        kit.Part(model, "Roof", Shape::Box, {1.6f, 0.12f, 1.5f}, body, {0.f, 2.95f, -0.5f});
+        kit.Part(model, "Exhaust", Shape::Cylinder, {0.16f, 1.f, 0.16f}, MachinePalette::dark, {0.5f, 2.1f, 1.2f});
+        for (float x : {-0.95f, 0.95f}) {
+            Wheel(kit, model, x, -0.7f, 1.6f);
+            Wheel(kit, model, x, 1.3f, 1.f);
+        }
+    };
+}
+
+// The machines of the machine choice, by the name of their model panel.
+DrawModel Machine(const std::string& panel) {
+    const Color steel = MachinePalette::steel;
+    if (panel == "PlannerModel")
+        return [steel](PrefabKit& kit, SceneObject* m) {
+            kit.Part(m, "Frame", Shape::Box, {4.5f, 0.3f, 0.4f}, MachinePalette::yellow, {0.f, 0.9f, 0.f});
+            kit.Part(m, "Leveller", Shape::Box, {5.f, 0.7f, 0.25f}, steel, {0.f, 0.4f, -0.6f});
+            Wheel(kit, m, -1.2f, 0.4f, 0.8f);
+            Wheel(kit, m, 1.2f, 0.4f, 0.8f);
+        };
+    if (panel == "PlowModel")
+        return [steel](PrefabKit& kit, SceneObject* m) {
+            kit.Part(m, "Frame", Shape::Box, {2.6f, 0.25f, 2.2f}, MachinePalette::red, {0.f, 0.95f, 0.f});
+            for (int i = 0; i < 4; ++i)
+                kit.Part(m, "Share", Shape::Box, {0.3f, 0.7f, 0.5f}, steel,
+                         {-1.1f + 0.75f * static_cast<float>(i), 0.5f, 0.7f - 0.45f * static_cast<float>(i)},
+                         {0.f, 30.f, 0.f});
+        };
+    if (panel == "SeederModel")
+        return [steel](PrefabKit& kit, SceneObject* m) {
+            kit.Part(m, "Hopper", Shape::Box, {4.f, 0.9f, 1.f}, MachinePalette::green, {0.f, 1.3f, 0.f});
+            kit.Part(m, "Coulters", Shape::Box, {4.3f, 0.3f, 0.3f}, steel, {0.f, 0.4f, -0.6f});
+            Wheel(kit, m, -1.2f, 0.f, 0.8f);
+            Wheel(kit, m, 1.2f, 0.f, 0.8f);
+        };
+    if (panel == "WaterTankerModel")
+        return [steel](PrefabKit& kit, SceneObject* m) {
+            kit.Part(m, "Tank", Shape::Cylinder, {1.5f, 3.f, 1.5f}, MachinePalette::blue, {0.f, 1.3f, 0.f},
+                     {90.f, 0.f, 0.f});
+            kit.Part(m, "SprayBar", Shape::Box, {4.5f, 0.12f, 0.12f}, steel, {0.f, 0.6f, -1.4f});
+            Wheel(kit, m, -1.f, 0.f, 0.9f);
+            Wheel(kit, m, 1.f, 0.f, 0.9f);
+        };
+    if (panel == "RobotModel")
+        return [steel](PrefabKit& kit, SceneObject* m) {
+            kit.Part(m, "Body", Shape::Sphere, {1.2f, 1.f, 1.4f}, MachinePalette::green, {0.f, 1.4f, 0.f});
+            kit.Part(m, "Wings", Shape::Box, {4.f, 0.08f, 0.7f}, steel, {0.f, 1.6f, 0.f});
+            kit.Part(m, "Tank", Shape::Cylinder, {0.5f, 0.6f, 0.5f}, MachinePalette::blue, {0.f, 0.7f, 0.f});
+        };
+    return [steel](PrefabKit& kit, SceneObject* m) { // the harvester
+        kit.Part(m, "Body", Shape::Box, {2.2f, 2.f, 4.f}, MachinePalette::green, {0.f, 1.8f, -0.3f});
+        kit.Part(m, "Cab", Shape::Box, {1.4f, 1.1f, 1.2f}, MachinePalette::glass, {0.f, 3.3f, 1.f});
+        kit.Part(m, "Header", Shape::Box, {4.f, 0.6f, 1.f}, MachinePalette::yellow, {0.f, 0.7f, 2.3f});
+        kit.Part(m, "Reel", Shape::Cylinder, {0.8f, 3.8f, 0.8f}, steel, {0.f, 1.2f, 2.5f}, {0.f, 0.f, 90.f});
+        Wheel(kit, m, -1.1f, 0.5f, 1.6f);
+        Wheel(kit, m, 1.1f, 0.5f, 1.6f);
+    };
+}
+
+// One view: a floor with the model at spot, children of panel so they show and hide with it, and the picture
+// filling the panel. The camera stands back along -z and up, looking at the model.
+struct View {
+    SceneObject* set;
+    SceneObject* model;
+    SceneObject* centre;
+    SceneObject* eye;
+};
+
+View MakeView(PrefabKit& kit, SceneObject* panel, const Vector3& spot, float distance, const DrawModel& draw) {
+    Engine& engine = kit.engine();
+    auto* picture = panel->CreateChild("ShowroomPicture")->AddComponent<ui::RawImage>();
+    picture->Stretch();
+    picture->raycastTarget = false;
+    const ui::Rect size = picture->ScreenRect();
+    auto texture = std::make_shared<RenderTexture>(std::max(1, static_cast<int>(std::lround(size.width))),
+                                                   std::max(1, static_cast<int>(std::lround(size.height))), 24);
+    texture->name = panel->name + "Showroom";
+    picture->texture = texture;
+
+    SceneObject* set = engine.CreateObject("ShowroomSet", panel);
+    set->transform().SetPosition(spot);
+    kit.Part(set, "Floor", Shape::Cylinder, {9.f, 0.2f, 9.f}, kFloor, {0.f, -0.1f, 0.f});
+    SceneObject* model = kit.Group(set, "Model");
+    draw(kit, model);
+    SceneObject* centre = kit.Group(set, "Centre", {0.f, 1.2f, 0.f});
+
+    SceneObject* eye = engine.CreateObject("ShowroomCamera", set);
+    // From the front, a little to the side and above.
+    const Vector3 arm = Quaternion::Euler(20.f, 215.f, 0.f) * Vector3::back() * distance;
+    eye->transform().SetPosition(centre->transform().position() + arm);
+    eye->transform().LookAt(centre->transform());
+    auto* camera = eye->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = kBackdrop;
+    camera->fieldOfView = 40.f;
+    camera->farClipPlane = 60.f;
+    camera->targetTexture = texture;
+    return {set, model, centre, eye};
+}
+
+Vector3 Spot(int index) { return kFirstSpot + Vector3{kViewSpacing * static_cast<float>(index), 0.f, 0.f}; }
+
+} // namespace
+
+void BuildShowrooms(MenuParts& parts) {
+    PrefabKit kit(parts.engine);
+    DogSelectionManager* vehicles = parts.vehicles;
+    int spot = 0;
+
+    // The garage: the camera orbits the browsed vehicle.
+    const Color bodies[] = {MachinePalette::yellow, MachinePalette::red};
+    for (size_t i = 0; i < vehicles->selectedDogArray.size() && i < 2; ++i) {
+        SceneObject* panel = vehicles->selectedDogArray[i].get();
+        if (!panel) continue;
+        const View view = MakeView(kit, panel, Spot(spot++), 8.f, Tractor(bodies[i]));
+        auto batch = parts.engine.BatchActivation();
+        auto* orbit = view.eye->AddComponent<CameraRotate>();
+        orbit->targetObject = view.centre;
+        orbit->averageDistance = 8.f;
+        orbit->minDistance = 5.f;
+        orbit->maxDistance = 16.f;
+        orbit->yMinLimit = 5;
+        orbit->yMaxLimit = 60;
+    }
+
+    // The machine choice: the chosen tractor and the level's machine turn on turntables.
+    auto turntable = [&](SceneObject* panel, const DrawModel& draw) {
+        const View view = MakeView(kit, panel, Spot(spot++), 8.f, draw);
+        auto* turn = view.set->AddComponent<CamRotate>();
+        turn->target = view.model;
+        turn->speed = kTurntableSpeed;
+    };
+    for (size_t i = 0; i < vehicles->TractorForLevels.size() && i < 2; ++i)
+        if (SceneObject* panel = vehicles->TractorForLevels[i].get()) turntable(panel, Tractor(bodies[i]));
+    std::vector<SceneObject*> machines;
+    for (const Ref<SceneObject>& m : vehicles->LevelsMachines)
+        if (m && std::find(machines.begin(), machines.end(), m.get()) == machines.end()) machines.push_back(m.get());
+    for (SceneObject* panel : machines) turntable(panel, Machine(panel->name));
+
+    SceneObject* sun = parts.engine.CreateObject("ShowroomSun");
+    sun->transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
+    sun->AddComponent<Light>()->intensity = 1.1f;
+}
+
+} // namespace tf::content
