@@ -2,8 +2,8 @@
 
 #include "camera/ReflectionCameraControl.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -47,7 +47,35 @@ void MirrorReflection::LateUpdate() {
 
     Camera* reflection = nullptr;
     CreateMirrorObjects(*current, reflection);
-    UpdateReflection(*current, *reflection);
+    // Drawing the scene twice costs as much as the picture itself, so the mirror draws only in frames where
+    // its water is in view.
+    const bool inView = SurfaceInView(*current);
+    reflection->SetEnabled(inView);
+    if (inView) UpdateReflection(*current, *reflection);
+}
+
+bool MirrorReflection::SurfaceInView(const Camera& viewer) const {
+    const auto* renderer = GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->mesh()) return true;
+    const Bounds b = renderer->worldBounds();
+    const Matrix4x4 toClip = viewer.projectionMatrix() * viewer.worldToCameraMatrix();
+    // Outside when every corner lies beyond the same side of the view volume.
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 e{corner & 1 ? b.extents.x : -b.extents.x, corner & 2 ? b.extents.y : -b.extents.y,
+                        corner & 4 ? b.extents.z : -b.extents.z};
+        const Vector3 p = b.center + e;
+        const Vector4 c = toClip * Vector4{p.x, p.y, p.z, 1.f};
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int side : outside)
+        if (side == 8) return false;
+    return true;
 }
 
 void MirrorReflection::UpdateReflection(Camera& current, Camera& reflection) {

@@ -16,7 +16,7 @@ class RenderTexture;
 
 // The surface normal is this object's up axis. The water material gets "_Alpha", "_ReflectionTex" and
 // "_ProjMatrix", and its shader's level of detail picks the variant: 250 reflecting and transparent,
-// 200 reflecting, 150 transparent, 100 plain.
+// 200 reflecting, 150 transparent, 100 plain. The reflection camera draws only while the water is in view.
 class MirrorReflection : public Script {
 public:
     // Layers the reflection shows; the water's own layer (4) is always left out.
@@ -60,6 +60,8 @@ protected:
 private:
     // The mirrored view of this frame: the reflection camera's matrices and the water's projection.
     void UpdateReflection(Camera& current, Camera& reflection);
+    // Whether any of this object's drawn surface is inside viewer's view volume (true without a renderer).
+    bool SurfaceInView(const Camera& viewer) const;
 
     int m_TextureSize = 512;
     float m_ClipPlaneOffset = 0.1f;

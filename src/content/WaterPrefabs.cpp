@@ -25,23 +25,20 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf:
 } // namespace
 
 std::shared_ptr<Texture2D> RippleTexture() {
-    static const std::shared_ptr<Texture2D> ripples = [] {
-        // A sum of waves that tile across the picture: slopes in red and green, height as brightness.
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(kRippleSize * kRippleSize * 4);
-        const float k = 2.f * Mathf::PI / static_cast<float>(kRippleSize);
-        for (int y = 0; y < kRippleSize; ++y)
-            for (int x = 0; x < kRippleSize; ++x) {
-                const float fx = static_cast<float>(x) * k, fy = static_cast<float>(y) * k;
-                const float height = std::sin(3.f * fx + 2.f * fy) + 0.5f * std::sin(5.f * fy - 4.f * fx);
-                const float dx = 3.f * std::cos(3.f * fx + 2.f * fy) - 2.f * std::cos(5.f * fy - 4.f * fx);
-                const float dy = 2.f * std::cos(3.f * fx + 2.f * fy) + 2.5f * std::cos(5.f * fy - 4.f * fx);
-                rgba.insert(rgba.end(), {Byte(0.5f + dx * 0.08f), Byte(0.5f + dy * 0.08f),
-                                         Byte(0.5f + height * 0.3f), 255});
-            }
-        return std::make_shared<Texture2D>(kRippleSize, kRippleSize, rgba);
-    }();
-    return ripples;
+    // A sum of waves that tile across the picture: slopes in red and green, height as brightness.
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(kRippleSize * kRippleSize * 4);
+    const float k = 2.f * Mathf::PI / static_cast<float>(kRippleSize);
+    for (int y = 0; y < kRippleSize; ++y)
+        for (int x = 0; x < kRippleSize; ++x) {
+            const float fx = static_cast<float>(x) * k, fy = static_cast<float>(y) * k;
+            const float height = std::sin(3.f * fx + 2.f * fy) + 0.5f * std::sin(5.f * fy - 4.f * fx);
+            const float dx = 3.f * std::cos(3.f * fx + 2.f * fy) - 2.f * std::cos(5.f * fy - 4.f * fx);
+            const float dy = 2.f * std::cos(3.f * fx + 2.f * fy) + 2.5f * std::cos(5.f * fy - 4.f * fx);
+            rgba.insert(rgba.end(),
+                        {Byte(0.5f + dx * 0.08f), Byte(0.5f + dy * 0.08f), Byte(0.5f + height * 0.3f), 255});
+        }
+    return std::make_shared<Texture2D>(kRippleSize, kRippleSize, rgba);
 }
 
 ReflectingWater MakeReflecting(SceneObject* surface, const Color& tint, float reflectionIntensity) {

@@ -22,7 +22,7 @@ struct ReflectingWater {
 // Turns a flat surface that has a renderer (its up axis the water's normal) into reflecting water on the
 // water layer, which its own reflection leaves out.
 ReflectingWater MakeReflecting(SceneObject* surface, const Color& tint, float reflectionIntensity = 0.5f);
-// The shared ripple picture the water scrolls.
+// A ripple picture for the water to scroll (a picture of its own, made anew each call).
 std::shared_ptr<Texture2D> RippleTexture();
 
 } // namespace tf::content

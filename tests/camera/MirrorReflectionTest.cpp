@@ -7,7 +7,9 @@
 #include "platform/render/EffectShaders.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Skybox.h"
 
@@ -153,6 +155,22 @@ TEST_F(MirrorReflectionTest, TheReflectionCameraMirrorsTheMainCameraAndDrawsOnly
     // Its own pose: at the main camera, with its heading and no pitch.
     EXPECT_TRUE(Near(rc->transform().position(), main->transform().position(), 1e-4f));
     EXPECT_NEAR(rc->transform().eulerAngles().x, 0.f, 1e-3f);
+}
+
+TEST_F(MirrorReflectionTest, TheReflectionCameraDrawsOnlyWhileTheWaterIsInView) {
+    MirrorReflection* pond = Pond("Pond");
+    pond->gameObject()->AddComponent<MeshFilter>(PrimitiveMeshes::Plane(10.f, 10.f));
+    Step();
+    Camera* rc = pond->reflectionCamera();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_TRUE(rc->enabled());
+    main->transform().SetRotation(Quaternion::Euler(-30.f, 180.f, 0.f)); // turned away, up at the sky
+    Step();
+    EXPECT_FALSE(rc->enabled());
+    EXPECT_EQ(pond->reflectionCamera(), rc);
+    main->transform().SetRotation(Quaternion::Euler(20.f, 40.f, 0.f)); // the pond at the edge of the view
+    Step();
+    EXPECT_TRUE(rc->enabled());
 }
 
 TEST_F(MirrorReflectionTest, ProjMatrixTakesScaledWaterPointsToTheMainCamerasScreen) {
