@@ -42,11 +42,14 @@ void PhysicsWorld::Impl::AfterStep() {
 
 void PhysicsWorld::Impl::SyncStandalone(ColliderRecord& r, std::vector<ColliderRecord*>& rescaled) {
     const Transform& t = r.collider->transform();
+    const std::uint64_t stamp = t.worldStamp();
+    if (stamp == r.stamp) return;
     const Vector3 scale = t.lossyScale();
     if (!Same(scale, r.scale)) {
         rescaled.push_back(&r);
         return;
     }
+    r.stamp = stamp;
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     if (Same(position, r.position) && Same(rotation, r.rotation)) return;
