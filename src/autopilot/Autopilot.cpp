@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include "mission/SteeringScheme.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
@@ -56,7 +57,12 @@ void Autopilot::Update() {
         if (DriveControls* controls = controls_.get()) Apply(*controls, {});
         return;
     }
-    if (!controls_ || !controls_->gameObject()->activeInHierarchy()) controls_ = DriveControls::Find(engine());
+    if (!controls_ || !controls_->gameObject()->activeInHierarchy()) {
+        controls_ = DriveControls::Find(engine());
+        // It holds the arrow buttons as a player would, whichever scheme the player chose; not saved.
+        if (DriveControls* found = controls_.get())
+            if (auto* scheme = found->GetComponent<SteeringScheme>()) scheme->Show(SteerScheme::Arrows);
+    }
     DriveControls* controls = controls_.get();
     if (view.StatementShown()) {
         ui::PressButton(engine(), continueButton);

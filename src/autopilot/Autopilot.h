@@ -2,7 +2,8 @@
 // Autopilot: a stand-in for the player. It presses the statement's continue button, follows the guide path
 // on show through the on-screen drive buttons (pure pursuit), works fields lane by lane with the machine it
 // carries, waits in the zones the path leads to, and passes the rate offer at the finish. Other goals drive
-// it into trouble on purpose, to show the failure endings.
+// it into trouble on purpose, to show the failure endings. Whatever steering the player chose, it shows the
+// arrow buttons for its run (without saving that).
 #include "autopilot/MissionView.h"
 #include "autopilot/PathFollower.h"
 #include "autopilot/VehicleDriver.h"

@@ -10,6 +10,7 @@
 #include "mission/LevelCompleteScript.h"
 #include "mission/MoneyCounterAdd.h"
 #include "mission/NOS_Filled.h"
+#include "mission/SteeringScheme.h"
 #include "mission/UIManagerObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +27,7 @@ constexpr Color kWorkFill{0.25f, 0.8f, 0.3f, 1.f};
 constexpr Color kFuelFill{0.95f, 0.6f, 0.1f, 1.f};
 constexpr Color kWashFill{0.3f, 0.7f, 0.95f, 1.f};
 constexpr Color kDriveButton{1.f, 1.f, 1.f, 0.35f};
+constexpr Color kWheelKnob{1.f, 1.f, 1.f, 0.8f};
 constexpr ui::Rect kDialog{340.f, 170.f, 600.f, 380.f};
 constexpr float kCountRate = 0.05f; // seconds between steps of the coin count-up
 
@@ -55,6 +57,19 @@ void DriveButtonAt(SceneObject* controls, std::string name, std::string caption,
     object->AddComponent<DriveButton>()->action = action;
 }
 
+// The wheel and the tilt next to the arrow buttons; the saved scheme decides which one is shown.
+void BuildSteering(SceneObject* controls, DriveControls* drive) {
+    SceneObject* wheel = MakePanel(controls, "SteeringWheel", {60.f, 470.f, 220.f, 220.f}, kDriveButton);
+    drive->wheel = wheel->AddComponent<SteeringWheel>();
+    SceneObject* knob = MakePanel(wheel, "Knob", {88.f, 0.f, 44.f, 44.f}, kWheelKnob);
+    knob->GetComponent<ui::Image>()->raycastTarget = false;
+    drive->wheel->knob = knob->GetComponent<ui::Image>();
+    SceneObject* tilt = controls->CreateChild("TiltSteering");
+    drive->tilt = tilt->AddComponent<TiltSteering>();
+    MakeLabel(tilt, "TiltHint", "Hold the view and slide left or right to steer", {40.f, 650.f, 560.f, 40.f}, 20);
+    controls->AddComponent<SteeringScheme>();
+}
+
 void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* controls = hud.canvas->CreateChild("DriveControls");
     DriveButtonAt(controls, "LeftButton", "<", {40.f, 560.f, 130.f, 130.f}, DriveAction::Left);
@@ -74,6 +89,7 @@ void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
         case DriveAction::Nitro: keys->nitroButton = drive->nitro = b; break;
         }
     }
+    BuildSteering(controls, drive);
     MakeButton(controls, HudButtons::kPause, "II", {1180.f, 90.f, 80.f, 60.f})
         ->onClick.AddListener(manager, &UIManagerObject::ShowPauseMenu);
     hud.resetButton = MakeButton(controls, "ResetButton", "Reset", {1160.f, 160.f, 100.f, 50.f})->gameObject();

@@ -34,7 +34,16 @@ bool DriveControls::Pressed(const DriveControls* controls, DriveAction action) {
     return controls ? controls->IsPressed(action) : KeyPressed(action);
 }
 
+float DriveControls::AnalogSteer(const DriveControls* controls) {
+    if (!controls) return 0.f;
+    if (const SteeringWheel* w = controls->wheel.get(); w && w->isActiveAndEnabled()) return w->steer();
+    if (const TiltSteering* t = controls->tilt.get(); t && t->isActiveAndEnabled()) return t->steer();
+    return 0.f;
+}
+
 void DriveControls::Awake() {
+    if (!wheel) wheel = Ref<SteeringWheel>(gameObject()->GetComponentInChildren<SteeringWheel>(true));
+    if (!tilt) tilt = Ref<TiltSteering>(gameObject()->GetComponentInChildren<TiltSteering>(true));
     for (DriveButton* b : gameObject()->GetComponentsInChildren<DriveButton>(true)) {
         Ref<DriveButton>* slot = nullptr;
         switch (b->action) {

@@ -72,7 +72,8 @@ void FlyingCharacter::FixedUpdate() {
     const DriveControls* c = controls.get();
     auto held = [&](DriveAction a) { return DriveControls::Pressed(c, a) ? 1.f : 0.f; };
     const float throttle = held(DriveAction::Accelerate) - held(DriveAction::Brake);
-    const float turn = held(DriveAction::Right) - held(DriveAction::Left);
+    float turn = held(DriveAction::Right) - held(DriveAction::Left);
+    if (turn == 0.f) turn = DriveControls::AnalogSteer(c);
 
     rb->SetAngularVelocity({0.f, turn * turnSpeed * Mathf::Deg2Rad, 0.f});
     Vector3 heading = Vector3::ProjectOnPlane(transform().forward(), Vector3::up()).normalized();

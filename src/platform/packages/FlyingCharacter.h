@@ -8,9 +8,10 @@ namespace tf {
 
 class Rigidbody;
 
-// Moved by the drive controls and keys: accelerate forward, brake back, left and right turn. Space or the
-// on-screen fly control (ToggleFlight) takes off from the ground and lands again. Needs a Rigidbody and a
-// collider with its feet at the object's origin; a capsule and a body are added when missing.
+// Moved by the drive controls and keys: accelerate forward, brake back, left and right (or the shown wheel or
+// tilt) turn. Space or the on-screen fly control (ToggleFlight) takes off from the ground and lands again.
+// Needs a Rigidbody and a collider with its feet at the object's origin; a capsule and a body are added when
+// missing.
 class FlyingCharacter : public Script {
 public:
     // True while airborne: from take-off until the feet touch the ground again.

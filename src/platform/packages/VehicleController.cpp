@@ -141,7 +141,9 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
     const bool brake = DriveControls::Pressed(c, DriveAction::Brake);
     const float keys = (DriveControls::Pressed(c, DriveAction::Right) ? 1.f : 0.f) -
                        (DriveControls::Pressed(c, DriveAction::Left) ? 1.f : 0.f);
-    const float turn = steerInput_.Update(keys, DriveBindings::Current().PadSteer(GamepadModule::Current()), dt);
+    float analog = DriveBindings::Current().PadSteer(GamepadModule::Current());
+    if (analog == 0.f) analog = DriveControls::AnalogSteer(c);
+    const float turn = steerInput_.Update(keys, analog, dt);
     const bool nitroPressed = DriveControls::Pressed(c, DriveAction::Nitro);
 
     nitroActive_ = nitroPressed && nitro_ > 0.f;

@@ -24,7 +24,7 @@ struct WheelPose {
 // Needs a Rigidbody on its object (one is added with the tuning's mass when missing) and a chassis collider
 // (a box from the tuning is added when the object has none). Accelerate drives forward up to top speed; brake
 // slows a moving vehicle and reverses one at rest; left and right steer within a limit that shrinks with speed
-// (keys ramp in and out, a bound pad stick steers as far as it is pushed);
+// (keys ramp in and out; a bound pad stick, an on-screen wheel or tilt steers as far as it is turned);
 // nitro, while it lasts, pushes harder and raises the top speed. Disabled, it ignores its controls and brakes
 // gently to a stop.
 class VehicleController : public Script {

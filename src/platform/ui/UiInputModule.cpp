@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputModule.h"
 #include "platform/packages/DriveButton.h"
+#include "platform/packages/SteeringWheel.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +29,12 @@ T* UnderPointer(const Engine& engine, const Vector2& point) {
         return nullptr;
     }
     return nullptr;
+}
+
+bool OverAnyWidget(const Engine& engine, const Vector2& point) {
+    for (const Canvas* canvas : Canvas::ActiveCanvases(engine))
+        if (canvas->Raycast(point)) return true;
+    return false;
 }
 
 void Drag(Slider& slider, const Vector2& point) {
@@ -60,11 +67,19 @@ void UiInputModule::FrameBegin() {
         // Drive buttons are held for as long as the pointer stays down.
         holding_ = Ref<DriveButton>(pressed_ || slider ? nullptr : UnderPointer<DriveButton>(engine_, point));
         if (DriveButton* b = holding_.get()) b->OnPointerDown();
+        const bool taken = pressed_ || slider || holding_;
+        turning_ = Ref<SteeringWheel>(taken ? nullptr : UnderPointer<SteeringWheel>(engine_, point));
+        if (SteeringWheel* w = turning_.get()) w->OnPointerDown(point);
+        onView_ = !taken && !turning_ && !OverAnyWidget(engine_, point);
     }
     if (Slider* s = dragging_.get(); s && (held || up)) Drag(*s, point);
+    if (SteeringWheel* w = turning_.get(); w && (held || up)) w->OnDrag(point);
+    if (up || !held) onView_ = false;
     if (up) {
         if (DriveButton* b = holding_.get()) b->OnPointerUp();
         holding_ = Ref<DriveButton>();
+        if (SteeringWheel* w = turning_.get()) w->OnPointerUp();
+        turning_ = Ref<SteeringWheel>();
         Button* target = pressed_.get();
         pressed_ = Ref<Button>();
         dragging_ = Ref<Slider>();

@@ -1,7 +1,7 @@
 #pragma once
 // UiInputModule: turns the pointer into button clicks and slider drags on the active canvases, and keeps
 // the hover and press state that the drawing shows. A click is a press and release on the same button;
-// drive buttons are held from press to release.
+// drive buttons are held from press to release, and a steering wheel is turned while the pointer drags it.
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Vector2.h"
@@ -9,6 +9,7 @@
 namespace tf {
 class DriveButton;
 class Engine;
+class SteeringWheel;
 } // namespace tf
 
 namespace tf::ui {
@@ -30,6 +31,10 @@ public:
     Slider* dragging() const { return dragging_.get(); }
     // The drive button (accelerate, brake, ...) held down by the pointer.
     DriveButton* holding() const { return holding_.get(); }
+    // The steering wheel the pointer is turning.
+    SteeringWheel* turning() const { return turning_.get(); }
+    // The pointer is held after going down on no widget of any canvas: on the view of the scene itself.
+    bool pointerOnView() const { return onView_; }
     // While blocked (the pointer is over an immediate-mode GUI control), the canvases get no presses.
     void SetBlocked(bool blocked) { blocked_ = blocked; }
 
@@ -43,6 +48,8 @@ private:
     Ref<Button> pressed_;
     Ref<Slider> dragging_;
     Ref<DriveButton> holding_;
+    Ref<SteeringWheel> turning_;
+    bool onView_ = false;
     bool blocked_ = false;
 };
 

@@ -3,6 +3,8 @@
 
 #include "platform/input/InputModule.h"
 #include "platform/packages/FlyingCharacter.h"
+#include "platform/packages/SteeringWheel.h"
+#include "platform/ui/Image.h"
 
 namespace tf::test {
 namespace {
@@ -100,6 +102,22 @@ TEST_F(Character, DriveControlsAndKeysMoveAndTurnIt) {
             StepSeconds(3.f);
         }
     }
+}
+
+TEST_F(Character, TheShownWheelTurnsItInProportionAndTheButtonsWin) {
+    SceneObject* o = controls->gameObject()->CreateChild("Wheel");
+    o->AddComponent<ui::Image>()->SetRect(100, 100, 200, 200);
+    controls->wheel = o->AddComponent<SteeringWheel>();
+    StepSeconds(0.5f);
+    // A quarter turn clockwise of a wheel with 120 degrees of lock.
+    controls->wheel->OnPointerDown({200, 120});
+    controls->wheel->OnDrag({260, 140});
+    controls->wheel->OnDrag({280, 200});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Yaw(robot), robot->turnSpeed * 0.75f * 0.5f, 3.f);
+    Hold(DriveAction::Left);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Yaw(robot), robot->turnSpeed * (0.375f - 0.5f), 3.f) << "a held button turns it as before";
 }
 
 } // namespace
