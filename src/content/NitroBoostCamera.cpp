@@ -8,7 +8,7 @@ namespace tf::content {
 
 void NitroBoostCamera::Update() {
     // The player's vehicle is the vehicle package's one enabled controller, as for the nitro bar.
-    const VehicleController* vehicle = engine().FindObjectOfType<VehicleController>();
+    const VehicleController* vehicle = vehicle_.Get(engine());
     const bool firing = vehicle && vehicle->nitroActive();
     CameraShake* effect = boost.get();
     if (firing && !wasFiring_ && effect && !effect->enabled()) effect->SetEnabled(true);

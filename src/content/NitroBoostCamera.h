@@ -1,10 +1,12 @@
 #pragma once
 // NitroBoostCamera: starts the camera boost effect each time the player's vehicle fires its nitro.
+#include "platform/engine/KeptFind.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 
 namespace tf {
 class CameraShake;
+class VehicleController;
 }
 
 namespace tf::content {
@@ -19,6 +21,7 @@ protected:
 
 private:
     bool wasFiring_ = false;
+    KeptFind<VehicleController> vehicle_;
 };
 
 } // namespace tf::content

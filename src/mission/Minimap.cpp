@@ -3,6 +3,7 @@
 #include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneStamp.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,9 @@ constexpr Color kTargetColor{0.95f, 0.2f, 0.2f, 1.f};
 constexpr Color kPatchColor{0.45f, 0.3f, 0.15f, 1.f};
 constexpr Color kWorkedColor{0.3f, 0.85f, 0.3f, 1.f};
 constexpr Color kStationColor{0.25f, 0.6f, 1.f, 1.f};
+
+constexpr const char* kPatchTag = "Patch";
+constexpr const char* kStationTags[] = {"FiilingStation", "LoadingBay"};
 
 bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -93,6 +97,16 @@ void Minimap::Mark(std::string_view kind, const Vector2& at, float side) {
     o->SetActive(true);
 }
 
+void Minimap::ListTagged() {
+    const std::uint64_t stamp = SceneStamp::Current();
+    if (stamp == listedAt_) return;
+    listedAt_ = stamp;
+    patches_ = engine().FindGameObjectsWithTag(kPatchTag);
+    stations_.clear();
+    for (const char* tag : kStationTags)
+        for (SceneObject* station : engine().FindGameObjectsWithTag(tag)) stations_.push_back(station);
+}
+
 void Minimap::LateUpdate() {
     SceneObject* holder = panel.get();
     if (!holder || !holder->activeInHierarchy()) return;
@@ -101,15 +115,15 @@ void Minimap::LateUpdate() {
     if (auto* widget = holder->GetComponent<ui::Widget>()) projection_.size = widget->ScreenRect().width;
     if (SceneObject* centre = Centre()) {
         projection_.centre = centre->transform().position();
-        for (SceneObject* patch : engine().FindGameObjectsWithTag("Patch")) {
+        // Listed before the first marker is placed: placing one may make or show an object.
+        ListTagged();
+        for (SceneObject* patch : patches_) {
             // A patch loses its work script once it has been worked.
             const char* kind = patch->GetComponent<PlowingScript>() ? "Patch" : "WorkedPatch";
             if (auto at = projection_.ToMap(patch->transform().position())) Mark(kind, *at, patchMarker);
         }
-        for (const char* tag : {"FiilingStation", "LoadingBay"}) {
-            for (SceneObject* station : engine().FindGameObjectsWithTag(tag)) {
-                if (auto at = projection_.ToMap(station->transform().position())) Mark("Station", *at, stationMarker);
-            }
+        for (SceneObject* station : stations_) {
+            if (auto at = projection_.ToMap(station->transform().position())) Mark("Station", *at, stationMarker);
         }
         if (Vector3 target; Target(target)) Mark("Target", projection_.ToMapEdge(target), stationMarker);
         Mark("Vehicle", projection_.ToMapEdge(projection_.centre), vehicleMarker);

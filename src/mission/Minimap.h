@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -45,8 +46,14 @@ private:
     // The finish while it is shown, else the far end of the guide path on show.
     bool Target(Vector3& at) const;
     void Mark(std::string_view kind, const Vector2& at, float side);
+    // The patches and stations, in find order, searched again only when the scene stamp moves.
+    void ListTagged();
 
     MinimapProjection projection_;
+    // Valid while the stamp they were listed at holds.
+    std::vector<SceneObject*> patches_;
+    std::vector<SceneObject*> stations_;
+    std::uint64_t listedAt_ = 0;
     std::vector<Ref<ui::Image>> markers_;
     size_t used_ = 0;
 };

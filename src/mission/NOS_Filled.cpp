@@ -9,19 +9,16 @@ namespace {
 
 constexpr float kFullNitro = 100.f;
 
-// The vehicle package's player vehicle: the first enabled controller on an active object.
-VehicleController* PlayerVehicle(const Engine& engine) { return engine.FindObjectOfType<VehicleController>(); }
-
 } // namespace
 
 void NOS_Filled::Start() {
-    if (VehicleController* vehicle = PlayerVehicle(engine())) vehicle->SetNitro(0.f);
+    if (VehicleController* vehicle = vehicle_.Get(engine())) vehicle->SetNitro(0.f);
 }
 
 void NOS_Filled::Update() {
     Transform* holder = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
     auto* bar = holder ? holder->gameObject()->GetComponent<ui::Image>() : nullptr;
-    VehicleController* vehicle = PlayerVehicle(engine());
+    VehicleController* vehicle = vehicle_.Get(engine());
     if (bar && vehicle) bar->SetFillAmount(vehicle->nitro() / kFullNitro);
 }
 

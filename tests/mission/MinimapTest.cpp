@@ -125,6 +125,33 @@ TEST_F(Minimap, ShowsTheVehiclePatchesStationsAndTheGuidesTarget) {
     ExpectAt(Markers(map, "Vehicle"), {100.f, 100.f});
 }
 
+TEST_F(Minimap, FollowsPatchesAndStationsMadeHiddenShownOrDestroyedAfterItsFirstDraw) {
+    Put("Tractor", "Player", {});
+    SceneObject* east = Put("PatchEast", "Patch", {30.f, 0.f, 0.f});
+    tf::Minimap* map = Make();
+    Step();
+    ExpectAt(Markers(map, "WorkedPatch"), {150.f, 100.f});
+
+    SceneObject* west = Put("PatchWest", "Patch", {-30.f, 0.f, 0.f});
+    west->AddComponent<PlowingScript>();
+    Put("Bay", "LoadingBay", {0.f, 0.f, 30.f});
+    east->SetActive(false);
+    Step();
+    EXPECT_TRUE(Markers(map, "WorkedPatch").empty()) << "a hidden patch is still drawn";
+    ExpectAt(Markers(map, "Patch"), {50.f, 100.f});
+    ExpectAt(Markers(map, "Station"), {100.f, 50.f});
+
+    east->SetActive(true);
+    engine->Destroy(west);
+    Step(); // destroyed at the end of this frame
+    Step();
+    ExpectAt(Markers(map, "WorkedPatch"), {150.f, 100.f});
+    EXPECT_TRUE(Markers(map, "Patch").empty()) << "a destroyed patch is still drawn";
+    Put("PatchSouth", "Patch", {0.f, 0.f, -30.f});
+    Step();
+    EXPECT_EQ(Markers(map, "WorkedPatch").size(), 2u);
+}
+
 TEST_F(Minimap, MTogglesTheMapAndANewMapStartsAsTheLastWasLeft) {
     Put("Tractor", "Player", {});
     tf::Minimap* map = Make();

@@ -1,12 +1,14 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneStamp.h"
 
 namespace tf {
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneStamp::Move();
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     if (enabled) {
         engine().ActivateComponent(*this);

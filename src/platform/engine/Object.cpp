@@ -1,5 +1,7 @@
 #include "platform/engine/Object.h"
 
+#include "platform/engine/SceneStamp.h"
+
 #include <unordered_map>
 
 namespace tf {
@@ -12,9 +14,15 @@ std::unordered_map<InstanceId, Object*>& Live() {
 InstanceId g_nextId = 1;
 } // namespace
 
-Object::Object() : id_(g_nextId++) { Live().emplace(id_, this); }
+Object::Object() : id_(g_nextId++) {
+    Live().emplace(id_, this);
+    SceneStamp::Move();
+}
 
-Object::~Object() { Live().erase(id_); }
+Object::~Object() {
+    Live().erase(id_);
+    SceneStamp::Move();
+}
 
 Object* Object::FindById(InstanceId id) {
     if (id == 0) return nullptr;

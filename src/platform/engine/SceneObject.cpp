@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneStamp.h"
 
 namespace tf {
 
@@ -25,6 +26,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    SceneStamp::Move();
     engine_->OnComponentAdded(c);
 }
 
@@ -41,6 +43,7 @@ void SceneObject::RefreshActivation() {
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    SceneStamp::Move();
     // By index: hooks may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
