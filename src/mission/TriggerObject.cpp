@@ -61,7 +61,7 @@ SceneObject* FillingBar() {
 
 } // namespace
 
-std::optional<TriggerObject::MachineRule> TriggerObject::RuleFor(std::string_view tag, int level) {
+std::optional<TriggerObject::MachineRule> TriggerObject::RuleFor(std::string_view tag) {
     bool* fieldDone = &PlowingScript::Done;
     if (tag == "GroundMachine") return MachineRule{false, &MachinesTriggerObjects::Done, 0, 0, true};
     if (tag == "PlowingMachine") return MachineRule{false, fieldDone, 1, 1, true};
@@ -69,7 +69,8 @@ std::optional<TriggerObject::MachineRule> TriggerObject::RuleFor(std::string_vie
     if (tag == "WaterTankMachine") return MachineRule{false, fieldDone, 3, 3, true};
     if (tag == "HarvestMachine") return MachineRule{false, fieldDone, 0, 0, false};
     if (tag == "MaizeMachine") return MachineRule{false, fieldDone, 1, 1, false};
-    if (tag == "TrollyMachine") return MachineRule{true, fieldDone, IsSaleLevel(level) ? 5 : 4, 4, true};
+    if (tag == "TrollyMachine")
+        return MachineRule{true, fieldDone, IsSaleLevel(PrefsManager::GetCurrentLevel()) ? 5 : 4, 4, true};
     return std::nullopt;
 }
 
@@ -119,7 +120,7 @@ void TriggerObject::OnTriggerStay(Collider& other) {
     } else if (zone.CompareTag("RedSignal")) {
         Hold();
         zone.SetActive(false);
-    } else if (auto rule = RuleFor(zone.tag, PrefsManager::GetCurrentLevel())) {
+    } else if (auto rule = RuleFor(zone.tag)) {
         InMachineZone(zone, *rule);
     }
 }

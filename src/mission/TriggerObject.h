@@ -49,8 +49,9 @@ protected:
 
 private:
     struct MachineRule;
-    // The rule of a machine zone's tag on a level; none for other tags.
-    static std::optional<MachineRule> RuleFor(std::string_view tag, int level);
+    // The rule of a machine zone's tag on the current level; none for other tags. Zones that are no machine's
+    // pass through every step, so the saved level is read only for the tag whose rule depends on it.
+    static std::optional<MachineRule> RuleFor(std::string_view tag);
 
     void Hold();
     void Crash();
