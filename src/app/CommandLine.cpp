@@ -17,7 +17,9 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     CLI::App cli{"Tractor farming game: plane, plow, sow, water, spray, harvest, cart and sell across thirty missions."};
     cli.set_version_flag("--version", std::string("tractorfarm ") + TF_VERSION);
     std::string dataDir;
-    cli.add_option("--data-dir", dataDir, "Folder for saved settings and downloads")->type_name("DIR");
+    cli.add_option("--data-dir", dataDir,
+                   "Folder for saved settings, downloads and screenshots (default here: " + DefaultDataDir().string() + ")")
+        ->type_name("DIR");
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
     std::string screenshot;

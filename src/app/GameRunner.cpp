@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/RecordingGuiModule.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -59,7 +60,8 @@ int RunWindowed(Engine& engine, const Options& options) {
     using Clock = std::chrono::steady_clock;
     const auto framePeriod = std::chrono::duration<double>(1.0 / renderer.refreshRate());
     auto last = Clock::now();
-    for (int frame = 0; !counted || frame < options.frames; ++frame) {
+    int frame = 0;
+    for (; !counted || frame < options.frames; ++frame) {
         if (counted && frame + 1 == options.frames && !options.screenshot.empty())
             renderer.RequestScreenshot(options.screenshot);
         const auto now = Clock::now();
@@ -68,6 +70,12 @@ int RunWindowed(Engine& engine, const Options& options) {
         engine.Frame(dt);
         if (renderer.quitRequested() || Application::quitRequested()) break;
         if (!counted) std::this_thread::sleep_until(now + framePeriod - std::chrono::milliseconds(1));
+    }
+    // A run for a picture that ends without it has failed, whatever stopped it.
+    if (!options.screenshot.empty() && !renderer.screenshotSaved()) {
+        Log::Error("No screenshot written: the run stopped at frame " + std::to_string(std::min(frame + 1, options.frames)) +
+                   " of " + std::to_string(options.frames));
+        return 3;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/ImGuiLayer.h"
@@ -19,10 +20,11 @@ void AddGameServices(Engine& engine) {
     engine.AddModule<GamepadModule>(engine);
     engine.AddModule<ui::UiInputModule>(engine);
     content::RegisterGameScenes(engine.scenes());
+    DisplaySettings::Load(engine.store()).Apply();
 }
 
 RenderSystem* OpenGameWindow(Engine& engine) {
-    auto& renderer = engine.AddModule<RenderSystem>(engine);
+    auto& renderer = engine.AddModule<RenderSystem>(engine, DisplaySettings::Current().WindowConfig());
     if (!renderer.ok()) return nullptr;
     renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
     renderer.AddLayer(std::make_unique<ImGuiLayer>(engine, renderer));

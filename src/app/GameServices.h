@@ -7,10 +7,10 @@ class RenderSystem;
 
 namespace tf::app {
 
-// Input, game pad and pointer modules, and the game's scenes.
+// Input, game pad and pointer modules, the game's scenes, and the saved display choices applied.
 void AddGameServices(Engine& engine);
-// Opens the game window on engine with its input, interface and sound device; nullptr when the window
-// cannot open (logged).
+// Opens the game window on engine (fullscreen and v-sync as the Screen holds them) with its input, interface
+// and sound device; nullptr when the window cannot open (logged).
 RenderSystem* OpenGameWindow(Engine& engine);
 
 } // namespace tf::app

@@ -11,6 +11,7 @@
 #include "content/ShownVehicleCamera.h"
 #include "content/TractorPrefabs.h"
 #include "content/ZonePrefabs.h"
+#include "mission/FocusPause.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/ObjectiveHandler.h"
@@ -73,6 +74,9 @@ void BuildGameplayScene(Engine& engine) {
     PrefabKit kit(engine);
     const GameplayHud hud = MakeGameplayHud(engine);
     MakeMinimap(hud.canvas);
+    // Switching to another window mid-drive opens the pause menu.
+    if (Transform* pause = hud.flyButton->transform().parent()->Find(HudButtons::kPause))
+        pause->gameObject()->AddComponent<FocusPause>();
 
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);

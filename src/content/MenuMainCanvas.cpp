@@ -3,12 +3,14 @@
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/ControlsMenu.h"
+#include "frontend/DisplayMenu.h"
 #include "frontend/DogSelectionManager.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/OnceTimeInGame.h"
 #include "frontend/StartButton.h"
 #include "frontend/StoreScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -31,50 +33,85 @@ ui::Button* MarkedButton(SceneObject* parent, std::string name, std::string capt
     return button;
 }
 
+// The display rows: window mode and v-sync, render scale, interface size; then the data folder line.
+void BuildDisplayRows(SceneObject* panel) {
+    auto* display = panel->AddComponent<DisplayMenu>();
+    MakeLabel(panel, "DisplayLabel", "Display", {40.f, 245.f, 200.f, 50.f});
+    MarkedButton(panel, "WindowedButton", "Window", {250.f, 240.f, 160.f, 56.f}, display->windowedMark)
+        ->onClick.AddListener(display, &DisplayMenu::SetFullScreen, false);
+    MarkedButton(panel, "FullScreenButton", "Fullscreen", {420.f, 240.f, 160.f, 56.f}, display->fullScreenMark)
+        ->onClick.AddListener(display, &DisplayMenu::SetFullScreen, true);
+    MarkedButton(panel, "VSyncButton", "V-Sync", {590.f, 240.f, 160.f, 56.f}, display->vsyncMark)
+        ->onClick.AddListener(display, &DisplayMenu::ToggleVSync);
+
+    MakeLabel(panel, "RenderScaleLabel", "Render Scale", {40.f, 305.f, 200.f, 50.f});
+    ui::Slider* scale = MakeSlider(panel, "RenderScaleSlider", {250.f, 315.f, 330.f, 30.f});
+    scale->minValue = Screen::kMinRenderScale;
+    scale->maxValue = Screen::kMaxRenderScale;
+    scale->onValueChanged.AddListener([d = Ref<DisplayMenu>(display)](float) {
+        if (DisplayMenu* target = d.get()) target->RenderScaleChanged();
+    });
+    display->renderScale = scale;
+    display->renderScaleValue = MakeLabel(panel, "RenderScaleValue", "100 %", {590.f, 305.f, 160.f, 50.f});
+
+    MakeLabel(panel, "UiScaleLabel", "Interface", {40.f, 370.f, 200.f, 50.f});
+    for (size_t i = 0; i < DisplayMenu::kUiScales.size(); ++i) {
+        const int percent = static_cast<int>(DisplayMenu::kUiScales[i] * 100.f);
+        const float x = 250.f + 127.5f * static_cast<float>(i);
+        MarkedButton(panel, "UiScale" + std::to_string(percent) + "Button", std::to_string(percent) + " %",
+                     {x, 365.f, 117.5f, 56.f}, display->uiScaleMarks[i])
+            ->onClick.AddListener(display, &DisplayMenu::SetUiScale, static_cast<int>(i));
+    }
+
+    MakeLabel(panel, "DataFolderText", DisplayMenu::DataFolderLine(), {20.f, 505.f, 760.f, 40.f}, 16);
+}
+
 void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
     MainMenuManager* menu = parts.menu;
-    SceneObject* panel = MakePanel(canvas, "SettingsPanel", {240.f, 80.f, 800.f, 560.f}, MenuPalette::panel, false);
+    SceneObject* panel = MakePanel(canvas, "SettingsPanel", {240.f, 75.f, 800.f, 570.f}, MenuPalette::panel, false);
     menu->settingPannel = panel;
-    MakeLabel(panel, "Title", "Settings", {0.f, 10.f, 800.f, 60.f}, 40);
+    MakeLabel(panel, "Title", "Settings", {0.f, 5.f, 800.f, 50.f}, 36);
 
-    MakeLabel(panel, "VolumeLabel", "Volume", {40.f, 90.f, 200.f, 50.f});
-    ui::Slider* volume = MakeSlider(panel, "VolumeSlider", {250.f, 100.f, 300.f, 30.f});
+    MakeLabel(panel, "VolumeLabel", "Volume", {40.f, 55.f, 200.f, 50.f});
+    ui::Slider* volume = MakeSlider(panel, "VolumeSlider", {250.f, 65.f, 300.f, 30.f});
     volume->onValueChanged.AddListener([m = Ref<MainMenuManager>(menu)](float) {
         if (MainMenuManager* target = m.get()) target->SettingVolume();
     });
     menu->volume_value = volume;
-    ui::Button* mute = MakeButton(panel, "MuteButton", "Sound On", {590.f, 85.f, 170.f, 60.f});
+    ui::Button* mute = MakeButton(panel, "MuteButton", "Sound On", {590.f, 52.f, 170.f, 56.f});
     mute->onClick.AddListener(menu, &MainMenuManager::MuteEvent);
     menu->soundOff = mute->gameObject();
-    ui::Button* unmute = MakeButton(panel, "UnMuteButton", "Sound Off", {590.f, 85.f, 170.f, 60.f});
+    ui::Button* unmute = MakeButton(panel, "UnMuteButton", "Sound Off", {590.f, 52.f, 170.f, 56.f});
     unmute->onClick.AddListener(menu, &MainMenuManager::UnMuteEvent);
     unmute->gameObject()->SetActive(false);
     menu->soundOn = unmute->gameObject();
 
-    MakeLabel(panel, "QualityLabel", "Graphics", {40.f, 190.f, 200.f, 50.f});
-    MarkedButton(panel, "LowQualityButton", "Low", {250.f, 180.f, 160.f, 64.f}, menu->lMark)
+    MakeLabel(panel, "QualityLabel", "Graphics", {40.f, 115.f, 200.f, 50.f});
+    MarkedButton(panel, "LowQualityButton", "Low", {250.f, 110.f, 160.f, 56.f}, menu->lMark)
         ->onClick.AddListener(menu, &MainMenuManager::SetGraphicQuality, 1);
-    MarkedButton(panel, "MediumQualityButton", "Medium", {420.f, 180.f, 160.f, 64.f}, menu->MMark)
+    MarkedButton(panel, "MediumQualityButton", "Medium", {420.f, 110.f, 160.f, 56.f}, menu->MMark)
         ->onClick.AddListener(menu, &MainMenuManager::SetGraphicQuality, 3);
-    MarkedButton(panel, "HighQualityButton", "High", {590.f, 180.f, 160.f, 64.f}, menu->HMark)
+    MarkedButton(panel, "HighQualityButton", "High", {590.f, 110.f, 160.f, 56.f}, menu->HMark)
         ->onClick.AddListener(menu, &MainMenuManager::SetGraphicQuality, 6);
 
-    MakeLabel(panel, "ControlsLabel", "Steering", {40.f, 290.f, 200.f, 50.f});
-    MarkedButton(panel, "ArrowControlButton", "Arrows", {250.f, 280.f, 160.f, 64.f}, menu->arrow)
+    MakeLabel(panel, "ControlsLabel", "Steering", {40.f, 180.f, 200.f, 50.f});
+    MarkedButton(panel, "ArrowControlButton", "Arrows", {250.f, 175.f, 160.f, 56.f}, menu->arrow)
         ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 0);
-    MarkedButton(panel, "TiltControlButton", "Tilt", {420.f, 280.f, 160.f, 64.f}, menu->tild)
+    MarkedButton(panel, "TiltControlButton", "Tilt", {420.f, 175.f, 160.f, 56.f}, menu->tild)
         ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 1);
-    MarkedButton(panel, "SteeringControlButton", "Wheel", {590.f, 280.f, 160.f, 64.f}, menu->stering)
+    MarkedButton(panel, "SteeringControlButton", "Wheel", {590.f, 175.f, 160.f, 56.f}, menu->stering)
         ->onClick.AddListener(menu, &MainMenuManager::SetControlls, 2);
+
+    BuildDisplayRows(panel);
 
     // Built after the panel so it is drawn over it.
     ControlsMenu* controls = MakeControlsScreen(canvas);
-    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 370.f, 330.f, 64.f})
+    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 435.f, 330.f, 56.f})
         ->onClick.AddListener([screen = Ref<SceneObject>(controls->gameObject())] {
             if (SceneObject* s = screen.get()) s->SetActive(true);
         });
 
-    MakeButton(panel, "SettingsBackButton", "Back", {300.f, 460.f, 200.f, 64.f})
+    MakeButton(panel, "SettingsBackButton", "Back", {590.f, 435.f, 160.f, 56.f})
         ->onClick.AddListener(menu, &MainMenuManager::BackfromSettingPannel);
 }
 

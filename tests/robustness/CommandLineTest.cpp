@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,17 @@ TEST(CommandLineTest, HelpAndVersionPrintAndExitCleanly) {
         EXPECT_EQ(p.exitCode, 0);
         EXPECT_NE(p.output.find("tractorfarm"), std::string::npos) << p.output;
     }
+}
+
+TEST(CommandLineTest, HelpNamesTheDataFolderThatWillBeUsed) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/tmp/help-data home", 1);
+    const Parsed p = Parse({"--help"});
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    EXPECT_NE(p.output.find("--data-dir"), std::string::npos) << p.output;
+    EXPECT_NE(p.output.find("/tmp/help-data home/tractorfarm"), std::string::npos) << p.output;
 }
 
 TEST(CommandLineTest, UsableArgumentsAreTakenAsGiven) {

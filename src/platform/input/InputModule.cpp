@@ -60,11 +60,19 @@ void InputModule::FrameBegin() {
     mousePosition_ = fedPosition_;
     scroll_ = fedScroll_;
     fedScroll_ = 0.f;
+    focused_ = fedFocused_;
+    focusLost_ = fedFocusLost_;
+    fedFocusLost_ = false;
 
     // Input runs on real time so menus still respond while game time is frozen.
     const float dt = Time::unscaledDeltaTime();
     horizontal_ = Ramp(horizontal_, KeyAxisTarget("Horizontal"), dt);
     vertical_ = Ramp(vertical_, KeyAxisTarget("Vertical"), dt);
+}
+
+void InputModule::SetFocus(bool focused) {
+    if (fedFocused_ && !focused) fedFocusLost_ = true;
+    fedFocused_ = focused;
 }
 
 bool InputModule::GetKey(KeyCode key) const { return Valid(key) && held_[Index(key)]; }

@@ -28,12 +28,17 @@ public:
     // An analog value (-1..1, clamped) for a named axis, such as a pad stick. It applies at once, and the axis
     // reads whichever of it and the keyboard is further from 0. Set 0 when the stick is released.
     void SetAxisOverride(const std::string& name, float value);
+    // The window gained or lost the keyboard focus (an engine without a window never loses it).
+    void SetFocus(bool focused);
 
     // State of the current frame.
     bool GetKey(KeyCode key) const;
     // True only in the frame the key went down / up.
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
+    bool hasFocus() const { return focused_; }
+    // True only in the frame after the focus went away (also when it came back since).
+    bool focusLost() const { return focusLost_; }
     Vector2 mousePosition() const { return mousePosition_; }
     // Pointer movement since the previous frame, pixels.
     Vector2 mouseDelta() const { return mouseDelta_; }
@@ -67,6 +72,8 @@ private:
     Vector2 fedPosition_;
     bool hasPosition_ = false;
     float fedScroll_ = 0.f;
+    bool fedFocused_ = true;
+    bool fedFocusLost_ = false;
 
     // Latched for the current frame.
     KeySet held_;
@@ -75,6 +82,8 @@ private:
     Vector2 mousePosition_;
     Vector2 mouseDelta_;
     float scroll_ = 0.f;
+    bool focused_ = true;
+    bool focusLost_ = false;
     float horizontal_ = 0.f;
     float vertical_ = 0.f;
 

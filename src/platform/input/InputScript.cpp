@@ -31,6 +31,9 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
         if (command == "move" || command == "down" || command == "up") {
             s.kind = command == "move" ? Step::Kind::Move : (command == "down" ? Step::Kind::Down : Step::Kind::Up);
             ok = ok && static_cast<bool>(in >> s.x >> s.y);
+        } else if (command == "resize") {
+            s.kind = Step::Kind::Resize;
+            ok = ok && static_cast<bool>(in >> s.x >> s.y) && s.x > 0 && s.y > 0;
         } else if (command == "key") {
             std::string state;
             ok = ok && static_cast<bool>(in >> s.key >> state) && (state == "down" || state == "up");
@@ -69,6 +72,10 @@ void InputScript::BeforeEvents() {
         const Step& s = steps_[next_];
         SDL_Event e{};
         switch (s.kind) {
+        case Step::Kind::Resize:
+            // The window system reports the new size as a window event, as after a resize by hand.
+            if (window) SDL_SetWindowSize(window, s.x, s.y);
+            continue;
         case Step::Kind::Move:
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = windowId;

@@ -4,6 +4,7 @@
 //   <frame> move <x> <y>        pointer to window point x, y (origin top-left)
 //   <frame> down <x> <y>        left button pressed there;  <frame> up <x> <y>: released
 //   <frame> key <name> down|up  a key by its SDL name ("Right", "Escape", "Space", "A")
+//   <frame> resize <w> <h>      the window resized to w x h (as a player dragging its border)
 // Frames count from 1 (the first frame). Lines that do not parse are skipped with a log line.
 #include "platform/render/WindowLayer.h"
 
@@ -21,8 +22,8 @@ public:
     // One scripted event.
     struct Step {
         int frame = 0;
-        enum class Kind { Move, Down, Up, KeyDown, KeyUp } kind = Kind::Move;
-        int x = 0, y = 0;
+        enum class Kind { Move, Down, Up, KeyDown, KeyUp, Resize } kind = Kind::Move;
+        int x = 0, y = 0; // pointer position, or the new window size
         std::string key;
     };
 

@@ -132,6 +132,10 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         if (button >= 0) input->SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
         break;
     }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input->SetFocus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input->SetFocus(true);
+        break;
     case SDL_MOUSEWHEEL:
         input->AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
         break;

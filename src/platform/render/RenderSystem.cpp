@@ -2,7 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/files/Files.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlEffectChain.h"
 #include "platform/render/GlTexture.h"
@@ -12,11 +14,13 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/ScreenshotPath.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -30,11 +34,15 @@ struct RenderSystem::Impl {
     std::unique_ptr<gl::SceneBuffer> buffer;
     std::vector<std::unique_ptr<WindowLayer>> layers;
     std::optional<std::filesystem::path> screenshot;
+    bool screenshotSaved = false;
     bool quit = false;
     bool awake = false;
+    bool vsync = true;
 
     explicit Impl(Engine& e) : engine(e) {}
     void HandleWindowEvent(const SDL_Event& e);
+    void ToggleFullScreen();
+    void ShootToDataFolder();
     void ApplyScreenRequests();
     void DrawFrame();
 };
@@ -42,6 +50,7 @@ struct RenderSystem::Impl {
 RenderSystem::RenderSystem(Engine& engine, Window::Config config) : impl_(std::make_unique<Impl>(engine)) {
     impl_->window = Window::Open(config);
     if (!impl_->window) return;
+    impl_->vsync = config.vsync;
     impl_->scene = std::make_unique<gl::SceneRenderer>();
     impl_->effects = std::make_unique<gl::EffectChain>(*impl_->scene);
     impl_->buffer = std::make_unique<gl::SceneBuffer>();
@@ -62,8 +71,12 @@ bool RenderSystem::ok() const { return impl_->window != nullptr; }
 Window& RenderSystem::window() { return *impl_->window; }
 bool RenderSystem::quitRequested() const { return impl_->quit; }
 void RenderSystem::RequestQuit() { impl_->quit = true; }
-void RenderSystem::RequestScreenshot(std::filesystem::path file) { impl_->screenshot = std::move(file); }
+void RenderSystem::RequestScreenshot(std::filesystem::path file) {
+    impl_->screenshot = std::move(file);
+    impl_->screenshotSaved = false;
+}
 bool RenderSystem::screenshotPending() const { return impl_->screenshot.has_value(); }
+bool RenderSystem::screenshotSaved() const { return impl_->screenshotSaved; }
 int RenderSystem::refreshRate() const { return impl_->window ? impl_->window->refreshRate() : 60; }
 int RenderSystem::drawCalls() const { return impl_->scene ? impl_->scene->drawCalls() : 0; }
 void RenderSystem::AddLayerImpl(std::unique_ptr<WindowLayer> layer) { impl_->layers.push_back(std::move(layer)); }
@@ -71,20 +84,38 @@ void RenderSystem::AddLayerImpl(std::unique_ptr<WindowLayer> layer) { impl_->lay
 void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
+        // Also what SDL makes of SIGINT and SIGTERM.
+        Log::Info("The window system asked the game to quit");
         quit = true;
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
             Screen::SetSize(window->drawableWidth(), window->drawableHeight());
-        else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+        else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            Log::Info("Window closed");
             quit = true;
+        }
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) Screen::SetFullScreen(!Screen::fullScreen());
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
+        else if (e.key.keysym.sym == SDLK_F12) ShootToDataFolder();
         break;
     default:
         break;
     }
+}
+
+void RenderSystem::Impl::ToggleFullScreen() {
+    Screen::SetFullScreen(!Screen::fullScreen());
+    DisplaySettings::Current().Save(engine.store());
+}
+
+void RenderSystem::Impl::ShootToDataFolder() {
+    // One picture at a time: a second press before the frame is drawn would pick the same name.
+    if (screenshot) return;
+    if (auto file = NextScreenshotPath(Files::PersistentDataPath() / "screenshots", std::time(nullptr)))
+        screenshot = std::move(*file);
 }
 
 void RenderSystem::FrameBegin() {
@@ -100,6 +131,10 @@ void RenderSystem::FrameBegin() {
 
 void RenderSystem::Impl::ApplyScreenRequests() {
     window->SetFullScreen(Screen::fullScreen());
+    if (Screen::vsync() != vsync) {
+        vsync = Screen::vsync();
+        window->SetVSync(vsync);
+    }
     const bool keepAwake = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
     if (keepAwake != awake) {
         window->KeepAwake(keepAwake);
@@ -128,7 +163,8 @@ void RenderSystem::Impl::DrawFrame() {
     scene->BeginFrame(engine, viewer);
 
     const QualityLevel& quality = QualitySettings::current();
-    const unsigned sceneFbo = buffer->Begin(width, height, quality.renderScale, quality.antiAliasing);
+    const unsigned sceneFbo =
+        buffer->Begin(width, height, quality.renderScale * Screen::renderScale(), quality.antiAliasing);
     const gl::DrawTarget screen{sceneFbo, buffer->width(), buffer->height()};
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     glDisable(GL_SCISSOR_TEST);
@@ -151,7 +187,7 @@ void RenderSystem::Impl::DrawFrame() {
     for (auto& layer : layers) layer->Draw(width, height);
     gl::CheckErrors("frame");
     if (screenshot) {
-        gl::SaveScreenshot(*screenshot, width, height);
+        screenshotSaved = gl::SaveScreenshot(*screenshot, width, height);
         screenshot.reset();
     }
     window->Swap();

@@ -28,6 +28,8 @@ public:
     // The next drawn frame is also saved to file as PNG.
     void RequestScreenshot(std::filesystem::path file);
     bool screenshotPending() const;
+    // Whether the last requested screenshot was written (false before any was drawn).
+    bool screenshotSaved() const;
     // Frames a second of the window's display.
     int refreshRate() const;
     // Draw calls of the last frame.

@@ -20,9 +20,10 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                         config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          config.width, config.height, flags);
     if (!window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -36,11 +37,12 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, context);
-    SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
     gl::SetContextAlive(true);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return std::unique_ptr<Window>(new Window(window, context));
+    auto opened = std::unique_ptr<Window>(new Window(window, context));
+    opened->SetVSync(config.vsync);
+    return opened;
 }
 
 Window::~Window() {
@@ -69,6 +71,12 @@ void Window::SetFullScreen(bool on) {
     if (on == fullScreen()) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Error(std::string("Cannot change fullscreen: ") + SDL_GetError());
+}
+
+void Window::SetVSync(bool on) {
+    // Some drivers (software ones among them) have no say over the swap; the frame loop still paces itself.
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
+        Log::Info(std::string("V-sync stays as the driver has it: ") + SDL_GetError());
 }
 
 void Window::KeepAwake(bool awake) {

@@ -14,6 +14,7 @@ public:
         int width = 1280;
         int height = 720;
         bool vsync = true;
+        bool fullScreen = false; // borderless at the desktop's resolution
     };
 
     // Opens the window and makes its context current; nullptr and a log line when that fails.
@@ -29,6 +30,8 @@ public:
     int drawableHeight() const;
     bool fullScreen() const;
     void SetFullScreen(bool on);
+    // Swaps wait for the display's refresh (on) or not.
+    void SetVSync(bool on);
     // Keeps the display awake (screen saver off) or lets it sleep.
     void KeepAwake(bool awake);
     // Frames a second of the display the window is on; 60 when unknown.

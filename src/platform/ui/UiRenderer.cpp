@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/GlTexture.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -91,7 +92,7 @@ struct Painter {
 
     void DrawText(const Text& t) const {
         const Rect r = t.ScreenRect();
-        const float size = static_cast<float>(t.fontSize) * std::min(sx, sy);
+        const float size = static_cast<float>(t.fontSize) * t.uiScale() * std::min(sx, sy);
         DrawTextInRect(list, font, size, P(r.x, r.y), P(r.x + r.width, r.y + r.height), ToImColor(t.color),
                        StripRichText(t.text), t.alignment);
     }
@@ -123,7 +124,7 @@ struct Painter {
     }
 
     void DrawToast(const ToastMessage& m) const {
-        const float size = 26.f * std::min(sx, sy);
+        const float size = 26.f * Screen::uiScale() * std::min(sx, sy);
         const std::string text = StripRichText(m.text);
         const ImVec2 textSize = font.CalcTextSizeA(size, FLT_MAX, 0.f, text.c_str());
         const ImVec2 centre = P(Canvas::kReferenceWidth * 0.5f, Canvas::kReferenceHeight * 0.85f);

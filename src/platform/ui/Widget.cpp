@@ -1,6 +1,10 @@
 #include "platform/ui/Widget.h"
 
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace tf::ui {
 
@@ -18,16 +22,63 @@ void Widget::Stretch() {
     sizeDelta = {};
 }
 
-Rect Widget::ParentRect() const {
+namespace {
+// Half a reference pixel: a widget this close to every canvas edge covers the canvas.
+constexpr float kEdgeSlack = 0.5f;
+
+bool CoversCanvas(const Rect& r) {
+    const Rect c = Canvas::ReferenceRect();
+    return r.x <= c.x + kEdgeSlack && r.y <= c.y + kEdgeSlack && r.x + r.width >= c.x + c.width - kEdgeSlack &&
+           r.y + r.height >= c.y + c.height - kEdgeSlack;
+}
+
+// Where along one canvas axis a rectangle keeps its place: its share of the free space before it.
+float FocusOn(float start, float size, float canvas) {
+    const float free = canvas - size;
+    return (free > kEdgeSlack ? std::clamp(start / free, 0.f, 1.f) : 0.5f) * canvas;
+}
+} // namespace
+
+const Widget* Widget::ParentWidget() const {
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
         const SceneObject* o = t->gameObject();
         if (o->GetComponent<Canvas>()) break;
-        if (const Widget* w = o->GetComponent<Widget>()) return w->ScreenRect();
+        if (const Widget* w = o->GetComponent<Widget>()) return w;
     }
-    return Canvas::ReferenceRect();
+    return nullptr;
 }
 
-Rect Widget::ScreenRect() const {
+Rect Widget::ParentRect() const {
+    const Widget* parent = ParentWidget();
+    return parent ? parent->LayoutRect() : Canvas::ReferenceRect();
+}
+
+Rect Widget::ScaleMap::Apply(const Rect& r) const {
+    return {focus.x + (r.x - focus.x) * scale, focus.y + (r.y - focus.y) * scale, r.width * scale, r.height * scale};
+}
+
+Widget::ScaleMap Widget::UiScaleMap() const {
+    const float s = Screen::uiScale();
+    if (s == 1.f) return {};
+    std::vector<const Widget*> chain;
+    for (const Widget* w = this; w; w = w->ParentWidget()) chain.push_back(w);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Rect r = (*it)->LayoutRect();
+        if (CoversCanvas(r)) continue;
+        const Rect c = Canvas::ReferenceRect();
+        float scale = s;
+        if (s > 1.f && r.width > 0.f && r.height > 0.f)
+            scale = std::max(1.f, std::min({s, c.width / r.width, c.height / r.height}));
+        return {{FocusOn(r.x, r.width, c.width), FocusOn(r.y, r.height, c.height)}, scale};
+    }
+    return {};
+}
+
+Rect Widget::ScreenRect() const { return UiScaleMap().Apply(LayoutRect()); }
+
+float Widget::uiScale() const { return UiScaleMap().scale; }
+
+Rect Widget::LayoutRect() const {
     const Rect p = ParentRect();
     const Vector2 lo{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     const Vector2 hi{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};

@@ -10,6 +10,10 @@ namespace tf::ui {
 // Placement follows anchors in the parent's rectangle (the nearest ancestor widget, else the canvas):
 // fractions (0,0) = parent's top-left, (1,1) = bottom-right. The pivot sits at the anchors' point plus
 // anchoredPosition; the size is the anchors' span plus sizeDelta. One widget per scene object.
+// The interface scale (Screen::uiScale) grows or shrinks each top-level widget with everything in it (a
+// widget covering the whole canvas passes the scale on to its children): it keeps its place in the free
+// space around it, so a widget at an edge or corner stays there and a centred one stays centred, and it is
+// kept small enough to fit the canvas.
 class Widget : public Behaviour {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -27,9 +31,23 @@ public:
     // Fills the parent's rectangle.
     void Stretch();
 
-    // Where the widget lies in reference canvas pixels.
+    // Where the widget lies in reference canvas pixels, interface scale applied: where it is drawn and hit.
     Rect ScreenRect() const;
+    // The size factor the interface scale gives this widget (its text is drawn that much larger).
+    float uiScale() const;
+    // Placement before the interface scale, and the parent's.
+    Rect LayoutRect() const;
     Rect ParentRect() const;
+
+private:
+    // The scale about a fixed point that the interface scale gives this widget's tree.
+    struct ScaleMap {
+        Vector2 focus;
+        float scale = 1.f;
+        Rect Apply(const Rect& r) const;
+    };
+    ScaleMap UiScaleMap() const;
+    const Widget* ParentWidget() const;
 };
 
 } // namespace tf::ui

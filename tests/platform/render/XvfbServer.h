@@ -40,7 +40,7 @@ inline std::filesystem::path FindProgram(const std::string& name) {
 }
 
 // Runs argv with extra environment entries, output to logFile; returns the exit status (-1 if it did not
-// exit normally).
+// exit normally or its status could not be had).
 inline int RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
                       const std::filesystem::path& logFile) {
     std::vector<std::string> env = extraEnv;
@@ -58,8 +58,12 @@ inline int RunProgram(const std::vector<std::string>& argv, const std::vector<st
     const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
+    // A status that was never reported is no success: without this, a wait that fails (a child reaped
+    // elsewhere, SIGCHLD ignored by whoever started the tests) read as exit code 0.
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    pid_t waited = -1;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
+    if (waited != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
