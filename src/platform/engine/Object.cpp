@@ -21,6 +21,7 @@ Object::Object() : id_(g_nextId++) {
 
 Object::~Object() {
     Live().erase(id_);
+    ++deletions_;
     SceneStamp::Move();
 }
 

@@ -19,9 +19,13 @@ public:
 
     // The live object with this id, or nullptr once it has been destroyed.
     static Object* FindById(InstanceId id);
+    // Moves each time any object is deleted: a handle whose target was alive at one count is still alive
+    // while the count holds.
+    static std::uint64_t DeletionCount() { return deletions_; }
 
 private:
     InstanceId id_;
+    static inline std::uint64_t deletions_ = 1;
 };
 
 } // namespace tf

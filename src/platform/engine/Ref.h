@@ -2,6 +2,7 @@
 // Weak handle to an engine object: reads as none once the target is destroyed.
 #include "platform/engine/Object.h"
 
+#include <cstdint>
 #include <type_traits>
 
 namespace tf {
@@ -15,13 +16,22 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    // The target, or nullptr when it is none or destroyed.
-    T* get() const { return id_ != 0 && Object::FindById(id_) != nullptr ? ptr_ : nullptr; }
+    // The target, or nullptr when it is none or destroyed. The live-object table is asked again only after
+    // some object was deleted.
+    T* get() const {
+        if (id_ == 0) return nullptr;
+        const std::uint64_t deletions = Object::DeletionCount();
+        if (aliveAt_ != deletions) {
+            if (Object::FindById(id_) == nullptr) return nullptr;
+            aliveAt_ = deletions;
+        }
+        return ptr_;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     InstanceId id() const { return id_; }
-    void reset() { id_ = 0; ptr_ = nullptr; }
+    void reset() { *this = Ref(); }
 
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
@@ -29,6 +39,8 @@ public:
 private:
     InstanceId id_ = 0;
     T* ptr_ = nullptr;
+    // The deletion count at which the target was last found alive; 0: not yet.
+    mutable std::uint64_t aliveAt_ = 0;
 };
 
 } // namespace tf
