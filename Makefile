@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test test-plain test-asan test-fuzz build setup bench clean
+.PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table clean
 
 setup:
 	scripts/setup
@@ -45,6 +45,10 @@ test-fuzz: setup
 
 bench: build
 	$(BUILD)/tf_bench
+
+# Measures the figures in bench/README.md on this machine and writes them into its table.
+bench-table: build
+	scripts/bench-table $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,5 +1,5 @@
-// The gameplay scene headless: how long building it for a level takes, and how fast the autopilot plays a
-// whole level through (the counter: simulated seconds per wall second).
+// The gameplay scene headless: how long building it for a level takes, and how fast the autopilot plays each
+// level through, with where its frames' time goes.
 #include "autopilot/LevelRun.h"
 #include "content/GameScenes.h"
 #include "content/GameStatics.h"
@@ -48,22 +48,29 @@ void BM_GameplaySceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplaySceneLoad)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
 
-// A whole level, from the scene load to the level complete panel, at the 0.02 s fixed step.
+// A whole level, from the scene load to the level complete panel, at the 0.02 s fixed step. Counters: simulated
+// seconds per wall second, and the mean frame's milliseconds in scripts, physics and triggers and in all.
 void BM_GameplayLevel(benchmark::State& state) {
     auto engine = GameEngine();
     LevelRunOptions options;
     options.level = static_cast<int>(state.range(0));
     options.continueButton = content::HudButtons::kContinue;
     double simulated = 0.0;
+    FramePhaseTimer& phases = engine->phases();
+    phases.Reset();
     for (auto _ : state) {
         const LevelRunReport report = PlayLevel(*engine, options);
         if (report.outcome != RunOutcome::Complete) state.SkipWithError("the level was not completed");
         simulated += kStep * report.frames;
     }
     state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    const double frames = static_cast<double>(phases.frames());
+    auto perFrameMs = [&](double seconds) { return frames > 0 ? seconds * 1e3 / frames : 0.0; };
+    state.counters["scripts_ms"] = perFrameMs(phases.Seconds(FramePhase::Scripts));
+    state.counters["physics_ms"] = perFrameMs(phases.Seconds(FramePhase::Physics));
+    state.counters["triggers_ms"] = perFrameMs(phases.Seconds(FramePhase::Triggers));
+    state.counters["frame_ms"] = perFrameMs(phases.FrameSeconds());
 }
-// The planing level among its 210 bushes, the harvest (the heaviest vehicle, the longest run), the trolley
-// loading.
-BENCHMARK(BM_GameplayLevel)->Arg(1)->Arg(7)->Arg(8)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayLevel)->DenseRange(1, 30)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -83,20 +83,34 @@ void Engine::Frame(float dt) {
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
 
+    const auto frame = phases_.Track(FramePhase::Other);
     ForEachModule([&](EngineModule& m) { m.FrameBegin(); });
     ApplySceneChanges();
-    RunStarts();
+    {
+        const auto scripts = phases_.Track(FramePhase::Scripts);
+        RunStarts();
+    }
     RunFixedSteps();
-    ForEachRunningScript([](Script& s) { s.Update(); });
+    {
+        const auto scripts = phases_.Track(FramePhase::Scripts);
+        ForEachRunningScript([](Script& s) { s.Update(); });
+    }
     ForEachModule([&](EngineModule& m) { m.AfterUpdate(); });
-    ResumeRoutines(WaitKind::NextFrame);
-    RunDueInvokes();
-    ForEachRunningScript([](Script& s) { s.LateUpdate(); });
+    {
+        const auto scripts = phases_.Track(FramePhase::Scripts);
+        ResumeRoutines(WaitKind::NextFrame);
+        RunDueInvokes();
+        ForEachRunningScript([](Script& s) { s.LateUpdate(); });
+    }
     ForEachModule([&](EngineModule& m) { m.Render(); });
-    ResumeRoutines(WaitKind::EndOfFrame);
+    {
+        const auto scripts = phases_.Track(FramePhase::Scripts);
+        ResumeRoutines(WaitKind::EndOfFrame);
+    }
     ProcessDestroys(false);
     Compact();
     ForEachModule([&](EngineModule& m) { m.FrameEnd(); });
+    phases_.CountFrame();
 }
 
 void Engine::RunFrames(int count, float dt) {
@@ -139,10 +153,19 @@ void Engine::RunFixedSteps() {
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        ForEachRunningScript([](Script& s) { s.FixedUpdate(); });
-        ForEachModule([&](EngineModule& m) { m.PhysicsStep(static_cast<float>(step)); });
-        ResumeRoutines(WaitKind::FixedUpdate);
-        RunDueInvokes();
+        {
+            const auto scripts = phases_.Track(FramePhase::Scripts);
+            ForEachRunningScript([](Script& s) { s.FixedUpdate(); });
+        }
+        {
+            const auto physics = phases_.Track(FramePhase::Physics);
+            ForEachModule([&](EngineModule& m) { m.PhysicsStep(static_cast<float>(step)); });
+        }
+        {
+            const auto scripts = phases_.Track(FramePhase::Scripts);
+            ResumeRoutines(WaitKind::FixedUpdate);
+            RunDueInvokes();
+        }
         time_.inFixedStep = false;
     }
     if (time_.fixedAccumulator < 0.0) time_.fixedAccumulator = 0.0;
@@ -580,6 +603,7 @@ void Engine::SwitchScene(int buildIndex) {
 
 void Engine::SendTrigger(SceneObject& target, TriggerPhase phase, Collider& other) {
     if (!target.activeInHierarchy()) return;
+    const auto triggers = phases_.Track(FramePhase::Triggers);
     for (size_t i = 0; i < target.components_.size(); ++i) {
         auto* s = dynamic_cast<Script*>(target.components_[i].get());
         if (!s || !s->awoken_) continue;
@@ -594,6 +618,7 @@ void Engine::SendTrigger(SceneObject& target, TriggerPhase phase, Collider& othe
 
 void Engine::SendCollisionEnter(SceneObject& target, Collision& collision) {
     if (!target.activeInHierarchy()) return;
+    const auto triggers = phases_.Track(FramePhase::Triggers);
     for (size_t i = 0; i < target.components_.size(); ++i) {
         auto* s = dynamic_cast<Script*>(target.components_[i].get());
         if (s && s->awoken_) s->OnCollisionEnter(collision);
@@ -602,6 +627,7 @@ void Engine::SendCollisionEnter(SceneObject& target, Collision& collision) {
 }
 
 void Engine::RunOnGUI(Gui& gui) {
+    const auto scripts = phases_.Track(FramePhase::Scripts);
     ForEachRunningScript([&](Script& s) { s.OnGUI(gui); });
 }
 

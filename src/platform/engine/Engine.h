@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns every service and runs the frame loop. One engine is current at a time.
 #include "platform/engine/EngineModule.h"
+#include "platform/engine/FramePhaseTimer.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
@@ -56,6 +57,8 @@ public:
     void RunFrames(int count, float dt);
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
+    // Where the frames' wall time went (scripts, physics, triggers), summed until reset.
+    FramePhaseTimer& phases() { return phases_; }
 
     // Objects.
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -202,6 +205,7 @@ private:
 
     EngineConfig config_;
     TimeState time_;
+    FramePhaseTimer phases_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Script*> scripts_;
     std::vector<RoutineEntry> routines_;
