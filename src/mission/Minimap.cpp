@@ -3,7 +3,6 @@
 #include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneStamp.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
@@ -98,13 +97,15 @@ void Minimap::Mark(std::string_view kind, const Vector2& at, float side) {
 }
 
 void Minimap::ListTagged() {
-    const std::uint64_t stamp = SceneStamp::Current();
-    if (stamp == listedAt_) return;
-    listedAt_ = stamp;
-    patches_ = engine().FindGameObjectsWithTag(kPatchTag);
+    const std::uint64_t creations = Object::CreationCount();
+    const std::uint64_t deletions = Object::DeletionCount();
+    if (creations == listedAtCreations_ && deletions == listedAtDeletions_) return;
+    listedAtCreations_ = creations;
+    listedAtDeletions_ = deletions;
+    patches_ = engine().FindGameObjectsWithTag(kPatchTag, true);
     stations_.clear();
     for (const char* tag : kStationTags)
-        for (SceneObject* station : engine().FindGameObjectsWithTag(tag)) stations_.push_back(station);
+        for (SceneObject* station : engine().FindGameObjectsWithTag(tag, true)) stations_.push_back(station);
 }
 
 void Minimap::LateUpdate() {
@@ -115,14 +116,16 @@ void Minimap::LateUpdate() {
     if (auto* widget = holder->GetComponent<ui::Widget>()) projection_.size = widget->ScreenRect().width;
     if (SceneObject* centre = Centre()) {
         projection_.centre = centre->transform().position();
-        // Listed before the first marker is placed: placing one may make or show an object.
+        // Listed before the first marker is placed: placing one may make an object.
         ListTagged();
         for (SceneObject* patch : patches_) {
+            if (!patch->activeInHierarchy()) continue;
             // A patch loses its work script once it has been worked.
             const char* kind = patch->GetComponent<PlowingScript>() ? "Patch" : "WorkedPatch";
             if (auto at = projection_.ToMap(patch->transform().position())) Mark(kind, *at, patchMarker);
         }
         for (SceneObject* station : stations_) {
+            if (!station->activeInHierarchy()) continue;
             if (auto at = projection_.ToMap(station->transform().position())) Mark("Station", *at, stationMarker);
         }
         if (Vector3 target; Target(target)) Mark("Target", projection_.ToMapEdge(target), stationMarker);

@@ -46,14 +46,16 @@ private:
     // The finish while it is shown, else the far end of the guide path on show.
     bool Target(Vector3& at) const;
     void Mark(std::string_view kind, const Vector2& at, float side);
-    // The patches and stations, in find order, searched again only when the scene stamp moves.
+    // The patches and stations, shown or not, in find order; searched again only after an object was made or
+    // deleted (tags are given as objects are made), so hiding and showing them costs no search.
     void ListTagged();
 
     MinimapProjection projection_;
-    // Valid while the stamp they were listed at holds.
     std::vector<SceneObject*> patches_;
     std::vector<SceneObject*> stations_;
-    std::uint64_t listedAt_ = 0;
+    // The creation and deletion counts the lists were made at; while both hold, the lists are complete and alive.
+    std::uint64_t listedAtCreations_ = 0;
+    std::uint64_t listedAtDeletions_ = 0;
     std::vector<Ref<ui::Image>> markers_;
     size_t used_ = 0;
 };

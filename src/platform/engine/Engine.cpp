@@ -136,6 +136,9 @@ void Engine::ForEachRunningScript(F&& f) {
 }
 
 void Engine::RunStarts() {
+    // Only an activation can make a script ready to start; a flag set again during the pass costs one more.
+    if (!startsPending_) return;
+    startsPending_ = false;
     // Scripts created by a Start run their own Start in this same pass.
     for (size_t i = 0; i < scripts_.size(); ++i) {
         Script* s = scripts_[i];
@@ -212,10 +215,10 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag, bool includeInactive) const {
     std::vector<SceneObject*> out;
     for (auto& o : objects_)
-        if (o && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+        if (o && (includeInactive || o->activeInHierarchy()) && o->tag == tag) out.push_back(o.get());
     return out;
 }
 
@@ -267,6 +270,7 @@ void Engine::ActivateComponent(Component& c) {
         return;
     }
     if (!c.gameObject()->activeInHierarchy() || c.beingDestroyed_ || c.gameObject()->beingDestroyed_) return;
+    startsPending_ = true;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();

@@ -72,7 +72,7 @@ public:
     // First active object with this exact name / tag; nullptr when none.
     SceneObject* Find(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_) {
@@ -219,6 +219,8 @@ private:
     std::uint64_t invokeSeq_ = 0;
     std::uint64_t fixedStepCount_ = 0;
     bool needsCompact_ = false;
+    // A component was activated since the last start pass, so a script may be ready to start.
+    bool startsPending_ = false;
 
     SceneRegistry scenes_;
     int activeScene_ = -1;

@@ -16,6 +16,7 @@ InstanceId g_nextId = 1;
 
 Object::Object() : id_(g_nextId++) {
     Live().emplace(id_, this);
+    ++creations_;
     SceneStamp::Move();
 }
 

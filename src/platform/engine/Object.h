@@ -22,10 +22,13 @@ public:
     // Moves each time any object is deleted: a handle whose target was alive at one count is still alive
     // while the count holds.
     static std::uint64_t DeletionCount() { return deletions_; }
+    // Moves each time any object is made.
+    static std::uint64_t CreationCount() { return creations_; }
 
 private:
     InstanceId id_;
     static inline std::uint64_t deletions_ = 1;
+    static inline std::uint64_t creations_ = 0;
 };
 
 } // namespace tf

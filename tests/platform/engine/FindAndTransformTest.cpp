@@ -23,6 +23,7 @@ TEST_F(EngineFind, FindAndFindWithTagSkipInactiveObjects) {
     EXPECT_EQ(engine->Find("Coin"), nullptr); // names and tags are separate
     EXPECT_EQ(engine->FindWithTag("Gem"), nullptr);
     EXPECT_EQ(engine->FindGameObjectsWithTag("Coin"), (std::vector<SceneObject*>{shown}));
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Coin", true), (std::vector<SceneObject*>{shown, hiddenCoin}));
     EXPECT_EQ(engine->FindWithTag("coin"), nullptr); // tags compare exactly
 
     parent->SetActive(true);
