@@ -22,10 +22,8 @@ constexpr float kRippleScrollSpeed = 0.05f; // repeats a second: a slow drift
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
-} // namespace
-
-std::shared_ptr<Texture2D> RippleTexture() {
-    // A sum of waves that tile across the picture: slopes in red and green, height as brightness.
+// A sum of waves that tile across the picture: slopes in red and green, height as brightness.
+std::vector<std::uint8_t> RipplePixels() {
     std::vector<std::uint8_t> rgba;
     rgba.reserve(kRippleSize * kRippleSize * 4);
     const float k = 2.f * Mathf::PI / static_cast<float>(kRippleSize);
@@ -38,6 +36,14 @@ std::shared_ptr<Texture2D> RippleTexture() {
             rgba.insert(rgba.end(),
                         {Byte(0.5f + dx * 0.08f), Byte(0.5f + dy * 0.08f), Byte(0.5f + height * 0.3f), 255});
         }
+    return rgba;
+}
+
+} // namespace
+
+std::shared_ptr<Texture2D> RippleTexture() {
+    // The same pixels every time: worked out once per process, each pond still gets a texture of its own.
+    static const std::vector<std::uint8_t> rgba = RipplePixels();
     return std::make_shared<Texture2D>(kRippleSize, kRippleSize, rgba);
 }
 
