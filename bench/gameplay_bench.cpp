@@ -57,6 +57,7 @@ void BM_GameplayLevel(benchmark::State& state) {
     options.continueButton = content::HudButtons::kContinue;
     double simulated = 0.0;
     FramePhaseTimer& phases = engine->phases();
+    phases.SetEnabled(true);
     phases.Reset();
     for (auto _ : state) {
         const LevelRunReport report = PlayLevel(*engine, options);

@@ -53,6 +53,7 @@ void BM_FrameWithWorkPatches(benchmark::State& state) {
     PlowedField field(columns, rows);
     field.engine->RunFrames(100, kStep); // under way, the first patches worked
     FramePhaseTimer& phases = field.engine->phases();
+    phases.SetEnabled(true);
     phases.Reset();
     for (auto _ : state) field.engine->Frame(kStep);
     state.counters["patches"] = columns * rows;

@@ -2,7 +2,7 @@
 
 namespace tf {
 
-FramePhase FramePhaseTimer::Switch(FramePhase phase) {
+FramePhase FramePhaseTimer::Charge(FramePhase phase) {
     const Clock::time_point now = Clock::now();
     spent_[static_cast<std::size_t>(current_)] += now - since_;
     since_ = now;
@@ -11,9 +11,16 @@ FramePhase FramePhaseTimer::Switch(FramePhase phase) {
     return left;
 }
 
+void FramePhaseTimer::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    if (enabled_) Charge(current_);
+    enabled_ = on;
+    since_ = Clock::now();
+}
+
 double FramePhaseTimer::Seconds(FramePhase phase) const {
     Clock::duration spent = spent_[static_cast<std::size_t>(phase)];
-    if (phase == current_) spent += Clock::now() - since_;
+    if (enabled_ && phase == current_) spent += Clock::now() - since_;
     return std::chrono::duration<double>(spent).count();
 }
 

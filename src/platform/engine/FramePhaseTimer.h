@@ -1,10 +1,11 @@
 #pragma once
-// FramePhaseTimer: wall time the frame loop spends in each of its phases, summed since the last Reset. One
-// steady-clock read per phase change, so it stays on in every build; benchmarks and diagnostics read it.
+// FramePhaseTimer: wall time the frame loop spends in each of its phases, summed since the last Reset. Off
+// until switched on (a benchmark or diagnostic that reports the split); while off a phase change reads no clock.
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tf {
 
@@ -32,6 +33,10 @@ public:
     Scope Track(FramePhase phase) { return Scope(*this, phase); }
     void CountFrame() { ++frames_; }
 
+    // Starts or stops charging time; frames are counted either way. Switching on starts the current stretch now.
+    void SetEnabled(bool on);
+    bool enabled() const { return enabled_; }
+
     // Seconds spent in the phase since the last Reset (the current stretch included).
     double Seconds(FramePhase phase) const;
     // Seconds inside frames, every phase but Outside.
@@ -42,12 +47,17 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     // Charges the time since the last switch to the current phase and makes phase current; returns the old one.
-    FramePhase Switch(FramePhase phase);
+    FramePhase Switch(FramePhase phase) {
+        if (!enabled_) return std::exchange(current_, phase);
+        return Charge(phase);
+    }
+    FramePhase Charge(FramePhase phase);
 
     std::array<Clock::duration, static_cast<std::size_t>(FramePhase::Count)> spent_{};
     FramePhase current_ = FramePhase::Outside;
     Clock::time_point since_ = Clock::now();
     std::uint64_t frames_ = 0;
+    bool enabled_ = false;
 };
 
 } // namespace tf

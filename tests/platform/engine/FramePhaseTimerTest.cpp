@@ -57,6 +57,7 @@ TEST(FramePhaseTimer, ChargesEachPhaseItsOwnTimeAndNothingBetweenFrames) {
     physics.other = zone;
 
     FramePhaseTimer& timer = engine.phases();
+    timer.SetEnabled(true);
     timer.Reset();
     const auto before = std::chrono::steady_clock::now();
     engine.Frame(0.02f); // one fixed step
@@ -79,6 +80,25 @@ TEST(FramePhaseTimer, ChargesEachPhaseItsOwnTimeAndNothingBetweenFrames) {
     EXPECT_EQ(timer.frames(), 0u);
     for (FramePhase phase : {FramePhase::Other, FramePhase::Scripts, FramePhase::Physics, FramePhase::Triggers})
         EXPECT_EQ(timer.Seconds(phase), 0.0);
+}
+
+TEST(FramePhaseTimer, ChargesNothingUntilSwitchedOn) {
+    Log::SetEcho(false);
+    Engine engine;
+    engine.CreateObject("Spinner")->AddComponent<SpinningScript>();
+    FramePhaseTimer& timer = engine.phases();
+    EXPECT_FALSE(timer.enabled()) << "off by default";
+    engine.Frame(0.02f);
+    EXPECT_EQ(timer.FrameSeconds(), 0.0);
+    EXPECT_EQ(timer.frames(), 1u) << "frames are counted while off";
+
+    timer.SetEnabled(true);
+    engine.Frame(0.02f);
+    EXPECT_GE(Ms(timer, FramePhase::Scripts), 2.0);
+    timer.SetEnabled(false);
+    const double charged = timer.FrameSeconds();
+    engine.Frame(0.02f);
+    EXPECT_EQ(timer.FrameSeconds(), charged) << "switched off again, it keeps what it had";
 }
 
 } // namespace
