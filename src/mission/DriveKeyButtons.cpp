@@ -17,7 +17,7 @@ void Follow(DriveButton* button, const DriveBindings& bindings, DriveAction acti
 } // namespace
 
 void DriveKeyButtons::Update() {
-    const DriveBindings bindings = DriveBindings::Current();
+    const DriveBindings& bindings = DriveBindings::Current();
     Follow(raceButton.get(), bindings, DriveAction::Accelerate);
     Follow(brakeButton.get(), bindings, DriveAction::Brake);
     Follow(leftButton.get(), bindings, DriveAction::Left);

@@ -87,9 +87,10 @@ DriveBindings DriveBindings::Load(SettingsStore& store) {
     return b;
 }
 
-DriveBindings DriveBindings::Current() {
+const DriveBindings& DriveBindings::Current() {
+    static const DriveBindings defaults = Defaults();
     Engine* engine = Engine::Current();
-    if (!engine) return Defaults();
+    if (!engine) return defaults;
     // Read several times a step: parsed again only after the store has changed.
     static std::uint64_t cachedStamp = 0;
     static DriveBindings cached;

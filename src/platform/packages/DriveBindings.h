@@ -28,8 +28,9 @@ public:
     // right trigger, left trigger, stick left, stick right, A or X.
     static DriveBindings Defaults();
     static DriveBindings Load(SettingsStore& store);
-    // The current engine's saved bindings; the defaults without an engine.
-    static DriveBindings Current();
+    // The current engine's saved bindings; the defaults without an engine. Read it at once: it is parsed again
+    // when the store changes.
+    static const DriveBindings& Current();
     void Save(SettingsStore& store) const;
     // Forgets every saved binding, so the defaults apply again.
     static void RestoreDefaults(SettingsStore& store);

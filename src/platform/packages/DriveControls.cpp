@@ -23,7 +23,7 @@ bool DriveControls::IsPressed(DriveAction action) const {
 }
 
 bool DriveControls::KeyPressed(DriveAction action) {
-    const DriveBindings bindings = DriveBindings::Current();
+    const DriveBindings& bindings = DriveBindings::Current();
     const GamepadState* pad = GamepadModule::Current();
     return (pad && bindings.PadHeld(action, *pad)) || bindings.KeyHeld(action);
 }
