@@ -65,10 +65,16 @@ void Engine::MakeCurrent() {
 void Engine::SetStore(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
 
 void Engine::SortModules() {
-    moduleOrder_.clear();
-    for (auto& m : modules_) moduleOrder_.push_back(m.get());
-    std::stable_sort(moduleOrder_.begin(), moduleOrder_.end(),
+    auto order = std::make_shared<std::vector<EngineModule*>>();
+    for (auto& m : modules_) order->push_back(m.get());
+    std::stable_sort(order->begin(), order->end(),
                      [](EngineModule* a, EngineModule* b) { return a->Order() < b->Order(); });
+    moduleOrder_ = std::move(order);
+}
+
+std::size_t Engine::NextModuleSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,9 +125,9 @@ void Engine::RunFrames(int count, float dt) {
 
 template <class F>
 void Engine::ForEachModule(F&& f) {
-    // A snapshot: a hook may add a module (services are created on first use).
-    std::vector<EngineModule*> order = moduleOrder_;
-    for (EngineModule* m : order) f(*m);
+    // The order as the pass began: a hook may add a module (services are created on first use).
+    const std::shared_ptr<const std::vector<EngineModule*>> order = moduleOrder_;
+    for (EngineModule* m : *order) f(*m);
 }
 
 template <class F>

@@ -13,8 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace tf {
@@ -125,15 +123,17 @@ public:
     T& AddModule(Args&&... args) {
         auto m = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *m;
-        modulesByType_[std::type_index(typeid(T))] = m.get();
+        const std::size_t slot = ModuleSlot<T>();
+        if (slot >= modulesBySlot_.size()) modulesBySlot_.resize(slot + 1, nullptr);
+        modulesBySlot_[slot] = m.get();
         modules_.push_back(std::move(m));
         SortModules();
         return ref;
     }
     template <class T>
     T* GetModule() const {
-        auto it = modulesByType_.find(std::type_index(typeid(T)));
-        return it == modulesByType_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = ModuleSlot<T>();
+        return slot < modulesBySlot_.size() ? static_cast<T*>(modulesBySlot_[slot]) : nullptr;
     }
 
     // Saved settings of this engine.
@@ -201,6 +201,13 @@ private:
     void ApplySceneChanges();
     void SwitchScene(int buildIndex);
     void SortModules();
+    // A number of its own for each module type, the same in every engine: its place in modulesBySlot_.
+    static std::size_t NextModuleSlot();
+    template <class T>
+    static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
     double Now() const { return time_.inFixedStep ? time_.fixedTime : time_.time; }
 
     EngineConfig config_;
@@ -230,8 +237,9 @@ private:
     int asyncSteps_ = 0;
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    std::vector<EngineModule*> moduleOrder_;
-    std::unordered_map<std::type_index, EngineModule*> modulesByType_;
+    // Made anew when a module is added, so a pass keeps the order it started with.
+    std::shared_ptr<const std::vector<EngineModule*>> moduleOrder_ = std::make_shared<std::vector<EngineModule*>>();
+    std::vector<EngineModule*> modulesBySlot_;
     std::unique_ptr<SettingsStore> store_;
 };
 
