@@ -116,7 +116,7 @@ Autopilot::Plan Autopilot::Decide(const MissionView& view, const SceneObject& bo
         break;
     case AutopilotGoal::Complete: break;
     }
-    if (auto tool = view.ToolOn(body); tool && !view.Targets(*tool).empty()) return {PlanKind::Coverage, 0, false};
+    if (auto tool = view.ToolOn(body); tool && view.HasTargets(*tool)) return {PlanKind::Coverage, 0, false};
     const std::optional<GuidePath> path = view.ActivePath();
     if (SceneObject* finish = view.ShownFinish()) {
         const bool pathLeadsThere = path && !path->points.empty() &&

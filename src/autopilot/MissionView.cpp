@@ -102,6 +102,11 @@ std::vector<Vector3> MissionView::Targets(const WorkTool& tool) const {
     return targets;
 }
 
+bool MissionView::HasTargets(const WorkTool& tool) const {
+    if (tool.bushes) return engine_.FindWithTag("Bushes") != nullptr;
+    return !PlowingScript::Done && engine_.FindObjectOfType<PlowingScript>() != nullptr;
+}
+
 SceneObject* MissionView::Nearest(std::string_view tag, const Vector3& from) const {
     SceneObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();

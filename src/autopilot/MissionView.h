@@ -50,6 +50,8 @@ public:
     std::optional<WorkTool> ToolOn(const SceneObject& vehicle) const;
     // Positions of what the tool has still to work (empty once the field's work is done).
     std::vector<Vector3> Targets(const WorkTool& tool) const;
+    // Targets is not empty (without listing them).
+    bool HasTargets(const WorkTool& tool) const;
     // The nearest shown object with the tag, nullptr when there is none.
     SceneObject* Nearest(std::string_view tag, const Vector3& from) const;
     // The vehicle carries a load that can fall off.
