@@ -132,13 +132,42 @@ void Engine::ForEachModule(F&& f) {
 
 template <class F>
 void Engine::ForEachRunningScript(F&& f) {
-    // Scripts added during the pass are not started yet and wait for the next frame.
-    const size_t n = scripts_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Script* s = scripts_[i];
+    // Scripts added during the pass are not started yet and wait for the next frame. A script switched on
+    // during the pass runs in it if it comes later in engine order, as when every script is walked.
+    size_t i = 0;
+    while (i < runList_.size()) {
+        Script* s = runList_[i].script;
         // The script's own flags first (enabled() is final here), the object's activation last.
-        if (s && s->started_ && s->enabled() && s->gameObject()->activeInHierarchy()) f(*s);
+        if (s && s->started_ && s->enabled() && s->gameObject()->activeInHierarchy()) {
+            const std::uint64_t version = runListVersion_;
+            const size_t index = runList_[i].index;
+            f(*s);
+            if (version != runListVersion_) {
+                i = static_cast<size_t>(
+                    std::upper_bound(runList_.begin(), runList_.end(), index,
+                                     [](size_t at, const RunEntry& e) { return at < e.index; }) -
+                    runList_.begin());
+                continue;
+            }
+        }
+        ++i;
     }
+}
+
+void Engine::ListRunning(Script& s) {
+    if (s.inRunList_) return;
+    s.inRunList_ = true;
+    const auto at = std::upper_bound(runList_.begin(), runList_.end(), s.engineIndex_,
+                                     [](size_t index, const RunEntry& e) { return index < e.index; });
+    runList_.insert(at, RunEntry{s.engineIndex_, &s});
+    ++runListVersion_;
+}
+
+void Engine::UnlistRunning(const Script& s) {
+    if (!s.inRunList_) return;
+    const auto at = std::lower_bound(runList_.begin(), runList_.end(), s.engineIndex_,
+                                     [](const RunEntry& e, size_t index) { return e.index < index; });
+    if (at != runList_.end() && at->script == &s) at->script = nullptr;
 }
 
 void Engine::RunStarts() {
@@ -245,6 +274,7 @@ void Engine::OnComponentAdded(Component& c) {
     if (auto* s = dynamic_cast<Script*>(&c)) {
         s->engineIndex_ = scripts_.size();
         scripts_.push_back(s);
+        ListRunning(*s);
     }
     if (!c.gameObject()->activeInHierarchy()) return;
     if (batchDepth_ > 0) {
@@ -277,6 +307,7 @@ void Engine::ActivateComponent(Component& c) {
     }
     if (!c.gameObject()->activeInHierarchy() || c.beingDestroyed_ || c.gameObject()->beingDestroyed_) return;
     startsPending_ = true;
+    if (auto* s = dynamic_cast<Script*>(&c)) ListRunning(*s);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -332,6 +363,7 @@ void Engine::DestroyNow(Object* target) {
     if (auto* s = dynamic_cast<Script*>(c)) {
         StopRoutinesOf(*s);
         CancelInvokes(*s, nullptr);
+        UnlistRunning(*s);
         scripts_[s->engineIndex_] = nullptr;
         needsCompact_ = true;
     }
@@ -360,6 +392,7 @@ void Engine::DestroyTree(SceneObject& root) {
             if (auto* s = dynamic_cast<Script*>(&c)) {
                 StopRoutinesOf(*s);
                 CancelInvokes(*s, nullptr);
+                UnlistRunning(*s);
                 scripts_[s->engineIndex_] = nullptr;
             }
         }
@@ -377,12 +410,19 @@ void Engine::DestroyTree(SceneObject& root) {
 void Engine::Compact() {
     ReleaseStoppedRoutines();
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
+    // Scripts switched off leave the pass list; switching them on again lists them again.
+    std::erase_if(runList_, [](const RunEntry& e) {
+        if (e.script && e.script->enableCalled_) return false;
+        if (e.script) e.script->inRunList_ = false;
+        return true;
+    });
     if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase_if(objects_, [](auto& o) { return o == nullptr; });
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     std::erase(scripts_, nullptr);
     for (size_t i = 0; i < scripts_.size(); ++i) scripts_[i]->engineIndex_ = i;
+    for (RunEntry& e : runList_) e.index = e.script->engineIndex_;
 }
 
 // ---------------------------------------------------------------------------------------------

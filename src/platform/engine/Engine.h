@@ -184,6 +184,10 @@ private:
     void EndBatch();
     void OnComponentAdded(Component& c);
     void ActivateComponent(Component& c);
+    // Lists the script for the per-frame passes (in engine order) unless it is already listed.
+    void ListRunning(Script& s);
+    // Takes a destroyed script off the pass list.
+    void UnlistRunning(const Script& s);
     void DeactivateComponent(Component& c);
     void RunStarts();
     void RunFixedSteps();
@@ -215,6 +219,16 @@ private:
     FramePhaseTimer phases_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Script*> scripts_;
+    // The scripts that may run in a pass, by engine index: every script that is enabled on an active object, and
+    // some that were switched off since (they are dropped at the frame's end). Only activation can make a script
+    // run, and activation lists it. Destroyed scripts leave a null with their index until the frame's end.
+    struct RunEntry {
+        size_t index;
+        Script* script;
+    };
+    std::vector<RunEntry> runList_;
+    // Moves whenever a script is listed, so a pass knows to find its place again.
+    std::uint64_t runListVersion_ = 0;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<PendingDestroy> destroys_;

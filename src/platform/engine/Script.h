@@ -68,6 +68,7 @@ private:
     bool IsInvokingKey(const std::string& key) const;
 
     bool started_ = false;
+    bool inRunList_ = false; // listed among the scripts the per-frame passes look at
     size_t engineIndex_ = 0;
     int routineCount_ = 0;
 };
