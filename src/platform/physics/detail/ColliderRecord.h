@@ -7,7 +7,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -43,8 +43,9 @@ struct ColliderRecord {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    // The Transform's world stamp when the pose above was last found current; while it holds, the pose is.
-    std::uint64_t stamp = 0;
+    // Places in the world's record list and, while it has its own object, in its watched poses.
+    std::size_t slot = 0;
+    std::size_t watch = 0;
     // For a compound child on a descendant object: the local poses up to the body's object.
     std::vector<LocalPose> chain;
     bool warnedStatic = false;

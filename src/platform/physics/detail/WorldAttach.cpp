@@ -80,7 +80,7 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& c : colliders)
-        if (c->object) world.removeCollisionObject(c->object.get());
+        if (c->object) Leave(*c);
     for (auto& b : bodies)
         if (b->inWorld) world.removeRigidBody(b->body.get());
 }
@@ -92,6 +92,7 @@ ColliderRecord& PhysicsWorld::Impl::Add(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->id = collider.GetInstanceID();
+    record->slot = colliders.size();
     ColliderRecord& r = *record;
     colliders.push_back(std::move(record));
     queued.push_back(&r);
@@ -102,7 +103,12 @@ void PhysicsWorld::Impl::Remove(ColliderRecord& record) {
     Detach(record);
     std::erase(queued, &record);
     DropPairsOf(record.id);
-    std::erase_if(colliders, [&](const auto& c) { return c.get() == &record; });
+    const std::size_t slot = record.slot;
+    if (slot + 1 != colliders.size()) {
+        std::swap(colliders[slot], colliders.back());
+        colliders[slot]->slot = slot;
+    }
+    colliders.pop_back();
 }
 
 void PhysicsWorld::Impl::Requeue(ColliderRecord& record) {
@@ -116,8 +122,7 @@ void PhysicsWorld::Impl::Requeue(ColliderRecord& record) {
 void PhysicsWorld::Impl::Detach(ColliderRecord& record) {
     BodyRecord* body = std::exchange(record.body, nullptr);
     if (record.object) {
-        world.removeCollisionObject(record.object.get());
-        record.object.reset();
+        Leave(record);
         if (body) std::erase(body->followers, &record);
     } else if (body) {
         std::erase(body->children, &record);
@@ -182,8 +187,44 @@ void PhysicsWorld::Impl::Place(ColliderRecord& r, std::vector<BodyRecord*>& grow
     detail::TagObject(*object, detail::ObjectKind::Collider, &r, flags);
     // Not refreshed by the world each step: its box moves when we move it.
     object->setActivationState(ISLAND_SLEEPING);
-    world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    Enter(r, std::move(object));
+}
+
+void PhysicsWorld::Impl::Enter(ColliderRecord& r, std::unique_ptr<btCollisionObject> object) {
+    btCollisionObject& o = *object;
+    if (detail::FlagsOf(&o) & detail::kTriggerFlag) {
+        // A trigger only needs its broadphase box: kept out of the world's object list, it costs nothing in the
+        // world's passes over every object each step (boxes, islands), however many a field holds.
+        btVector3 lo, hi;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+        o.setBroadphaseHandle(broadphase.createProxy(lo, hi, o.getCollisionShape()->getShapeType(), &o,
+                                                     btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter,
+                                                     &dispatcher));
+    } else {
+        world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    }
     r.object = std::move(object);
+    r.watch = watched.size();
+    watched.push_back({&r.collider->transform(), 0, &r});
+}
+
+void PhysicsWorld::Impl::Leave(ColliderRecord& r) {
+    btCollisionObject& o = *r.object;
+    if (detail::FlagsOf(&o) & detail::kTriggerFlag) {
+        btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+        broadphase.destroyProxy(proxy, &dispatcher);
+        o.setBroadphaseHandle(nullptr);
+    } else {
+        world.removeCollisionObject(&o);
+    }
+    r.object.reset();
+    const std::size_t at = r.watch;
+    if (at + 1 != watched.size()) {
+        watched[at] = watched.back();
+        watched[at].record->watch = at;
+    }
+    watched.pop_back();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/physics/detail/ColliderPair.h"
 #include "platform/physics/detail/ColliderRecord.h"
 #include "platform/physics/detail/CollisionRules.h"
+#include "platform/physics/detail/PoseWatch.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -55,7 +56,10 @@ struct PhysicsWorld::Impl {
     btRigidBody fixedBody{0.f, nullptr, nullptr};
 
     std::vector<std::unique_ptr<detail::BodyRecord>> bodies;
+    // Every record, in no particular order (removal swaps the last one in).
     std::vector<std::unique_ptr<detail::ColliderRecord>> colliders;
+    // The records with an object of their own, kept together so the per-step move check stays cheap.
+    std::vector<detail::PoseWatch> watched;
     std::vector<detail::ColliderRecord*> queued;
     // Pairs overlapping (triggers) or touching (contacts) after the last step, sorted.
     std::vector<detail::ColliderPair> triggerPairs;
@@ -66,6 +70,9 @@ struct PhysicsWorld::Impl {
 
 private:
     void Place(detail::ColliderRecord& record, std::vector<detail::BodyRecord*>& grown);
+    // A collider's own object joins or leaves the simulation.
+    void Enter(detail::ColliderRecord& record, std::unique_ptr<btCollisionObject> object);
+    void Leave(detail::ColliderRecord& record);
     // Takes the collider out of the simulation; a body it was part of is rebuilt without it.
     void Detach(detail::ColliderRecord& record);
     void DropPairsOf(InstanceId collider);

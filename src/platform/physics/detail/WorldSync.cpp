@@ -18,8 +18,8 @@ void PhysicsWorld::Impl::BeforeStep(float dt) {
     }
     Flush();
     std::vector<ColliderRecord*> rescaled;
-    for (auto& c : colliders)
-        if (c->object) SyncStandalone(*c, rescaled);
+    for (detail::PoseWatch& w : watched)
+        if (w.transform->worldStamp() != w.stamp) SyncStandalone(*w.record, rescaled);
     for (ColliderRecord* c : rescaled) Requeue(*c);
     Flush();
     for (auto& b : bodies) SyncBody(*b, dt);
@@ -41,15 +41,16 @@ void PhysicsWorld::Impl::AfterStep() {
 }
 
 void PhysicsWorld::Impl::SyncStandalone(ColliderRecord& r, std::vector<ColliderRecord*>& rescaled) {
-    const Transform& t = r.collider->transform();
+    detail::PoseWatch& w = watched[r.watch];
+    const Transform& t = *w.transform;
     const std::uint64_t stamp = t.worldStamp();
-    if (stamp == r.stamp) return;
+    if (stamp == w.stamp) return;
     const Vector3 scale = t.lossyScale();
     if (!Same(scale, r.scale)) {
         rescaled.push_back(&r);
         return;
     }
-    r.stamp = stamp;
+    w.stamp = stamp;
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     if (Same(position, r.position) && Same(rotation, r.rotation)) return;
