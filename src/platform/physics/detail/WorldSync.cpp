@@ -35,9 +35,10 @@ void PhysicsWorld::Impl::AfterStep() {
     }
     for (ColliderRecord* c : rescaled) Requeue(*c);
     Flush();
-    // Pairs for the poses just written, so trigger messages describe the end of this step.
+    // Boxes for the poses just written, so trigger messages describe the end of this step. Moving a box adds
+    // its new pairs at once; the broadphase's own pass (aging, tree upkeep, dropping stale pairs) stays
+    // once a step, inside the step.
     world.updateAabbs();
-    broadphase.calculateOverlappingPairs(&dispatcher);
 }
 
 void PhysicsWorld::Impl::SyncStandalone(ColliderRecord& r, std::vector<ColliderRecord*>& rescaled) {
