@@ -52,7 +52,7 @@ void Autopilot::OnDisable() {
 }
 
 void Autopilot::Update() {
-    MissionView view(engine());
+    MissionView view(engine(), &kept_);
     if (view.Outcome() != RunOutcome::Running) {
         if (DriveControls* controls = controls_.get()) Apply(*controls, {});
         return;

@@ -53,6 +53,7 @@ private:
     // The plan the mission calls for now.
     Plan Decide(const MissionView& view, const SceneObject& body) const;
     void Replan(const MissionView& view, const Plan& plan, const SceneObject& body);
+    MissionView::KeptSearches kept_;
     DriveCommand DriveWheels(VehicleController& vehicle);
     DriveCommand DriveRobot(FlyingCharacter& robot);
     // Backs off when the vehicle has not moved for a while although it is asked to.

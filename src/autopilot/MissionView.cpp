@@ -103,8 +103,9 @@ std::vector<Vector3> MissionView::Targets(const WorkTool& tool) const {
 }
 
 bool MissionView::HasTargets(const WorkTool& tool) const {
-    if (tool.bushes) return engine_.FindWithTag("Bushes") != nullptr;
-    return !PlowingScript::Done && engine_.FindObjectOfType<PlowingScript>() != nullptr;
+    if (tool.bushes) return (kept_ ? kept_->bush.Get(engine_) : engine_.FindWithTag("Bushes")) != nullptr;
+    if (PlowingScript::Done) return false;
+    return (kept_ ? kept_->patch.Get(engine_) : engine_.FindObjectOfType<PlowingScript>()) != nullptr;
 }
 
 SceneObject* MissionView::Nearest(std::string_view tag, const Vector3& from) const {

@@ -3,6 +3,9 @@
 // path on show, the finish flag, the machine the vehicle carries and the patches still to work, the zones
 // to drive into, and which ending the HUD shows.
 #include "autopilot/FieldCoverage.h"
+#include "mission/PlowingScript.h"
+#include "platform/engine/KeptFind.h"
+#include "platform/engine/KeptTagFind.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Vector3.h"
 
@@ -33,7 +36,13 @@ struct WorkTool {
 
 class MissionView {
 public:
-    explicit MissionView(Engine& engine) : engine_(engine) {}
+    // Searches a reader keeps from one look to the next, made again only after the scene changed.
+    struct KeptSearches {
+        KeptFind<PlowingScript> patch;
+        KeptTagFind bush{"Bushes"};
+    };
+
+    explicit MissionView(Engine& engine, KeptSearches* kept = nullptr) : engine_(engine), kept_(kept) {}
 
     RunOutcome Outcome() const;
     // The failure statement on the level fail panel.
@@ -59,6 +68,7 @@ public:
 
 private:
     Engine& engine_;
+    KeptSearches* kept_;
 };
 
 } // namespace tf
