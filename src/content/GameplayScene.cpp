@@ -4,7 +4,6 @@
 #include "content/HudPrefabs.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTable.h"
-#include "content/MinimapPrefab.h"
 #include "content/NitroBoostPrefab.h"
 #include "content/PrefabKit.h"
 #include "content/RobotFlightButton.h"
@@ -73,10 +72,8 @@ Level OneStepChain(SceneObject* marker) {
 void BuildGameplayScene(Engine& engine) {
     PrefabKit kit(engine);
     const GameplayHud hud = MakeGameplayHud(engine);
-    MakeMinimap(hud.canvas);
     // Switching to another window mid-drive opens the pause menu.
-    if (Transform* pause = hud.flyButton->transform().parent()->Find(HudButtons::kPause))
-        pause->gameObject()->AddComponent<FocusPause>();
+    hud.pauseButton->AddComponent<FocusPause>();
 
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);

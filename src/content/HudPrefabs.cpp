@@ -2,6 +2,7 @@
 
 #include "ads/Adscaller_Qor.h"
 #include "content/AdPrefabs.h"
+#include "content/MinimapPrefab.h"
 #include "content/SynthSounds.h"
 #include "content/WidgetPrefabs.h"
 #include "mission/DriveKeyButtons.h"
@@ -10,6 +11,7 @@
 #include "mission/LevelCompleteScript.h"
 #include "mission/MoneyCounterAdd.h"
 #include "mission/NOS_Filled.h"
+#include "mission/Speedometer.h"
 #include "mission/SteeringScheme.h"
 #include "mission/UIManagerObject.h"
 #include "platform/audio/AudioSource.h"
@@ -29,6 +31,7 @@ constexpr Color kWashFill{0.3f, 0.7f, 0.95f, 1.f};
 constexpr Color kDriveButton{1.f, 1.f, 1.f, 0.35f};
 constexpr Color kWheelKnob{1.f, 1.f, 1.f, 0.8f};
 constexpr ui::Rect kDialog{340.f, 170.f, 600.f, 380.f};
+constexpr ui::Rect kCorner{1050.f, 20.f, 210.f, 224.f};
 constexpr float kCountRate = 0.05f; // seconds between steps of the coin count-up
 
 ui::Image* FilledBar(SceneObject* parent, std::string name, const ui::Rect& rect, const Color& color, bool shown) {
@@ -70,6 +73,30 @@ void BuildSteering(SceneObject* controls, DriveControls* drive) {
     controls->AddComponent<SteeringScheme>();
 }
 
+// The pause and reset buttons, the coin counter and the map share one frame in the top-right corner: the
+// interface scale grows the frame as a whole, so its parts never slide over one another, and the frame is
+// small enough to stay clear of the bars in the middle and the nitro control below at any scale.
+void BuildCorner(GameplayHud& hud, SceneObject* controls, UIManagerObject* manager) {
+    SceneObject* corner = MakePanel(controls, "TopRightCorner", kCorner, Color::clear());
+    corner->GetComponent<ui::Image>()->raycastTarget = false;
+    hud.pauseButton = MakeButton(corner, HudButtons::kPause, "II", {0.f, 0.f, 48.f, 48.f})->gameObject();
+    hud.pauseButton->GetComponent<ui::Button>()->onClick.AddListener(manager, &UIManagerObject::ShowPauseMenu);
+    hud.resetButton = MakeButton(corner, "ResetButton", "Reset", {56.f, 0.f, 72.f, 48.f})->gameObject();
+    hud.coinCounter = MakePanel(corner, "CoinCounter", {136.f, 0.f, 74.f, 48.f}, kBarBack);
+    MakeLabel(hud.coinCounter, "CoinCount", "0", {0.f, 0.f, 74.f, 48.f}, 28);
+    constexpr float kMapSide = kCorner.height - 56.f;
+    hud.minimap = MakeMinimap(hud.canvas, corner, {kCorner.width - kMapSide, 56.f, kMapSide, kMapSide});
+}
+
+// Bottom centre, clear of the arrows, the brake and the tilt hint at any interface scale.
+void BuildSpeedometer(SceneObject* controls) {
+    SceneObject* panel = MakePanel(controls, "Speedometer", {560.f, 540.f, 160.f, 70.f}, kBarBack);
+    panel->GetComponent<ui::Image>()->raycastTarget = false;
+    auto* speedometer = panel->AddComponent<Speedometer>();
+    speedometer->readout = MakeLabel(panel, "SpeedText", "0 km/h", {0.f, 0.f, 160.f, 54.f}, 34);
+    speedometer->bar = FilledBar(panel, "SpeedBar", {10.f, 54.f, 140.f, 8.f}, kWorkFill, true);
+}
+
 void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* controls = hud.canvas->CreateChild("DriveControls");
     DriveButtonAt(controls, "LeftButton", "<", {40.f, 560.f, 130.f, 130.f}, DriveAction::Left);
@@ -90,9 +117,8 @@ void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
         }
     }
     BuildSteering(controls, drive);
-    MakeButton(controls, HudButtons::kPause, "II", {1180.f, 90.f, 80.f, 60.f})
-        ->onClick.AddListener(manager, &UIManagerObject::ShowPauseMenu);
-    hud.resetButton = MakeButton(controls, "ResetButton", "Reset", {1160.f, 160.f, 100.f, 50.f})->gameObject();
+    BuildCorner(hud, controls, manager);
+    BuildSpeedometer(controls);
     hud.flyButton = MakeButton(controls, HudButtons::kFly, "Fly", {950.f, 440.f, 140.f, 110.f})->gameObject();
 
     SceneObject* nitro = MakePanel(controls, "NitroBar", {1120.f, 370.f, 120.f, 20.f}, kBarBack);
@@ -107,8 +133,6 @@ void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
     hud.timer = MakeLabel(hud.canvas, "TimerText", "0:00", {560.f, 15.f, 160.f, 50.f}, 36);
     hud.timeUp = MakeLabel(hud.canvas, "TimeUpText", "", {440.f, 65.f, 400.f, 40.f}, 26);
     hud.timeUp->gameObject()->SetActive(false);
-    hud.coinCounter = MakePanel(hud.canvas, "CoinCounter", {1080.f, 20.f, 180.f, 50.f}, kBarBack);
-    MakeLabel(hud.coinCounter, "CoinCount", "0", {0.f, 0.f, 180.f, 50.f}, 30);
 
     SceneObject* work = MakePanel(hud.canvas, "WorkBar", {440.f, 110.f, 400.f, 30.f}, kBarBack, false);
     manager->WorkingFillerObject = work;

@@ -1,9 +1,10 @@
 #pragma once
 // HUD prefabs: the gameplay canvas with the statement panel, the driving controls, the guide and timer,
-// the work, fuel, washing and nitro bars, the fades, the pause menu, the rate offer and the three endings,
-// every button bound to the HUD's operations.
+// the work, fuel, washing and nitro bars, the speedometer, the minimap, the fades, the pause menu, the rate
+// offer and the three endings, every button bound to the HUD's operations.
 namespace tf {
 class Engine;
+class Minimap;
 class SceneObject;
 class UIManagerObject;
 namespace ui {
@@ -33,12 +34,14 @@ struct GameplayHud {
     SceneObject* canvas = nullptr;
     ui::Text* guiding = nullptr;       // the guide text
     SceneObject* objectiveBox = nullptr; // its child 0's child 0 carries a copy of the guide text
-    SceneObject* coinCounter = nullptr;  // child 0 carries the count
+    SceneObject* coinCounter = nullptr;  // child 0 carries the count; shown with the drive controls
     ui::Text* timer = nullptr;
     ui::Text* timeUp = nullptr;        // the late notice, hidden
     ui::Image* chainFade = nullptr;    // the objective chain's fade
     ui::Text* checkpoint = nullptr;    // its parent is the highlight
+    SceneObject* pauseButton = nullptr;
     SceneObject* resetButton = nullptr; // puts the vehicle back on its wheels
+    Minimap* minimap = nullptr;         // its panel sits in the top-right corner with the drive controls
     SceneObject* flyButton = nullptr;
 };
 

@@ -8,16 +8,13 @@
 namespace tf::content {
 namespace {
 
-constexpr float kSide = 200.f;
-constexpr float kMargin = 20.f;
-constexpr float kCanvasWidth = 1280.f;
 constexpr Color kMapGround{0.12f, 0.3f, 0.12f, 0.7f};
 
 } // namespace
 
-Minimap* MakeMinimap(SceneObject* canvas) {
-    SceneObject* holder = canvas->CreateChild("MinimapHolder");
-    SceneObject* panel = MakePanel(holder, "MinimapPanel", {kCanvasWidth - kSide - kMargin, kMargin, kSide, kSide}, kMapGround);
+Minimap* MakeMinimap(SceneObject* holderParent, SceneObject* panelParent, const ui::Rect& rect) {
+    SceneObject* holder = holderParent->CreateChild("MinimapHolder");
+    SceneObject* panel = MakePanel(panelParent, "MinimapPanel", rect, kMapGround);
     panel->GetComponent<ui::Image>()->raycastTarget = false;
     auto* map = holder->AddComponent<Minimap>();
     map->panel = panel;

@@ -1,5 +1,7 @@
 #pragma once
-// Minimap prefab: the HUD's map square in the top-right corner with its Minimap script.
+// Minimap prefab: the HUD's map square with its Minimap script.
+#include "platform/ui/Rect.h"
+
 namespace tf {
 class Minimap;
 class SceneObject;
@@ -7,8 +9,8 @@ class SceneObject;
 
 namespace tf::content {
 
-// Under the gameplay canvas: "MinimapHolder" (always active, carries the Minimap, which M toggles) and its
-// "MinimapPanel", a 200 x 200 square 20 pixels from the canvas's top-right corner.
-Minimap* MakeMinimap(SceneObject* canvas);
+// "MinimapHolder" under holderParent (keep it always active: it carries the Minimap, which M toggles) and its
+// "MinimapPanel" at rect under panelParent, a square that takes no pointer hits.
+Minimap* MakeMinimap(SceneObject* holderParent, SceneObject* panelParent, const ui::Rect& rect);
 
 } // namespace tf::content

@@ -35,7 +35,7 @@ Color ColorOf(std::string_view kind) {
 
 } // namespace
 
-bool Minimap::shown() const { return Shown(panel); }
+bool Minimap::shown() const { return panel && panel->activeSelf(); }
 
 void Minimap::SetShown(bool shown) {
     if (SceneObject* p = panel.get()) p->SetActive(shown);
@@ -113,7 +113,8 @@ void Minimap::LateUpdate() {
     if (!holder || !holder->activeInHierarchy()) return;
     used_ = 0;
     projection_.radius = radius;
-    if (auto* widget = holder->GetComponent<ui::Widget>()) projection_.size = widget->ScreenRect().width;
+    // Markers are laid out in the panel's own units; the interface scale then grows them with it.
+    if (auto* widget = holder->GetComponent<ui::Widget>()) projection_.size = widget->LayoutRect().width;
     if (SceneObject* centre = Centre()) {
         projection_.centre = centre->transform().position();
         // Listed before the first marker is placed: placing one may make an object.

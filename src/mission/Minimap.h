@@ -20,7 +20,8 @@ class Image;
 // hidden. Whether the map is shown is kept in the settings store ("hud.minimap").
 class Minimap : public Script {
 public:
-    // The map square; hidden with the map. Its widget's width is the map's size in canvas pixels.
+    // The map square; hidden with the map (and with whatever holds it). Its widget's width is the map's size in
+    // layout pixels.
     Ref<SceneObject> panel;
     // The vehicle at the centre; the guide's selected vehicle, else the object tagged "Player", when empty.
     Ref<SceneObject> vehicle;
@@ -31,6 +32,7 @@ public:
     float stationMarker = 12.f;
     float vehicleMarker = 12.f;
 
+    // The player's choice: M toggles it even while the HUD holding the panel is hidden.
     bool shown() const;
     void SetShown(bool shown);
     // Where the map's last update put its centre.

@@ -6,6 +6,7 @@
 #include "content/MinimapPrefab.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
+#include "platform/render/Screen.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 
@@ -51,7 +52,10 @@ protected:
         o->transform().SetPosition(at);
         return o;
     }
-    tf::Minimap* Make() { return content::MakeMinimap(engine->CreateObject("Canvas")); }
+    tf::Minimap* Make() {
+        SceneObject* canvas = engine->CreateObject("Canvas");
+        return content::MakeMinimap(canvas, canvas, {1060.f, 20.f, 200.f, 200.f});
+    }
     // The centres of the shown markers of a kind, in map pixels.
     std::vector<Vector2> Markers(tf::Minimap* map, const std::string& kind) {
         std::vector<Vector2> found;
@@ -150,6 +154,23 @@ TEST_F(Minimap, FollowsPatchesAndStationsMadeHiddenShownOrDestroyedAfterItsFirst
     Put("PatchSouth", "Patch", {0.f, 0.f, -30.f});
     Step();
     EXPECT_EQ(Markers(map, "WorkedPatch").size(), 2u);
+}
+
+TEST_F(Minimap, MarkersKeepTheirPlaceOnTheMapAtEveryInterfaceScale) {
+    Put("Tractor", "Player", {});
+    Put("PatchEast", "Patch", {30.f, 0.f, 0.f});
+    tf::Minimap* map = Make();
+    struct ScaleBack {
+        ~ScaleBack() { Screen::SetUiScale(1.f); }
+    } back;
+    for (float scale : {0.75f, 1.f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        Screen::SetUiScale(scale);
+        Step();
+        const float side = map->panel->GetComponent<ui::Image>()->ScreenRect().width;
+        ExpectAt(Markers(map, "Vehicle"), {side * 0.5f, side * 0.5f});
+        ExpectAt(Markers(map, "WorkedPatch"), {side * 0.75f, side * 0.5f});
+    }
 }
 
 TEST_F(Minimap, MTogglesTheMapAndANewMapStartsAsTheLastWasLeft) {
