@@ -152,6 +152,35 @@ const std::vector<TriggerCase> kCases = {
          s.StepOnce();
      },
      {"1: Zone enter Ball", "1: Ball enter Zone", "2: Zone stay Ball", "2: Ball stay Zone"}},
+    {"a zone left after another one was removed still follows its moves",
+     [](TriggerScene& s) {
+         SceneObject* a = s.RecordedZone("A", {10, 0, 0});
+         s.RecordedZone("B", {20, 0, 0});
+         SceneObject* c = s.RecordedZone("C", {30, 0, 0});
+         s.Ball("Ball", {0, 0, 0});
+         s.StepOnce();
+         s.engine->Destroy(a);
+         s.StepOnce();
+         s.RecordedZone("D", {40, 0, 0});
+         c->transform().SetPosition({0.5f, 0, 0});
+         s.StepOnce();
+         c->transform().SetPosition({30, 0, 0});
+         s.StepOnce();
+     },
+     {"3: C enter Ball", "3: Ball enter C", "4: C exit Ball", "4: Ball exit C"}},
+    {"a zone made solid and then a trigger again around a body",
+     [](TriggerScene& s) {
+         SceneObject* zone = s.RecordedZone("Zone", {0, 0, 0});
+         s.Ball("Ball", {0, 0, 0});
+         s.StepOnce();
+         zone->GetComponent<BoxCollider>()->SetTrigger(false);
+         s.StepOnce();
+         s.StepOnce();
+         zone->GetComponent<BoxCollider>()->SetTrigger(true);
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone", "2: Zone exit Ball", "2: Ball exit Zone", "4: Zone enter Ball",
+      "4: Ball enter Zone"}},
     {"two static colliders never message each other",
      [](TriggerScene& s) {
          s.RecordedZone("Zone", {0, 0, 0});
