@@ -1,5 +1,6 @@
-// The gameplay scene headless: how long building it for a level takes, and how fast the autopilot plays each
-// level through, with where its frames' time goes.
+// The gameplay scene headless: how long building it for a level takes, how fast the autopilot plays each
+// level through, with where its frames' time goes, and the cost of one mid-level frame.
+#include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
 #include "content/GameScenes.h"
 #include "content/GameStatics.h"
@@ -22,6 +23,8 @@ using namespace tf;
 
 constexpr float kStep = 0.02f;
 constexpr int kGameplayScene = 2;
+// Frames played before single frames are timed: past the level's opening shot, into the work.
+constexpr int kWarmFrames = 400;
 
 std::unique_ptr<Engine> GameEngine() {
     Log::SetEcho(false);
@@ -73,5 +76,35 @@ void BM_GameplayLevel(benchmark::State& state) {
     state.counters["frame_ms"] = perFrameMs(phases.FrameSeconds());
 }
 BENCHMARK(BM_GameplayLevel)->DenseRange(1, 30)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Loads the level with the autopilot driving and plays the warm-up frames.
+Ref<Autopilot> StartLevel(Engine& engine, int level) {
+    PrefsManager::SetCurrentLevel(level);
+    PrefsManager::SetGameMode("challange");
+    PrefsManager::SetCoinMode(0);
+    PrefsManager::SetLevelMode((level - 1) / 10);
+    engine.LoadScene(kGameplayScene);
+    engine.Frame(kStep);
+    auto* pilot = engine.CreateObject("Autopilot")->AddComponent<Autopilot>();
+    pilot->continueButton = content::HudButtons::kContinue;
+    engine.RunFrames(kWarmFrames, kStep);
+    return Ref<Autopilot>(pilot);
+}
+
+// One 0.02 s frame in the middle of a level; the level starts again when the autopilot has finished it.
+void BM_HeadlessFrame(benchmark::State& state) {
+    auto engine = GameEngine();
+    const int level = static_cast<int>(state.range(0));
+    Ref<Autopilot> pilot = StartLevel(*engine, level);
+    for (auto _ : state) {
+        if (!pilot || pilot->outcome() != RunOutcome::Running) {
+            state.PauseTiming();
+            pilot = StartLevel(*engine, level);
+            state.ResumeTiming();
+        }
+        engine->Frame(kStep);
+    }
+}
+BENCHMARK(BM_HeadlessFrame)->Arg(1)->Arg(5)->Arg(15)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 } // namespace
