@@ -25,6 +25,7 @@ MirrorReflection* MirrorReflection::instance() {
 void MirrorReflection::ResetStatics() {
     m_ReflectionTexture.reset();
     _instance.reset();
+    followWhenHeadless = false;
 }
 
 void MirrorReflection::Awake() {
@@ -41,6 +42,8 @@ void MirrorReflection::LateUpdate() {
         oceanMaterial->SetFloat("_Alpha", alpha);
     }
     if (!enableMirrorReflection) return;
+    // An engine without a picture never draws the reflection, so there is nothing to line up.
+    if (engine().config().headless && !followWhenHeadless) return;
     if (!cam) cam = Camera::main();
     Camera* current = cam.get();
     if (!oceanMaterial || !current) return;

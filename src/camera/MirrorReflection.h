@@ -33,6 +33,8 @@ public:
 
     // The scene's mirror, looked up once and kept while it lives.
     static MirrorReflection* instance();
+    // Works the reflection out in a headless engine too (which draws nothing, so skips it otherwise).
+    static inline bool followWhenHeadless = false;
 
     // Makes the shared texture and this mirror's camera when missing, and lines the camera up with currentCamera.
     void CreateMirrorObjects(Camera& currentCamera, Camera*& reflectionCamera);

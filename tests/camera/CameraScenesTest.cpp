@@ -41,7 +41,13 @@ protected:
     }
 };
 class CameraShakeGameplayTest : public GameplaySceneCameras {};
-class MirrorReflectionGameplayTest : public GameplaySceneCameras {};
+class MirrorReflectionGameplayTest : public GameplaySceneCameras {
+protected:
+    void SetUp() override {
+        MirrorReflection::followWhenHeadless = true;
+        GameplaySceneCameras::SetUp();
+    }
+};
 class CamWayPointGameplayTest : public GameplaySceneCameras {};
 
 TEST_F(CameraShakeGameplayTest, FiringTheNitroPullsTheVehicleCameraBack) {

@@ -29,6 +29,7 @@ class MirrorReflectionTest : public CameraFixture {
 protected:
     // The main camera 5 m up and 10 m back, looking down at the water.
     void SetUp() override {
+        MirrorReflection::followWhenHeadless = true;
         SceneObject* eye = Object("Main Camera", {0.f, 5.f, -10.f}, Quaternion::Euler(20.f, 0.f, 0.f));
         eye->tag = "MainCamera";
         main = eye->AddComponent<Camera>();
@@ -111,6 +112,20 @@ TEST_F(MirrorReflectionTest, SwitchedOffItMakesNoCameraAndNoPicture) {
     EXPECT_EQ(MirrorReflection::reflectionTexture(), nullptr);
     EXPECT_EQ(Camera::allCameras().size(), 1u);
     EXPECT_EQ(pond->oceanMaterial->GetTexture("_ReflectionTex"), nullptr);
+}
+
+TEST_F(MirrorReflectionTest, HeadlessItKeepsTheMaterialButMakesNoCameraUnlessAskedTo) {
+    MirrorReflection::followWhenHeadless = false;
+    MirrorReflection* pond = Pond("Pond");
+    pond->alpha = 0.5f;
+    Step(3);
+    EXPECT_EQ(pond->oceanMaterial->shader()->maximumLOD, 250);
+    EXPECT_EQ(pond->reflectionCamera(), nullptr);
+    EXPECT_EQ(pond->oceanMaterial->GetTexture("_ReflectionTex"), nullptr);
+    MirrorReflection::followWhenHeadless = true;
+    Step();
+    EXPECT_NE(pond->reflectionCamera(), nullptr);
+    EXPECT_EQ(pond->oceanMaterial->GetTexture("_ReflectionTex"), MirrorReflection::reflectionTexture());
 }
 
 TEST_F(MirrorReflectionTest, TheReflectionCameraMirrorsTheMainCameraAndDrawsOnlyAboveTheWater) {
