@@ -32,6 +32,9 @@ constexpr Color kDriveButton{1.f, 1.f, 1.f, 0.35f};
 constexpr Color kWheelKnob{1.f, 1.f, 1.f, 0.8f};
 constexpr ui::Rect kDialog{340.f, 170.f, 600.f, 380.f};
 constexpr ui::Rect kCorner{1050.f, 20.f, 210.f, 224.f};
+constexpr ui::Rect kTopBar{20.f, 20.f, 600.f, 194.f};
+constexpr ui::Rect kSteerArrows{40.f, 560.f, 280.f, 130.f};
+constexpr ui::Rect kDriveCluster{1000.f, 470.f, 260.f, 220.f};
 constexpr float kCountRate = 0.05f; // seconds between steps of the coin count-up
 
 ui::Image* FilledBar(SceneObject* parent, std::string name, const ui::Rect& rect, const Color& color, bool shown) {
@@ -54,6 +57,14 @@ ui::Button* DialogButton(SceneObject* dialog, std::string name, std::string capt
     return MakeButton(dialog, std::move(name), std::move(caption), rect);
 }
 
+// An invisible frame that groups a cluster of controls: the interface scale grows the frame as a whole about
+// its own screen edge or corner, so the controls in it never slide over one another.
+SceneObject* Frame(SceneObject* parent, std::string name, const ui::Rect& rect) {
+    SceneObject* frame = MakePanel(parent, std::move(name), rect, Color::clear());
+    frame->GetComponent<ui::Image>()->raycastTarget = false;
+    return frame;
+}
+
 void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect, DriveAction action) {
     SceneObject* object = MakePanel(controls, std::move(name), rect, kDriveButton);
     MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, 30);
@@ -69,7 +80,7 @@ void BuildSteering(SceneObject* controls, DriveControls* drive) {
     drive->wheel->knob = knob->GetComponent<ui::Image>();
     SceneObject* tilt = controls->CreateChild("TiltSteering");
     drive->tilt = tilt->AddComponent<TiltSteering>();
-    MakeLabel(tilt, "TiltHint", "Hold the view and slide left or right to steer", {40.f, 650.f, 560.f, 40.f}, 20);
+    MakeLabel(tilt, "TiltHint", "Hold the view and slide left or right to steer", {40.f, 650.f, 480.f, 40.f}, 20);
     controls->AddComponent<SteeringScheme>();
 }
 
@@ -77,8 +88,7 @@ void BuildSteering(SceneObject* controls, DriveControls* drive) {
 // interface scale grows the frame as a whole, so its parts never slide over one another, and the frame is
 // small enough to stay clear of the bars in the middle and the nitro control below at any scale.
 void BuildCorner(GameplayHud& hud, SceneObject* controls, UIManagerObject* manager) {
-    SceneObject* corner = MakePanel(controls, "TopRightCorner", kCorner, Color::clear());
-    corner->GetComponent<ui::Image>()->raycastTarget = false;
+    SceneObject* corner = Frame(controls, "TopRightCorner", kCorner);
     hud.pauseButton = MakeButton(corner, HudButtons::kPause, "II", {0.f, 0.f, 48.f, 48.f})->gameObject();
     hud.pauseButton->GetComponent<ui::Button>()->onClick.AddListener(manager, &UIManagerObject::ShowPauseMenu);
     hud.resetButton = MakeButton(corner, "ResetButton", "Reset", {56.f, 0.f, 72.f, 48.f})->gameObject();
@@ -97,13 +107,25 @@ void BuildSpeedometer(SceneObject* controls) {
     speedometer->bar = FilledBar(panel, "SpeedBar", {10.f, 54.f, 140.f, 8.f}, kWorkFill, true);
 }
 
+// The pedals, nitro and flight share the bottom-right frame, low enough to stay clear of the top-right
+// corner at the largest interface scale.
+SceneObject* BuildDriveCluster(SceneObject* controls) {
+    SceneObject* cluster = Frame(controls, "BottomRightCorner", kDriveCluster);
+    SceneObject* nitro = MakePanel(cluster, "NitroBar", {140.f, 0.f, 120.f, 18.f}, kBarBack);
+    nitro->AddComponent<NOS_Filled>();
+    FilledBar(nitro, "NitroFill", {0.f, 0.f, 120.f, 18.f}, kFuelFill, true);
+    DriveButtonAt(cluster, "NitroButton", "N2O", {140.f, 25.f, 120.f, 70.f}, DriveAction::Nitro);
+    DriveButtonAt(cluster, "BrakeButton", "STOP", {0.f, 110.f, 120.f, 110.f}, DriveAction::Brake);
+    DriveButtonAt(cluster, "AccelerateButton", "GO", {140.f, 105.f, 120.f, 115.f}, DriveAction::Accelerate);
+    return cluster;
+}
+
 void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* controls = hud.canvas->CreateChild("DriveControls");
-    DriveButtonAt(controls, "LeftButton", "<", {40.f, 560.f, 130.f, 130.f}, DriveAction::Left);
-    DriveButtonAt(controls, "RightButton", ">", {190.f, 560.f, 130.f, 130.f}, DriveAction::Right);
-    DriveButtonAt(controls, "AccelerateButton", "GO", {1110.f, 530.f, 140.f, 160.f}, DriveAction::Accelerate);
-    DriveButtonAt(controls, "BrakeButton", "STOP", {950.f, 580.f, 140.f, 110.f}, DriveAction::Brake);
-    DriveButtonAt(controls, "NitroButton", "N2O", {1120.f, 400.f, 120.f, 110.f}, DriveAction::Nitro);
+    SceneObject* arrows = Frame(controls, "SteerArrows", kSteerArrows);
+    DriveButtonAt(arrows, "LeftButton", "<", {0.f, 0.f, 130.f, 130.f}, DriveAction::Left);
+    DriveButtonAt(arrows, "RightButton", ">", {150.f, 0.f, 130.f, 130.f}, DriveAction::Right);
+    SceneObject* cluster = BuildDriveCluster(controls);
     auto* drive = controls->AddComponent<DriveControls>();
     auto* keys = controls->AddComponent<DriveKeyButtons>();
     // The slots are filled from the children when the controls wake; the keys need them now.
@@ -119,40 +141,39 @@ void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
     BuildSteering(controls, drive);
     BuildCorner(hud, controls, manager);
     BuildSpeedometer(controls);
-    hud.flyButton = MakeButton(controls, HudButtons::kFly, "Fly", {950.f, 440.f, 140.f, 110.f})->gameObject();
-
-    SceneObject* nitro = MakePanel(controls, "NitroBar", {1120.f, 370.f, 120.f, 20.f}, kBarBack);
-    nitro->AddComponent<NOS_Filled>();
-    FilledBar(nitro, "NitroFill", {0.f, 0.f, 120.f, 20.f}, kFuelFill, true);
+    hud.flyButton = MakeButton(cluster, HudButtons::kFly, "Fly", {0.f, 0.f, 120.f, 95.f})->gameObject();
     manager->driveControlsCanvas = controls;
 }
 
+// The guide and objective boxes on the left, the clock, the late notice and the task bars beside them: one
+// top-left frame, narrow enough to stay clear of the top-right corner at the largest interface scale.
 void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
-    SceneObject* guide = MakePanel(hud.canvas, "GuideBox", {20.f, 20.f, 520.f, 80.f}, kBarBack);
-    hud.guiding = MakeLabel(guide, "Guiding", "", {10.f, 5.f, 500.f, 70.f}, 20);
-    hud.timer = MakeLabel(hud.canvas, "TimerText", "0:00", {560.f, 15.f, 160.f, 50.f}, 36);
-    hud.timeUp = MakeLabel(hud.canvas, "TimeUpText", "", {440.f, 65.f, 400.f, 40.f}, 26);
+    SceneObject* top = Frame(hud.canvas, "TopBar", kTopBar);
+    SceneObject* guide = MakePanel(top, "GuideBox", {0.f, 0.f, 290.f, 90.f}, kBarBack);
+    hud.guiding = MakeLabel(guide, "Guiding", "", {8.f, 4.f, 274.f, 82.f}, 18);
+    hud.timer = MakeLabel(top, "TimerText", "0:00", {300.f, 0.f, 300.f, 44.f}, 36);
+    hud.timeUp = MakeLabel(top, "TimeUpText", "", {300.f, 46.f, 300.f, 30.f}, 22);
     hud.timeUp->gameObject()->SetActive(false);
 
-    SceneObject* work = MakePanel(hud.canvas, "WorkBar", {440.f, 110.f, 400.f, 30.f}, kBarBack, false);
+    SceneObject* work = MakePanel(top, "WorkBar", {300.f, 80.f, 300.f, 26.f}, kBarBack, false);
     manager->WorkingFillerObject = work;
-    manager->WorkingFiller = FilledBar(work, "WorkingFiller", {0.f, 0.f, 400.f, 30.f}, kWorkFill, true);
-    manager->PercentageText = MakeLabel(work, "Percentage", "0 % ", {0.f, 0.f, 400.f, 30.f}, 20);
+    manager->WorkingFiller = FilledBar(work, "WorkingFiller", {0.f, 0.f, 300.f, 26.f}, kWorkFill, true);
+    manager->PercentageText = MakeLabel(work, "Percentage", "0 % ", {0.f, 0.f, 300.f, 26.f}, 18);
 
     // Each bar fills while it is shown: the station bar on the refuel and sale levels, the other on washing.
-    manager->Filling = FilledBar(hud.canvas, "FillingBar", {440.f, 150.f, 400.f, 30.f}, kFuelFill, false);
-    manager->WashingFiller = FilledBar(hud.canvas, "WashingBar", {440.f, 150.f, 400.f, 30.f}, kWashFill, false);
+    manager->Filling = FilledBar(top, "FillingBar", {300.f, 112.f, 300.f, 26.f}, kFuelFill, false);
+    manager->WashingFiller = FilledBar(top, "WashingBar", {300.f, 112.f, 300.f, 26.f}, kWashFill, false);
     for (ui::Image* bar : {manager->Filling.get(), manager->WashingFiller.get()}) {
         auto* filling = bar->gameObject()->AddComponent<FillingScript>();
         filling->Filling = manager->Filling;
         filling->Washing = manager->WashingFiller;
     }
 
-    hud.objectiveBox = MakePanel(hud.canvas, "ObjectiveBox", {20.f, 110.f, 400.f, 90.f}, kBarBack, false);
-    SceneObject* box = MakePanel(hud.objectiveBox, "BoxPanel", {0.f, 0.f, 400.f, 90.f}, Color::clear());
-    MakeLabel(box, "BoxText", "", {10.f, 5.f, 380.f, 80.f}, 18);
-    SceneObject* highlight = MakePanel(hud.canvas, "CheckpointHighlight", {440.f, 200.f, 400.f, 50.f}, kBarBack, false);
-    hud.checkpoint = MakeLabel(highlight, "CheckpointText", "", {0.f, 0.f, 400.f, 50.f}, 22);
+    hud.objectiveBox = MakePanel(top, "ObjectiveBox", {0.f, 100.f, 290.f, 94.f}, kBarBack, false);
+    SceneObject* box = MakePanel(hud.objectiveBox, "BoxPanel", {0.f, 0.f, 290.f, 94.f}, Color::clear());
+    MakeLabel(box, "BoxText", "", {8.f, 4.f, 274.f, 86.f}, 16);
+    SceneObject* highlight = MakePanel(top, "CheckpointHighlight", {300.f, 144.f, 300.f, 50.f}, kBarBack, false);
+    hud.checkpoint = MakeLabel(highlight, "CheckpointText", "", {0.f, 0.f, 300.f, 50.f}, 20);
 }
 
 void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {

@@ -1,9 +1,10 @@
-// The gameplay HUD's layout: the minimap lies clear of every other HUD element at each interface scale and
-// takes no clicks, and the speedometer hides and shows with the drive controls.
+// The gameplay HUD's layout: no two HUD controls overlap at any interface scale in any steering scheme, the
+// minimap takes no clicks, and the speedometer hides and shows with the drive controls.
 #include "common/EngineFixture.h"
 #include "content/HudPrefabs.h"
 #include "mission/Minimap.h"
 #include "mission/Speedometer.h"
+#include "mission/SteeringScheme.h"
 #include "mission/UIManagerObject.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace tf::test {
 namespace {
@@ -60,6 +63,67 @@ protected:
 
     content::GameplayHud hud;
 };
+
+// An invisible grouping frame: it draws nothing, so its parts are the controls.
+bool IsFrame(const ui::Widget& w) { return w.color.a == 0.f && !w.raycastTarget; }
+
+const ui::Widget* ParentWidget(const ui::Widget& w) {
+    for (const Transform* t = w.transform().parent(); t; t = t->parent())
+        if (const auto* up = t->gameObject()->GetComponent<ui::Widget>()) return up;
+    return nullptr;
+}
+
+// A control is seen while it is active; a frame only while some part of it is.
+bool Seen(const ui::Widget& w) {
+    if (!w.gameObject()->activeInHierarchy()) return false;
+    if (!IsFrame(w)) return true;
+    for (const ui::Widget* part : w.gameObject()->GetComponentsInChildren<ui::Widget>(false))
+        if (part != &w && !IsFrame(*part)) return true;
+    return false;
+}
+
+// Shown only while driving on some levels; the test shows them all at once.
+const char* const kShownWhileDriving[] = {"TimeUpText", "WorkBar", "FillingBar", "WashingBar",
+                                          "ObjectiveBox", "CheckpointHighlight", "FlyButton"};
+// Bars that share one place and are never shown together.
+bool Alternates(const std::string& a, const std::string& b) {
+    const std::set<std::string> bars{"FillingBar", "WashingBar"};
+    return a != b && bars.count(a) && bars.count(b);
+}
+
+TEST_F(HudLayout, NoTwoHudControlsOverlapAtAnyInterfaceScaleInAnySteeringScheme) {
+    Drive();
+    auto* scheme = hud.canvas->GetComponentInChildren<SteeringScheme>(true);
+    ASSERT_NE(scheme, nullptr);
+    const std::vector<ui::Widget*> elements = HudElements();
+    for (ui::Widget* w : elements)
+        for (const char* name : kShownWhileDriving)
+            if (w->gameObject()->name == name) w->gameObject()->SetActive(true);
+    // The controls: frames and whatever is not part of another control (captions, fills, map markers).
+    std::vector<ui::Widget*> controls;
+    for (ui::Widget* w : elements) {
+        const ui::Widget* up = ParentWidget(*w);
+        if (!up || IsFrame(*up) || CoversCanvas(*up)) controls.push_back(w);
+    }
+    ASSERT_GT(controls.size(), 15u);
+    for (SteerScheme steer : {SteerScheme::Arrows, SteerScheme::Tilt, SteerScheme::Wheel}) {
+        scheme->Show(steer);
+        for (float scale : kScales) {
+            SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(steer) << ", scale " << scale);
+            Screen::SetUiScale(scale);
+            for (size_t i = 0; i < controls.size(); ++i) {
+                const SceneObject* a = controls[i]->gameObject();
+                if (!Seen(*controls[i])) continue;
+                for (size_t j = i + 1; j < controls.size(); ++j) {
+                    const SceneObject* b = controls[j]->gameObject();
+                    if (!Seen(*controls[j]) || Under(a, b) || Under(b, a) || Alternates(a->name, b->name)) continue;
+                    EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect()))
+                        << a->name << " overlaps " << b->name;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(HudLayout, TheMinimapCoversNoOtherHudElementAndTakesNoClickAtAnyInterfaceScale) {
     ASSERT_NE(hud.minimap, nullptr);
