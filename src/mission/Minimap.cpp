@@ -102,7 +102,9 @@ void Minimap::ListTagged() {
     if (creations == listedAtCreations_ && deletions == listedAtDeletions_) return;
     listedAtCreations_ = creations;
     listedAtDeletions_ = deletions;
-    patches_ = engine().FindGameObjectsWithTag(kPatchTag, true);
+    patches_.clear();
+    for (SceneObject* patch : engine().FindGameObjectsWithTag(kPatchTag, true))
+        patches_.push_back({patch, patch->GetComponent<PlowingScript>() != nullptr});
     stations_.clear();
     for (const char* tag : kStationTags)
         for (SceneObject* station : engine().FindGameObjectsWithTag(tag, true)) stations_.push_back(station);
@@ -119,11 +121,11 @@ void Minimap::LateUpdate() {
         projection_.centre = centre->transform().position();
         // Listed before the first marker is placed: placing one may make an object.
         ListTagged();
-        for (SceneObject* patch : patches_) {
-            if (!patch->activeInHierarchy()) continue;
+        for (const ListedPatch& listed : patches_) {
+            if (!listed.patch->activeInHierarchy()) continue;
             // A patch loses its work script once it has been worked.
-            const char* kind = patch->GetComponent<PlowingScript>() ? "Patch" : "WorkedPatch";
-            if (auto at = projection_.ToMap(patch->transform().position())) Mark(kind, *at, patchMarker);
+            const char* kind = listed.toWork ? "Patch" : "WorkedPatch";
+            if (auto at = projection_.ToMap(listed.patch->transform().position())) Mark(kind, *at, patchMarker);
         }
         for (SceneObject* station : stations_) {
             if (!station->activeInHierarchy()) continue;

@@ -52,8 +52,14 @@ private:
     // deleted (tags are given as objects are made), so hiding and showing them costs no search.
     void ListTagged();
 
+    // A patch and whether it still has its work script when listed (losing it is a deletion, which lists again).
+    struct ListedPatch {
+        SceneObject* patch;
+        bool toWork;
+    };
+
     MinimapProjection projection_;
-    std::vector<SceneObject*> patches_;
+    std::vector<ListedPatch> patches_;
     std::vector<SceneObject*> stations_;
     // The creation and deletion counts the lists were made at; while both hold, the lists are complete and alive.
     std::uint64_t listedAtCreations_ = 0;
