@@ -36,8 +36,13 @@ void Speedometer::LateUpdate() {
     float fullKmh = 0.f;
     shownKmh_ = Read(fullKmh);
     if (ui::Text* text = readout.get()) {
-        const std::string shown = std::to_string(std::lround(shownKmh_)) + " km/h";
-        if (text->text != shown) text->text = shown;
+        // The words change only with the whole number, so they are not made again every frame.
+        const long whole = std::lround(shownKmh_);
+        if (text != written_.get() || whole != writtenKmh_) {
+            text->text = std::to_string(whole) + " km/h";
+            written_ = text;
+            writtenKmh_ = whole;
+        }
     }
     if (ui::Image* fill = bar.get()) fill->SetFillAmount(fullKmh > 0.f ? shownKmh_ / fullKmh : 0.f);
 }

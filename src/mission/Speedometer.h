@@ -32,6 +32,9 @@ private:
     KeptFind<FlyingCharacter> robot_;
     KeptFind<VehicleController> vehicle_;
     float shownKmh_ = 0.f;
+    // The readout last written and the whole km/h it was given.
+    Ref<ui::Text> written_;
+    long writtenKmh_ = 0;
 };
 
 } // namespace tf
