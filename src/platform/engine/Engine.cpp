@@ -99,14 +99,14 @@ void Engine::Frame(float dt) {
     RunFixedSteps();
     {
         const auto scripts = phases_.Track(FramePhase::Scripts);
-        ForEachRunningScript([](Script& s) { s.Update(); });
+        ForEachRunningScript(Script::kIdleUpdate, [](Script& s) { s.Update(); });
     }
     ForEachModule([&](EngineModule& m) { m.AfterUpdate(); });
     {
         const auto scripts = phases_.Track(FramePhase::Scripts);
         ResumeRoutines(WaitKind::NextFrame);
         RunDueInvokes();
-        ForEachRunningScript([](Script& s) { s.LateUpdate(); });
+        ForEachRunningScript(Script::kIdleLateUpdate, [](Script& s) { s.LateUpdate(); });
     }
     ForEachModule([&](EngineModule& m) { m.Render(); });
     {
@@ -131,17 +131,23 @@ void Engine::ForEachModule(F&& f) {
 }
 
 template <class F>
-void Engine::ForEachRunningScript(F&& f) {
+void Engine::ForEachRunningScript(std::uint8_t pass, F&& f) {
     // Scripts added during the pass are not started yet and wait for the next frame. A script switched on
     // during the pass runs in it if it comes later in engine order, as when every script is walked.
     size_t i = 0;
     while (i < runList_.size()) {
+        if (runList_[i].idlePasses & pass) {
+            ++i;
+            continue;
+        }
         Script* s = runList_[i].script;
         // The script's own flags first (enabled() is final here), the object's activation last.
         if (s && s->started_ && s->enabled() && s->gameObject()->activeInHierarchy()) {
             const std::uint64_t version = runListVersion_;
             const size_t index = runList_[i].index;
             f(*s);
+            // Still listed here: keep what the call found out about its pass.
+            if (version == runListVersion_ && runList_[i].script == s) runList_[i].idlePasses = s->idlePasses_;
             if (version != runListVersion_) {
                 i = static_cast<size_t>(
                     std::upper_bound(runList_.begin(), runList_.end(), index,
@@ -159,7 +165,7 @@ void Engine::ListRunning(Script& s) {
     s.inRunList_ = true;
     const auto at = std::upper_bound(runList_.begin(), runList_.end(), s.engineIndex_,
                                      [](size_t index, const RunEntry& e) { return index < e.index; });
-    runList_.insert(at, RunEntry{s.engineIndex_, &s});
+    runList_.insert(at, RunEntry{s.engineIndex_, &s, s.idlePasses_});
     ++runListVersion_;
 }
 
@@ -193,7 +199,7 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = true;
         {
             const auto scripts = phases_.Track(FramePhase::Scripts);
-            ForEachRunningScript([](Script& s) { s.FixedUpdate(); });
+            ForEachRunningScript(Script::kIdleFixedUpdate, [](Script& s) { s.FixedUpdate(); });
         }
         {
             const auto physics = phases_.Track(FramePhase::Physics);
@@ -678,7 +684,7 @@ void Engine::SendCollisionEnter(SceneObject& target, Collision& collision) {
 
 void Engine::RunOnGUI(Gui& gui) {
     const auto scripts = phases_.Track(FramePhase::Scripts);
-    ForEachRunningScript([&](Script& s) { s.OnGUI(gui); });
+    ForEachRunningScript(Script::kIdleOnGUI, [&](Script& s) { s.OnGUI(gui); });
 }
 
 } // namespace tf

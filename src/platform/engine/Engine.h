@@ -192,7 +192,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class F>
-    void ForEachRunningScript(F&& f);
+    void ForEachRunningScript(std::uint8_t pass, F&& f);
     template <class F>
     void ForEachModule(F&& f);
     void ResumeRoutines(WaitKind kind);
@@ -225,6 +225,7 @@ private:
     struct RunEntry {
         size_t index;
         Script* script;
+        std::uint8_t idlePasses; // the script's, kept here so a pass skips it without looking at it
     };
     std::vector<RunEntry> runList_;
     // Moves whenever a script is listed, so a pass knows to find its place again.

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -45,14 +46,15 @@ protected:
     friend class Engine;
     friend class PhysicsWorld;
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The empty defaults note that this script has nothing for their pass, which then leaves it out.
+    virtual void Update() { idlePasses_ |= kIdleUpdate; }
+    virtual void FixedUpdate() { idlePasses_ |= kIdleFixedUpdate; }
+    virtual void LateUpdate() { idlePasses_ |= kIdleLateUpdate; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(Collision&) {}
-    virtual void OnGUI(Gui&) {}
+    virtual void OnGUI(Gui&) { idlePasses_ |= kIdleOnGUI; }
     virtual void OnRenderImage(RenderTexture*, RenderTexture*) {}
 
 
@@ -66,6 +68,12 @@ private:
     void ScheduleInvoke(std::string key, std::function<void()> call, float delay, float interval);
     void CancelInvokeKey(const std::string& key);
     bool IsInvokingKey(const std::string& key) const;
+
+    static constexpr std::uint8_t kIdleUpdate = 1;
+    static constexpr std::uint8_t kIdleFixedUpdate = 2;
+    static constexpr std::uint8_t kIdleLateUpdate = 4;
+    static constexpr std::uint8_t kIdleOnGUI = 8;
+    std::uint8_t idlePasses_ = 0; // the passes whose default this script keeps
 
     bool started_ = false;
     bool inRunList_ = false; // listed among the scripts the per-frame passes look at

@@ -41,6 +41,46 @@ protected:
 
 using Labels = std::vector<std::string>;
 
+// Scripts with one per-frame hook each (or, for Idle, none), counting their calls.
+class LateOnly : public Script {
+public:
+    int calls = 0;
+
+protected:
+    void LateUpdate() override { ++calls; }
+};
+class FixedOnly : public Script {
+public:
+    int calls = 0;
+
+protected:
+    void FixedUpdate() override { ++calls; }
+};
+class Idle : public Script {};
+class FromBase : public Named {}; // its Update is its base class's
+
+TEST_F(ScriptPassTest, EachPassKeepsReachingTheScriptsThatHaveItsHook) {
+    auto* late = engine->CreateObject("late")->AddComponent<LateOnly>();
+    auto* fixed = engine->CreateObject("fixed")->AddComponent<FixedOnly>();
+    engine->CreateObject("idle")->AddComponent<Idle>();
+    auto* inherited = engine->CreateObject("inherited")->AddComponent<FromBase>();
+    inherited->label = "inherited";
+    Named* a = Make("a");
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), (Labels{"inherited", "a"}));
+    EXPECT_EQ(late->calls, 3);
+    EXPECT_EQ(fixed->calls, 3);
+    late->SetEnabled(false);
+    fixed->gameObject()->SetActive(false);
+    a->SetEnabled(false);
+    Step();
+    late->SetEnabled(true);
+    fixed->gameObject()->SetActive(true);
+    a->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Labels{"inherited", "a"}));
+    EXPECT_EQ(late->calls, 4);
+    EXPECT_EQ(fixed->calls, 4);
+}
+
 TEST_F(ScriptPassTest, SwitchedOffOrHiddenScriptsRunAgainOnceBack) {
     Named* a = Make("a");
     Named* b = Make("b");
