@@ -14,6 +14,7 @@ void Behaviour::SetEnabled(bool enabled) {
         engine().ActivateComponent(*this);
     } else if (enableCalled_) {
         enableCalled_ = false;
+        engine().runListStale_ = true;
         OnDisable();
     }
 }

@@ -171,6 +171,7 @@ void Engine::ListRunning(Script& s) {
 
 void Engine::UnlistRunning(const Script& s) {
     if (!s.inRunList_) return;
+    runListStale_ = true;
     const auto at = std::lower_bound(runList_.begin(), runList_.end(), s.engineIndex_,
                                      [](const RunEntry& e, size_t index) { return e.index < index; });
     if (at != runList_.end() && at->script == &s) at->script = nullptr;
@@ -327,6 +328,7 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
     if (c.enableCalled_) {
         c.enableCalled_ = false;
+        runListStale_ = true;
         c.OnDisable();
     }
     if (auto* s = dynamic_cast<Script*>(&c)) StopRoutinesOf(*s);
@@ -417,11 +419,14 @@ void Engine::Compact() {
     ReleaseStoppedRoutines();
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
     // Scripts switched off leave the pass list; switching them on again lists them again.
-    std::erase_if(runList_, [](const RunEntry& e) {
-        if (e.script && e.script->enableCalled_) return false;
-        if (e.script) e.script->inRunList_ = false;
-        return true;
-    });
+    if (runListStale_) {
+        runListStale_ = false;
+        std::erase_if(runList_, [](const RunEntry& e) {
+            if (e.script && e.script->enableCalled_) return false;
+            if (e.script) e.script->inRunList_ = false;
+            return true;
+        });
+    }
     if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase_if(objects_, [](auto& o) { return o == nullptr; });

@@ -241,6 +241,8 @@ private:
     std::uint64_t invokeSeq_ = 0;
     std::uint64_t fixedStepCount_ = 0;
     bool needsCompact_ = false;
+    // A script was switched off or unlisted since the pass list was last pruned.
+    bool runListStale_ = false;
     // A component was activated since the last start pass, so a script may be ready to start.
     bool startsPending_ = false;
 
