@@ -1,8 +1,7 @@
 // Cost of the physics step in level-sized scenes (a driving tractor among crop patches or bushes) and of casts.
+#include "CirclingTractor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/packages/DriveControls.h"
-#include "platform/packages/VehicleController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PlaneCollider.h"
@@ -24,18 +23,7 @@ struct Field {
         Log::SetEcho(false);
         engine = std::make_unique<Engine>();
         engine->CreateObject("Ground")->AddComponent<PlaneCollider>();
-        SceneObject* hud = engine->CreateObject("Hud");
-        auto* controls = hud->AddComponent<DriveControls>();
-        for (DriveAction a : {DriveAction::Accelerate, DriveAction::Left}) {
-            auto* b = hud->CreateChild("Button")->AddComponent<DriveButton>();
-            b->action = a;
-            b->pressed = true;
-            (a == DriveAction::Accelerate ? controls->accelerate : controls->left) = b;
-        }
-        SceneObject* tractor = engine->CreateObject("Tractor");
-        tractor->transform().SetPosition({0, 0.1f, -8});
-        auto batch = engine->BatchActivation();
-        tractor->AddComponent<VehicleController>()->tuning = VehicleTuning::FarmTractor();
+        bench::AddCirclingTractor(*engine);
     }
     // Crop patches: thin static trigger boxes on a grid around the tractor's circle.
     void Patches(int count) {

@@ -1,11 +1,10 @@
 // Frame cost against the size of the field: a tractor with a plow zone circling over a work field of 100,
 // 1,000 and 10,000 patches (the game's own patch prefab: trigger box, field-work script, looks).
+#include "CirclingTractor.h"
 #include "content/FieldPrefabs.h"
 #include "content/PrefabKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/packages/DriveControls.h"
-#include "platform/packages/VehicleController.h"
 #include "platform/physics/PlaneCollider.h"
 
 #include <benchmark/benchmark.h>
@@ -29,18 +28,8 @@ struct PlowedField {
         engine->CreateObject("Ground")->AddComponent<PlaneCollider>();
         content::MakeWorkField(kit, nullptr, content::FieldGrid{{0.f, 0.f, 0.f}, columns, rows, 5.f},
                                content::LevelTask::Plow, content::LevelCrop::Wheat);
-        // Accelerate and left held: the tractor keeps circling over the middle of the field.
-        SceneObject* hud = engine->CreateObject("Hud");
-        auto* controls = hud->AddComponent<DriveControls>();
-        for (DriveAction a : {DriveAction::Accelerate, DriveAction::Left}) {
-            auto* b = hud->CreateChild("Button")->AddComponent<DriveButton>();
-            b->action = a;
-            b->pressed = true;
-            (a == DriveAction::Accelerate ? controls->accelerate : controls->left) = b;
-        }
-        SceneObject* tractor = engine->CreateObject("Tractor");
-        tractor->transform().SetPosition({0.f, 0.1f, -8.f});
-        tractor->AddComponent<VehicleController>()->tuning = VehicleTuning::FarmTractor();
+        // The tractor keeps circling over the middle of the field.
+        SceneObject* tractor = bench::AddCirclingTractor(*engine);
         kit.Zone(tractor, "Plow", "PlowGround", {0.f, 0.5f, -3.f}, {3.f, 1.f, 1.5f});
     }
     std::unique_ptr<Engine> engine;
