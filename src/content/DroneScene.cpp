@@ -1,6 +1,7 @@
 #include "content/DroneScene.h"
 
 #include "content/DronePrefab.h"
+#include "content/SunPrefab.h"
 #include "drone/QuadcopterCameraFollow.h"
 #include "drone/QuadcopterFPVCamera.h"
 #include "drone/QuadcopterPathManager.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
@@ -67,11 +67,7 @@ void Obstacles(Engine& engine) {
 }
 
 void Sun(Engine& engine) {
-    SceneObject* sun = engine.CreateObject("Sun");
-    sun->transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
-    auto* light = sun->AddComponent<Light>();
-    light->color = {1.f, 0.96f, 0.88f, 1.f};
-    light->intensity = 1.1f;
+    MakeSun(engine, {50.f, -30.f, 0.f});
 }
 
 // The drone's own camera, looking ahead and a little down, drawn into the corner picture.

@@ -8,6 +8,7 @@
 #include "content/PrefabKit.h"
 #include "content/RobotFlightButton.h"
 #include "content/ShownVehicleCamera.h"
+#include "content/SunPrefab.h"
 #include "content/TractorPrefabs.h"
 #include "content/ZonePrefabs.h"
 #include "mission/FocusPause.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleFollowCamera.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
 
@@ -39,11 +39,7 @@ VehicleFollowCamera* MakeCameraAndSun(Engine& engine, SceneObject* world) {
     follow->distance = 10.f;
     follow->height = 5.f;
 
-    SceneObject* sun = engine.CreateObject("Sun", world);
-    sun->transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
-    auto* light = sun->AddComponent<Light>();
-    light->color = {1.f, 0.96f, 0.88f, 1.f};
-    light->intensity = 1.1f;
+    MakeSun(engine, {50.f, -30.f, 0.f}, world);
     RenderSettings::current().fog = true;
     return follow;
 }

@@ -1,11 +1,11 @@
 #include "content/RenderTestScene.h"
 
+#include "content/SunPrefab.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Script.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
@@ -111,11 +111,7 @@ void BuildRenderTestScene(Engine& engine) {
     cameraObject->transform().LookAt({0, 1, 2});
     cameraObject->AddComponent<Camera>()->farClipPlane = 400.f;
 
-    SceneObject* sun = engine.CreateObject("Sun");
-    sun->transform().SetRotation(Quaternion::Euler(50, -30, 0));
-    auto* light = sun->AddComponent<Light>();
-    light->color = {1.f, 0.96f, 0.88f, 1};
-    light->intensity = 1.1f;
+    MakeSun(engine, {50.f, -30.f, 0.f});
     RenderSettings::current().fog = true;
 
     // The ground only receives shadows (casting, it would fill the whole shadow map for nothing).

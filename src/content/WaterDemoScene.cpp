@@ -5,6 +5,7 @@
 #include "camera/MirrorReflection.h"
 #include "content/GameplayPalette.h"
 #include "content/PrefabKit.h"
+#include "content/SunPrefab.h"
 #include "content/WaterPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Script.h"
@@ -90,11 +91,7 @@ void BuildWaterDemoScene(Engine& engine) {
     SceneObject* world = engine.CreateObject("World");
     Surroundings(kit, world);
 
-    SceneObject* sun = engine.CreateObject("Sun", world);
-    sun->transform().SetRotation(Quaternion::Euler(40.f, -40.f, 0.f));
-    auto* light = sun->AddComponent<Light>();
-    light->color = {1.f, 0.96f, 0.88f, 1.f};
-    light->intensity = 1.1f;
+    auto* light = MakeSun(engine, {40.f, -40.f, 0.f}, world)->GetComponent<Light>();
     RenderSettings::current().fog = false;
 
     SceneObject* surface =

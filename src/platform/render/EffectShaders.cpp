@@ -1,5 +1,7 @@
 #include "platform/render/EffectShaders.h"
 
+#include "platform/render/FullScreenTriangle.h"
+
 namespace tf {
 namespace {
 
@@ -66,15 +68,6 @@ void main() {
 }
 )";
 
-const char* kScreenVertex = R"(#version 330 core
-out vec2 vUV;
-void main() {
-    vec2 q = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vUV = q * 0.5 + 0.5;
-    gl_Position = vec4(q, 0.0, 1.0);
-}
-)";
-
 const char* kGlitchFragment = R"(#version 330 core
 in vec2 vUV;
 uniform sampler2D _MainTex;
@@ -98,6 +91,6 @@ void main() {
 
 ShaderSource EffectShaders::MirrorWater() { return {kMirrorWater, kWaterVertex, kWaterFragment, true, true}; }
 
-ShaderSource EffectShaders::Glitch() { return {kGlitch, kScreenVertex, kGlitchFragment, false, false}; }
+ShaderSource EffectShaders::Glitch() { return {kGlitch, gl::kFullScreenTriangleVertex, kGlitchFragment, false, false}; }
 
 } // namespace tf

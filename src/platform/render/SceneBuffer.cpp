@@ -1,6 +1,7 @@
 #include "platform/render/SceneBuffer.h"
 
 #include "platform/engine/Log.h"
+#include "platform/render/FullScreenTriangle.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlProgram.h"
 
@@ -11,15 +12,6 @@
 
 namespace tf::gl {
 namespace {
-const char* kPresentVertex = R"(#version 330 core
-out vec2 vUV;
-void main() {
-    vec2 q = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vUV = q * 0.5 + 0.5;
-    gl_Position = vec4(q, 0.0, 1.0);
-}
-)";
-
 // Scales the picture onto the window; with uSmooth, a fast approximate anti-aliasing pass blurs
 // along the edges it finds from the picture's brightness.
 const char* kPresentFragment = R"(#version 330 core
@@ -54,7 +46,7 @@ void main() {
 )";
 } // namespace
 
-SceneBuffer::SceneBuffer() : present_(GlProgram::Build("ScenePresent", kPresentVertex, kPresentFragment)) {
+SceneBuffer::SceneBuffer() : present_(GlProgram::Build("ScenePresent", kFullScreenTriangleVertex, kPresentFragment)) {
     glGenVertexArrays(1, &vao_);
     if (present_) {
         present_->Use();
