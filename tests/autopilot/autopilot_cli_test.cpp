@@ -2,6 +2,7 @@
 // the data folder.
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "common/ParsedCommandLine.h"
 #include "content/GameStatics.h"
 #include "platform/engine/Log.h"
 #include "platform/store/TempDir.h"
@@ -14,25 +15,6 @@
 
 namespace tf::test {
 namespace {
-
-struct Parsed {
-    bool run = false;
-    int exitCode = -1;
-    app::Options options;
-    std::string output;
-};
-
-Parsed Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "tractorfarm");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    Parsed p;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    p.run = app::ParseCommandLine(static_cast<int>(args.size()), argv.data(), p.options, p.exitCode);
-    p.output = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-    return p;
-}
 
 TEST(AutopilotCommandLine, TakesTheLevelAndModeAndRefusesAnythingElse) {
     const Parsed ok = Parse({"--headless", "--autopilot", "--level", "17", "--mode", "free"});

@@ -32,6 +32,14 @@ protected:
         int frames = static_cast<int>(seconds / dt + 0.5f);
         engine->RunFrames(frames, dt);
     }
+    InputModule& input() { return *engine->GetModule<InputModule>(); }
+    // Holds the key down for one frame, then lets it go for one.
+    void TapKey(KeyCode key) {
+        input().SetKey(key, true);
+        Step();
+        input().SetKey(key, false);
+        Step();
+    }
 
     std::unique_ptr<Engine> engine;
 };

@@ -32,12 +32,6 @@ protected:
         engine->GetModule<InputModule>()->AddScroll(amount);
         Step();
     }
-    void Tap(KeyCode key) {
-        Key(key, true);
-        Step();
-        Key(key, false);
-        Step();
-    }
     float Distance() { return Vector3::Distance(Eye().position(), Position()); }
 
     SceneObject* overview = nullptr;
@@ -80,14 +74,14 @@ TEST_F(QuadcopterCameraFollowTest, TSwitchesToTheOverviewAndBack) {
     Drone();
     QuadcopterCameraFollow* follow = FollowCamera();
     Step();
-    Tap(KeyCode::T);
+    TapKey(KeyCode::T);
     EXPECT_FALSE(follow->followQuadcopter);
     EXPECT_EQ(Eye().position(), overview->transform().position());
     EXPECT_EQ(Eye().rotation(), overview->transform().rotation());
     Scroll(1.f); // no zoom at the overview
     EXPECT_FLOAT_EQ(follow->distnace, 1.f);
 
-    Tap(KeyCode::T);
+    TapKey(KeyCode::T);
     EXPECT_TRUE(follow->followQuadcopter);
     EXPECT_NEAR(Distance(), 1.f, 1e-3f);
 }

@@ -19,13 +19,6 @@ protected:
     }
     std::string Keys(DriveAction a) { return menu->keyLabels[static_cast<size_t>(a)]->text; }
     std::string Pad(DriveAction a) { return menu->padLabels[static_cast<size_t>(a)]->text; }
-    void Tap(KeyCode key) {
-        input().SetKey(key, true);
-        Step();
-        input().SetKey(key, false);
-        Step();
-    }
-    InputModule& input() { return *engine->GetModule<InputModule>(); }
 
     ControlsMenu* menu = nullptr;
 };
@@ -36,7 +29,7 @@ TEST_F(BindingsScreen, APressedKeyBecomesTheActionsFirstKeyAndIsSaved) {
     ASSERT_TRUE(ui::PressButton(*engine, "BrakeKeysButton"));
     EXPECT_TRUE(menu->listening());
     EXPECT_EQ(menu->prompt->text, "Press a key for brake (Escape: cancel)");
-    Tap(KeyCode::W);
+    TapKey(KeyCode::W);
     EXPECT_FALSE(menu->listening());
     EXPECT_EQ(Keys(DriveAction::Brake), "W / S");
     EXPECT_EQ(Keys(DriveAction::Accelerate), "UpArrow");
@@ -44,7 +37,7 @@ TEST_F(BindingsScreen, APressedKeyBecomesTheActionsFirstKeyAndIsSaved) {
     EXPECT_EQ(menu->prompt->text, "");
 
     ASSERT_TRUE(ui::PressButton(*engine, "NitroKeysButton"));
-    Tap(KeyCode::Escape);
+    TapKey(KeyCode::Escape);
     EXPECT_FALSE(menu->listening());
     EXPECT_EQ(Keys(DriveAction::Nitro), "LeftShift / F") << "Escape cancels";
 }

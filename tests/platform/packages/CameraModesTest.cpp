@@ -22,13 +22,6 @@ protected:
         r->height = 2.f;
         return r;
     }
-    void Tap(KeyCode key) {
-        input().SetKey(key, true);
-        Step();
-        input().SetKey(key, false);
-        Step();
-    }
-    InputModule& input() { return *engine->GetModule<InputModule>(); }
     Vector3 Aim() const { return tractor->transform().position() + Vector3::up() * rig->lookHeight; }
 
     GamepadModule& pad;
@@ -38,7 +31,7 @@ protected:
 
 TEST_F(CameraModes, CAndThePadCycleFollowCabOrbitAndTheViewIsRemembered) {
     const Transform& cam = rig->transform();
-    Tap(KeyCode::C);
+    TapKey(KeyCode::C);
     ASSERT_EQ(rig->view, CameraView::Cab);
     EXPECT_LT(Vector3::Distance(cam.position(), tractor->transform().TransformPoint(rig->cabOffset)), 0.01f);
     EXPECT_GT(Vector3::Dot(cam.forward(), tractor->transform().forward()), 0.999f);
@@ -55,7 +48,7 @@ TEST_F(CameraModes, CAndThePadCycleFollowCabOrbitAndTheViewIsRemembered) {
     VehicleFollowCamera* next = NewRig();
     Step();
     EXPECT_EQ(next->view, CameraView::Orbit) << "a new camera starts in the saved view";
-    Tap(KeyCode::C);
+    TapKey(KeyCode::C);
     EXPECT_EQ(rig->view, CameraView::Follow);
     EXPECT_NEAR(cam.position().x, tractor->transform().position().x - 6.f, 0.05f) << "back behind at once";
 }
