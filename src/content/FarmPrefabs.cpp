@@ -1,6 +1,6 @@
 #include "content/FarmPrefabs.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"

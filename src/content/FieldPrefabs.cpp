@@ -1,6 +1,6 @@
 #include "content/FieldPrefabs.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"

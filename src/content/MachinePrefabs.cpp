@@ -1,6 +1,6 @@
 #include "content/MachinePrefabs.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PropsTrigger.h"

@@ -2,7 +2,7 @@
 
 #include "camera/CamRotate.h"
 #include "camera/CameraRotate.h"
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/MenuParts.h"
 #include "content/PrefabKit.h"
 #include "frontend/DogSelectionManager.h"

@@ -1,6 +1,6 @@
 #include "content/StationPrefabs.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "mission/PlowingScript.h"
 #include "mission/WashPointScript.h"

@@ -1,6 +1,7 @@
 #include "content/SunPrefab.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/art/Palette.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Light.h"
 
@@ -10,7 +11,7 @@ SceneObject* MakeSun(Engine& engine, const Vector3& eulerDegrees, SceneObject* p
     SceneObject* sun = engine.CreateObject("Sun", parent);
     sun->transform().SetRotation(Quaternion::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z));
     auto* light = sun->AddComponent<Light>();
-    light->color = {1.f, 0.96f, 0.88f, 1.f};
+    light->color = SkyPalette::sun;
     light->intensity = 1.1f;
     return sun;
 }

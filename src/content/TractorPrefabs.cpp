@@ -1,6 +1,6 @@
 #include "content/TractorPrefabs.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/MachinePrefabs.h"
 #include "content/ParkedSupplyTractor.h"
 #include "content/PrefabKit.h"

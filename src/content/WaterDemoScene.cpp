@@ -3,7 +3,7 @@
 #include "camera/FrameCount.h"
 #include "camera/GlitchImageEffect.h"
 #include "camera/MirrorReflection.h"
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "content/SunPrefab.h"
 #include "content/WaterPrefabs.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Widget prefabs: the building blocks of the menu canvases (canvas roots, panels, labels, buttons, a slider),
 // each one scene object laid out in the 1280 x 720 reference canvas.
+#include "platform/art/Palette.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Rect.h"
 
@@ -17,17 +18,6 @@ class Text;
 } // namespace tf
 
 namespace tf::content {
-
-// Colours of the menu screens.
-struct MenuPalette {
-    static constexpr Color backdrop{0.16f, 0.33f, 0.12f, 1.f};
-    static constexpr Color panel{0.09f, 0.14f, 0.08f, 0.92f};
-    static constexpr Color button{0.93f, 0.66f, 0.12f, 1.f};
-    static constexpr Color lockedButton{0.45f, 0.45f, 0.45f, 1.f};
-    static constexpr Color overlay{0.f, 0.f, 0.f, 0.6f};
-    static constexpr Color mark{0.2f, 0.85f, 0.3f, 1.f};
-    static constexpr Color text{1.f, 1.f, 1.f, 1.f};
-};
 
 // A root object with a canvas; higher sort orders draw over and are hit before lower ones.
 SceneObject* MakeCanvas(Engine& engine, std::string name, int sortOrder, bool shown = true);

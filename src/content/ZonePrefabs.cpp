@@ -1,6 +1,6 @@
 #include "content/ZonePrefabs.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "content/WaterPrefabs.h"
 #include "platform/engine/Engine.h"
