@@ -23,6 +23,7 @@ void PrefsManager::SetCoinsValue(int value) { Store().SetInt(coinsEarned, value)
 
 std::string PrefsManager::GetGameMode() { return Store().GetString(gameMode, "free"); }
 void PrefsManager::SetGameMode(const std::string& value) { Store().SetString(gameMode, value); }
+bool PrefsManager::IsFreeDrive() { return GetGameMode() == "free"; }
 
 int PrefsManager::GetCoinMode() { return Store().GetInt(coinMode, 0); }
 void PrefsManager::SetCoinMode(int value) { Store().SetInt(coinMode, value); }

@@ -76,6 +76,8 @@ public:
     // "free" or "challange"; default "free". Readers compare with "free" exactly.
     static std::string GetGameMode();
     static void SetGameMode(const std::string& value);
+    // The run is free drive: it never completes or unlocks a level.
+    static bool IsFreeDrive();
     // 1 = free mode with coins to collect; default 0.
     static int GetCoinMode();
     static void SetCoinMode(int value);

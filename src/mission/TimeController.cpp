@@ -13,7 +13,7 @@ namespace tf {
 void TimeController::Start() {
     if (const int* allowed = EntryAt(timeToCompleteLevels, PrefsManager::GetCurrentLevel() - 1, "timeToCompleteLevels"))
         timeToCompleteLevel = static_cast<float>(*allowed);
-    if (PrefsManager::GetGameMode() == "free") timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
+    if (PrefsManager::IsFreeDrive()) timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
     isTimeOver = false;
     isGamePaused = false;
 }
@@ -23,15 +23,18 @@ void TimeController::Update() {
     const int minutes = static_cast<int>(std::abs(left) / 60.f);
     const int seconds = static_cast<int>(left) % 60;
 
-    if (left >= 0.f && !isGamePaused) timeToCompleteLevel -= Time::deltaTime();
+    UIManagerObject* hud = UIManagerObject::instance.get();
+    // Once the run has an ending on its way the clock stops: no time-up may follow a finish or a crash.
+    const bool ended = hud && hud->EndingAsked();
+    if (left >= 0.f && !isGamePaused && !ended) timeToCompleteLevel -= Time::deltaTime();
 
-    if (timeToCompleteLevel < 0.f && !isTimeOver) {
+    if (timeToCompleteLevel < 0.f && !isTimeOver && !ended) {
         if (ui::Text* notice = TimeUptext.get()) {
             notice->gameObject()->SetActive(true);
             notice->text = "Time's Up You Are Late ";
         }
-        if (UIManagerObject* hud = UIManagerObject::instance.get()) {
-            if (PrefsManager::GetGameMode() == "free") hud->ShowTimeUpAfter(2.f);
+        if (hud) {
+            if (PrefsManager::IsFreeDrive()) hud->ShowTimeUpAfter(2.f);
             else hud->ShowLevelFailAfter(2.f, "Time up!");
         }
         isTimeOver = true;

@@ -84,7 +84,7 @@ void TriggerObject::OnEnable() {
 
 void TriggerObject::OnTriggerEnter(Collider& other) {
     SceneObject& zone = *other.gameObject();
-    if (zone.CompareTag("Finish") && IsOnce) {
+    if (zone.CompareTag("Finish") && IsOnce && !PrefsManager::IsFreeDrive()) {
         IsOnce = false;
         Hold();
         UIManagerObject* hud = Hud();
@@ -108,7 +108,7 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
 void TriggerObject::OnTriggerStay(Collider& other) {
     SceneObject& zone = *other.gameObject();
     if (zone.CompareTag("Finish")) {
-        if (!IsOnce) return;
+        if (!IsOnce || PrefsManager::IsFreeDrive()) return;
         IsOnce = false;
         Hold();
         if (UIManagerObject* hud = Hud()) hud->ShowLevelCompleteAfter(1.5f);
@@ -235,7 +235,8 @@ void TriggerObject::InStation(SceneObject& zone) {
     SceneObject* bar = FillingBar();
     SetShown(bar, true);
     const bool full = bar && Hud()->Filling->fillAmount() > kStationFull;
-    if (PrefsManager::GetCurrentLevel() == 9) {
+    // In free drive the market is an ordinary station: it fills and lets the vehicle go on.
+    if (PrefsManager::GetCurrentLevel() == 9 && !PrefsManager::IsFreeDrive()) {
         Hold();
         if (!full) return;
         ShowFade();

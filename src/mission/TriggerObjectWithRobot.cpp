@@ -1,5 +1,6 @@
 #include "mission/TriggerObjectWithRobot.h"
 
+#include "core/PrefsManager.h"
 #include "mission/LevelManger.h"
 #include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
@@ -49,6 +50,7 @@ Routine TriggerObjectWithRobot::TimeCount() {
 }
 
 void TriggerObjectWithRobot::Finish() {
+    if (PrefsManager::IsFreeDrive()) return;
     IsOnce = false;
     SetHeld(GetComponent<Rigidbody>(), true);
     if (UIManagerObject* hud = UIManagerObject::instance.get()) hud->ShowLevelCompleteAfter(1.5f);

@@ -59,21 +59,33 @@ void UIManagerObject::Start() {
 
 void UIManagerObject::OnEnable() { ShowStatment(); }
 
-void UIManagerObject::ShowLevelCompleteAfter(float time) { Invoke(&UIManagerObject::ShowLevelComplete, time); }
+void UIManagerObject::ShowLevelCompleteAfter(float time) {
+    if (PrefsManager::IsFreeDrive()) return;
+    endingAsked = true;
+    Invoke(&UIManagerObject::ShowLevelComplete, time);
+}
 
 void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
+    endingAsked = true;
     statment = LevelFailStatment;
     Invoke(&UIManagerObject::LevelFail, time);
 }
 
-void UIManagerObject::ShowTimeUpAfter(float time) { Invoke(&UIManagerObject::ShowTimeUps, time); }
+void UIManagerObject::ShowTimeUpAfter(float time) {
+    endingAsked = true;
+    Invoke(&UIManagerObject::ShowTimeUps, time);
+}
 
 void UIManagerObject::ShowLevelComplete() {
+    if (PrefsManager::IsFreeDrive()) return;
+    completeShown = true;
     SetShown(levelCompleteMenu, true);
     HideGamePlay();
 }
 
 void UIManagerObject::LevelFail() {
+    // The level is won and paid: a late crash or time-up must not freeze the panel's Next and Replay.
+    if (completeShown) return;
     SetShown(levelFailMenu, true);
     SetLabel(LevelfailSetment, statment);
     PlayEffect(&SoundManager::levelFail);
@@ -82,13 +94,14 @@ void UIManagerObject::LevelFail() {
 }
 
 void UIManagerObject::ShowTimeUps() {
+    if (completeShown) return;
     SetShown(timeupsDialog, true);
     Time::SetTimeScale(0.f);
     HideGamePlay();
 }
 
 void UIManagerObject::ShowStatment() {
-    const int position = PrefsManager::GetGameMode() == "free" ? kFreeModeStatement
+    const int position = PrefsManager::IsFreeDrive() ? kFreeModeStatement
                                                                 : PrefsManager::GetCurrentLevel() - 1;
     const std::string* statement = EntryAt(ObjectiveText, position, "ObjectiveText");
     ShowDialog(statement ? *statement : std::string());
@@ -161,6 +174,7 @@ void UIManagerObject::HidePauseMenu() {
 }
 
 void UIManagerObject::Reset() {
+    endingAsked = false;
     SetShown(levelFailMenu, false);
     Time::SetTimeScale(1.f);
 }

@@ -35,13 +35,16 @@ public:
     Ref<ui::Text> LevelfailSetment;
     Ref<ui::Text> PercentageText;
 
-    // Endings, each after the given seconds of game time.
+    // Endings, each after the given seconds of game time. Free drive never completes a level, and no
+    // failure follows a level complete panel.
     void ShowLevelCompleteAfter(float time);
     void ShowLevelFailAfter(float time, const std::string& LevelFailStatment);
     void ShowTimeUpAfter(float time);
     void ShowLevelComplete();
     void LevelFail();
     void ShowTimeUps();
+    // An ending has been asked for and not taken back by Reset: the countdown stops for it.
+    bool EndingAsked() const { return endingAsked; }
 
     // Statement panel; game time stands still while it is up.
     void ShowStatment();
@@ -80,6 +83,8 @@ private:
     std::vector<std::string> ObjectiveText;
     // The failure statement the next LevelFail shows.
     std::string statment;
+    bool endingAsked = false;
+    bool completeShown = false;
 };
 
 } // namespace tf

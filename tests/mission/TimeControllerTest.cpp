@@ -113,6 +113,51 @@ TEST_F(TimeControllerTest, TimeUpInFreeModeAsksForTheDialog) {
     EXPECT_FALSE(g.levelFailMenu->activeSelf());
 }
 
+TEST_F(TimeControllerTest, NoTimeUpFollowsALevelThatCompletedOrFailed) {
+    // Finishing or crashing with a second left: the clock stops where it was and the panel of the ending
+    // stays the only one, with time running on the complete panel and Next still offered.
+    const struct { bool complete; } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.complete ? "complete" : "crash");
+        StartGameplay(2);
+        Continue();
+        TimeController* t = AddTimer();
+        t->timeToCompleteLevel = 1.f;
+        Step();
+        if (c.complete) g.hud->ShowLevelCompleteAfter(2.f);
+        else g.hud->ShowLevelFailAfter(2.f, "Crashed!!! \n Drive carefully.");
+        const float stopped = t->timeToCompleteLevel;
+        StepSeconds(6.f);
+        EXPECT_FLOAT_EQ(t->timeToCompleteLevel, stopped);
+        EXPECT_EQ(t->timecounterText->text, "0:00");
+        EXPECT_FALSE(TimeController::isTimeOver);
+        EXPECT_FALSE(late->gameObject()->activeSelf());
+        EXPECT_EQ(g.levelCompleteMenu->activeSelf(), c.complete);
+        EXPECT_EQ(g.levelFailMenu->activeSelf(), !c.complete);
+        if (c.complete) {
+            EXPECT_TRUE(g.nextButton->activeSelf());
+            EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+        } else {
+            EXPECT_EQ(g.failStatement->text, "Crashed!!! \n Drive carefully.");
+        }
+    }
+}
+
+TEST_F(TimeControllerTest, AFailedRunTakenBackByResetCountsDownAgain) {
+    StartGameplay(2);
+    Continue();
+    TimeController* t = AddTimer();
+    t->timeToCompleteLevel = 3.f;
+    g.hud->ShowLevelFailAfter(0.5f, "Level Failed");
+    StepSeconds(1.f);
+    EXPECT_TRUE(g.levelFailMenu->activeSelf());
+    g.hud->Reset();
+    StepSeconds(3.2f);
+    EXPECT_TRUE(TimeController::isTimeOver);
+    StepSeconds(2.04f);
+    EXPECT_EQ(g.failStatement->text, "Time up!");
+}
+
 TEST_F(TimeControllerTest, PausedFlagHoldsTheCountdown) {
     StartGameplay(2);
     Continue();

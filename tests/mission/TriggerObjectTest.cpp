@@ -344,6 +344,33 @@ TEST_F(StationTest, AFillOfExactly097DoesNotCompleteAStationAndAnythingAboveDoes
     }
 }
 
+TEST_F(StationTest, InFreeDriveTheMarketAndTheFinishLetTheVehicleGoOnAndPayNothing) {
+    NetModule::Of(*engine).reachable = true;
+    PrefsManager::SetLevelMode(0);
+    PrefsManager::SetLevelLocking(9);
+    PrefsManager::SetCoinsValue(40);
+    scene = [&](Engine&) {
+        BuildStation();
+        Zone("Finish", "Finish", {40, 0, 0});
+    };
+    Play(9, "free");
+    z.filling->SetFillAmount(0.99f);
+    MoveTo(vehicle, {20, 0, 0});
+    Step(3);
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(station->activeSelf());
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
+
+    MoveTo(vehicle, {40, 0, 0});
+    Step(3);
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(z.ratePanel->activeSelf());
+    EXPECT_EQ(Showings(g.levelCompleteMenu, 8.f), 0);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 40);
+    EXPECT_EQ(PrefsManager::GetLevelLocking(), 9);
+}
+
 TEST_F(StationTest, LeavingBeforeTheTankIsFullResetsTheStation) {
     scene = [&](Engine&) { BuildStation(); };
     Play(16);

@@ -42,6 +42,19 @@ TEST_F(TriggerObjectWithRobotTest, EnteringAndStayingInTheFinishAsksForLevelComp
     EXPECT_EQ(Showings(g.levelCompleteMenu, 3.f), 1);
 }
 
+TEST_F(TriggerObjectWithRobotTest, InFreeDriveTheFinishNeitherHoldsTheRobotNorCompletes) {
+    scene = [&](Engine& e) {
+        BuildRobot(e);
+        Zone("Finish", "Finish", {10, 1, 0}, {4, 4, 4});
+    };
+    Play(5, "free");
+    Step(5);
+    MoveTo(robot, {10, 0, 0});
+    EXPECT_EQ(Showings(g.levelCompleteMenu, 4.f), 0);
+    EXPECT_TRUE(handler->IsOnce);
+    EXPECT_FALSE(body()->isKinematic());
+}
+
 TEST_F(TriggerObjectWithRobotTest, SprayShowsOnlyWhileFlyingOverAnUnfinishedField) {
     const struct { bool flying, fieldDone, sprays; } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
     for (const auto& c : cases) {

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "platform/net/NetModule.h"
 
+#include <algorithm>
+
 namespace tf::test {
 namespace {
 
@@ -120,6 +122,42 @@ TEST_F(UIManagerObjectTest, LevelFailShowsTheLastStatementAndFreezesTime) {
     // The second request is still pending and shows the panel again.
     StepSeconds(1.1f);
     EXPECT_TRUE(g.levelFailMenu->activeSelf());
+}
+
+TEST_F(UIManagerObjectTest, NoFailureFollowsTheLevelCompletePanel) {
+    // A crash or a time-up asked before the finish but coming due after it leaves the paid panel alone.
+    for (const bool timeUpDialog : {false, true}) {
+        SCOPED_TRACE(timeUpDialog);
+        StartGameplay(3);
+        Continue();
+        g.hud->ShowLevelCompleteAfter(1.f);
+        if (timeUpDialog) g.hud->ShowTimeUpAfter(2.f);
+        else g.hud->ShowLevelFailAfter(2.f, "Time up!");
+        StepSeconds(3.f);
+        EXPECT_TRUE(g.levelCompleteMenu->activeSelf());
+        EXPECT_FALSE(g.levelFailMenu->activeSelf());
+        EXPECT_FALSE(g.timeUpDialog->activeSelf());
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+        const std::vector<std::string> effects = Effects();
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), "levelFail"), 0);
+    }
+}
+
+TEST_F(UIManagerObjectTest, FreeDriveNeverCompletesPaysOrUnlocks) {
+    PrefsManager::SetLevelMode(0);
+    PrefsManager::SetLevelLocking(9);
+    PrefsManager::SetCoinsValue(40);
+    StartGameplay(9, "free");
+    Continue();
+    g.hud->ShowLevelCompleteAfter(0.5f);
+    StepSeconds(2.f);
+    g.hud->ShowLevelComplete();
+    Step();
+    EXPECT_FALSE(g.levelCompleteMenu->activeSelf());
+    EXPECT_FALSE(g.hud->EndingAsked());
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 40);
+    EXPECT_EQ(PrefsManager::GetLevelLocking(), 9);
+    EXPECT_TRUE(g.driveControls->activeSelf());
 }
 
 TEST_F(UIManagerObjectTest, TimeUpDialogFreezesTime) {
