@@ -3,6 +3,7 @@
 #include "camera/SecondaryCamera.h"
 
 #include "camera/CameraFixture.h"
+#include "core/PrefsManager.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
 
@@ -56,6 +57,7 @@ TEST_F(CamWayPointCinematicTest, ASignTurnsOnlyAboutItsUprightWhateverTheTargets
 class CamWayPointShotEndTest : public CameraFixture {
 protected:
     void SetUp() override {
+        PrefsManager::SetGameMode("challange"); // free drive has no level complete
         SceneObject* hudObject = Object("Hud");
         controls = Object("DriveControls");
         controls->SetActive(false);
