@@ -8,7 +8,8 @@ namespace tf {
 
 class AdsTest_Qor : public Script {
 public:
-    static constexpr const char* kGamePlayScene = "GamePlay";
+    // Its own name: the game's gameplay scene is "GamePlay" and would answer first.
+    static constexpr const char* kGamePlayScene = "GamePlayTest";
 
     Ref<SceneObject> MainMenuPannel;
     Ref<SceneObject> selectionPannel;

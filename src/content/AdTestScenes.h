@@ -8,7 +8,7 @@ namespace tf::content {
 inline constexpr int kAdsTestScene = 20;
 inline constexpr int kGamePlayTestScene = 21;
 
-// Registers "AdsTest" and the scene its button opens by name, "GamePlay".
+// Registers "AdsTest" and the scene its button opens by name, "GamePlayTest".
 void RegisterAdTestScenes(SceneRegistry& registry);
 
 } // namespace tf::content

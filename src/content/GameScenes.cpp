@@ -20,7 +20,6 @@ void RegisterGameScenes(SceneRegistry& registry) {
     RegisterDroneScene(registry);
     RegisterLeftoverScenes(registry);
     RegisterWaterDemoScene(registry);
-    // Its second scene is also named "GamePlay", so by name the real gameplay scene (2) answers first.
     RegisterAdTestScenes(registry);
     registry.Register(100, "RenderTest", BuildRenderTestScene);
 }

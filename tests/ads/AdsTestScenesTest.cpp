@@ -1,7 +1,9 @@
 #include "AdsFixture.h"
 #include "ads/AdsIds_Qor.h"
+#include "ads/AdsTest_Qor.h"
 #include "ads/Native_AdsController.h"
 #include "content/AdTestScenes.h"
+#include "content/GameScenes.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/PressButton.h"
 
@@ -36,7 +38,7 @@ TEST_F(AdsTestScenes, StartedAloneATestSceneBringsTheAdServices) {
     EXPECT_NE(CheckInternetPing_Qor::_instance.get(), nullptr);
 }
 
-TEST_F(AdsTestScenes, TheFirstSceneSwitchesItsPanelsAndOpensGamePlayByName) {
+TEST_F(AdsTestScenes, TheFirstSceneSwitchesItsPanelsAndOpensTheGamePlayTestScene) {
     EXPECT_EQ(engine->FindObjectsOfType<AdsIds_Qor>().size(), 1u);
     EXPECT_TRUE(Active("MainMenuPannel"));
     EXPECT_FALSE(Active("SelectionPannel"));
@@ -48,12 +50,24 @@ TEST_F(AdsTestScenes, TheFirstSceneSwitchesItsPanelsAndOpensGamePlayByName) {
     EXPECT_TRUE(Active("MainMenuPannel"));
     ASSERT_TRUE(Press("BtnGamePlay"));
     Step();
-    EXPECT_EQ(engine->activeSceneName(), "GamePlay");
     EXPECT_EQ(engine->activeSceneIndex(), content::kGamePlayTestScene);
 }
 
+TEST_F(AdsTestScenes, AmongTheGamesOwnScenesTheGamePlayButtonOpensTheTestScene) {
+    Relaunch();
+    SetReachable(false);
+    content::RegisterGameScenes(engine->scenes());
+    engine->LoadScene(content::kAdsTestScene);
+    Step();
+    ASSERT_TRUE(Press("BtnGamePlay"));
+    Step();
+    EXPECT_EQ(engine->activeSceneIndex(), content::kGamePlayTestScene);
+    EXPECT_TRUE(Active("GameOn"));
+    EXPECT_TRUE(Active("btnPause"));
+}
+
 TEST_F(AdsTestScenes, TheSecondSceneShowsItsPanelsOverTheGameAndGoesBack) {
-    engine->LoadScene("GamePlay");
+    engine->LoadScene(AdsTest_Qor::kGamePlayScene);
     Step();
     EXPECT_TRUE(Active("GameOn"));
     ASSERT_TRUE(Press("btnPause"));
@@ -73,7 +87,7 @@ TEST_F(AdsTestScenes, TheSecondSceneShowsItsPanelsOverTheGameAndGoesBack) {
 }
 
 TEST_F(AdsTestScenes, TheAdLoadingCoverRemovesItselfAFewTenthsAfterItIsShown) {
-    engine->LoadScene("GamePlay");
+    engine->LoadScene(AdsTest_Qor::kGamePlayScene);
     Step();
     ASSERT_TRUE(Press("btnGameSuccess"));
     ASSERT_TRUE(Active("AdsLoadPannel"));
