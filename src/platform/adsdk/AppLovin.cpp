@@ -97,7 +97,6 @@ void AppLovin::ShowInterstitial() {
     HouseAd ad;
     ad.kind = HouseAdKind::Interstitial;
     ad.network = "AppLovin";
-    ad.seconds = sdk.config.interstitialCloseAfter;
     ad.onClosed = [lovin](HouseAdEnd) { lovin->Send("HIDDENINTER"); };
     sdk.overlay().Show(std::move(ad));
 }

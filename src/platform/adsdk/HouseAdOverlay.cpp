@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr Color kBackdrop{0.02f, 0.03f, 0.02f, 0.94f};
 constexpr Color kCard{0.16f, 0.33f, 0.12f, 1.f};
 constexpr Color kButton{0.93f, 0.66f, 0.12f, 1.f};
+constexpr ui::Rect kCardRect{240.f, 110.f, 800.f, 500.f};
+constexpr float kCloseSide = 64.f;
 
 ui::Image* Panel(SceneObject* parent, std::string name, const ui::Rect& rect, const Color& color) {
     auto* image = parent->CreateChild(std::move(name))->AddComponent<ui::Image>();
@@ -46,14 +49,15 @@ HouseAdOverlay* HouseAdOverlay::Build(Engine& engine) {
     root->AddComponent<ui::Canvas>()->sortOrder = kSortOrder;
     auto* overlay = root->AddComponent<HouseAdOverlay>();
     Panel(root, "HouseAdBackdrop", {}, kBackdrop)->Stretch();
-    SceneObject* card = Panel(root, "HouseAdCard", {240.f, 110.f, 800.f, 500.f}, kCard)->gameObject();
-    overlay->title_ = Label(card, "HouseAdTitle", "", {20.f, 20.f, 760.f, 40.f}, 22);
+    SceneObject* card = Panel(root, "HouseAdCard", kCardRect, kCard)->gameObject();
+    overlay->title_ = Label(card, "HouseAdTitle", "", {20.f, 20.f, kCardRect.width - kCloseSide - 40.f, 40.f}, 22);
     Label(card, "HouseAdHeadline", "Tractor Farm", {20.f, 110.f, 760.f, 90.f}, 64);
     overlay->body_ = Label(card, "HouseAdBody", "", {20.f, 210.f, 760.f, 60.f}, 28);
     overlay->countdown_ = Label(card, "HouseAdCountdown", "", {20.f, 290.f, 760.f, 50.f}, 26);
     overlay->learnMore_ = MakeButton(card, "HouseAdLearnMore", "Learn more", {60.f, 400.f, 220.f, 70.f});
-    overlay->skip_ = MakeButton(card, "HouseAdSkip", "Skip", {290.f, 400.f, 220.f, 70.f});
-    overlay->close_ = MakeButton(card, "HouseAdClose", "Close", {520.f, 400.f, 220.f, 70.f});
+    overlay->skip_ = MakeButton(card, "HouseAdSkip", "Skip", {520.f, 400.f, 220.f, 70.f});
+    overlay->close_ = MakeButton(card, "HouseAdClose", "X",
+                                 {kCardRect.width - kCloseSide - 8.f, 8.f, kCloseSide, kCloseSide});
     overlay->learnMore_->onClick.AddListener(overlay, &HouseAdOverlay::Click);
     overlay->skip_->onClick.AddListener(overlay, &HouseAdOverlay::Skip);
     overlay->close_->onClick.AddListener(overlay, &HouseAdOverlay::Close);
@@ -66,7 +70,8 @@ bool HouseAdOverlay::Show(HouseAd ad) {
     if (showing_) return false;
     ad_ = std::move(ad);
     showing_ = true;
-    remaining_ = std::max(0.f, ad_.seconds);
+    remaining_ = ad_.kind == HouseAdKind::Video ? std::max(0.f, ad_.seconds) : 0.f;
+    shownFor_ = 0.f;
     if (ui::Text* t = title_.get()) t->text = "Advertisement - " + ad_.network;
     if (ui::Text* t = body_.get())
         t->text = ad_.kind == HouseAdKind::Interstitial ? "Bigger fields, stronger tractors. Play the pro season!"
@@ -79,11 +84,18 @@ bool HouseAdOverlay::Show(HouseAd ad) {
 }
 
 void HouseAdOverlay::Update() {
-    if (!showing_ || remaining_ <= 0.f) return;
-    remaining_ -= Time::unscaledDeltaTime();
-    if (remaining_ <= 0.f) {
-        remaining_ = 0.f;
-        if (ad_.kind == HouseAdKind::Video && ad_.onWatched) ad_.onWatched();
+    if (!showing_) return;
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        Close();
+        if (!showing_) return;
+    }
+    shownFor_ += Time::unscaledDeltaTime();
+    if (remaining_ > 0.f) {
+        remaining_ -= Time::unscaledDeltaTime();
+        if (remaining_ <= 0.f) {
+            remaining_ = 0.f;
+            if (ad_.onWatched) ad_.onWatched();
+        }
     }
     Refresh();
 }
@@ -97,7 +109,7 @@ void HouseAdOverlay::Skip() {
 }
 
 void HouseAdOverlay::Click() {
-    if (showing_ && ad_.onClicked) ad_.onClicked();
+    if (learnMoreOffered() && ad_.onClicked) ad_.onClicked();
 }
 
 void HouseAdOverlay::End(HouseAdEnd end) {
@@ -113,13 +125,14 @@ void HouseAdOverlay::Refresh() {
     const int seconds = static_cast<int>(std::ceil(remaining_));
     if (ui::Text* t = countdown_.get()) {
         if (ad_.kind == HouseAdKind::Interstitial)
-            t->text = remaining_ > 0.f ? "You can close this ad in " + std::to_string(seconds) : "";
+            t->text = "";
         else
             t->text = remaining_ > 0.f ? "Video ends in " + std::to_string(seconds)
                                        : (ad_.rewarded ? "Reward earned!" : "Thanks for watching");
     }
     if (ui::Button* b = close_.get()) b->gameObject()->SetActive(closable());
     if (ui::Button* b = skip_.get()) b->gameObject()->SetActive(skippable());
+    if (ui::Button* b = learnMore_.get()) b->interactable = learnMoreOffered();
 }
 
 } // namespace tf

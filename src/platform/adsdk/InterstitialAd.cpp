@@ -42,7 +42,6 @@ void InterstitialAd::Show() {
     HouseAd ad;
     ad.kind = HouseAdKind::Interstitial;
     ad.network = "AdMob";
-    ad.seconds = sdk.config.interstitialCloseAfter;
     ad.onClicked = [self, &sdk] { sdk.Post([self] { self->OnAdLeavingApplication.Invoke(); }); };
     ad.onClosed = [self, &sdk](HouseAdEnd) { sdk.Post([self] { self->OnAdClosed.Invoke(); }); };
     slot_.Take();

@@ -76,7 +76,7 @@ TEST_F(AdMobStandIn, ARepeatedLoadReplacesThePendingOneAndDestroyDropsIt) {
     EXPECT_FALSE(other->IsLoaded());
 }
 
-TEST_F(AdMobStandIn, AnInterstitialClosesOnlyAfterItsWaitAndReportsClosingEvenWhenDestroyed) {
+TEST_F(AdMobStandIn, AnInterstitialClosesAtOnceAndReportsClosingEvenWhenDestroyed) {
     std::vector<std::string> events;
     auto ad = Interstitial(events);
     ad->LoadAd(AdRequest::Builder().Build());
@@ -90,8 +90,6 @@ TEST_F(AdMobStandIn, AnInterstitialClosesOnlyAfterItsWaitAndReportsClosingEvenWh
     ad.reset();
 
     Step();
-    EXPECT_FALSE(ui::PressButton(*engine, "HouseAdClose")) << "not closable yet";
-    StepSeconds(sdk().config.interstitialCloseAfter);
     ASSERT_TRUE(ui::PressButton(*engine, "HouseAdClose"));
     EXPECT_FALSE(overlay().showing());
     Step();
