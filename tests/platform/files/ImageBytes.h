@@ -2,6 +2,7 @@
 // Encodes small test pictures as PNG or JPEG bytes in memory.
 #include <stb/stb_image_write.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,13 @@ inline std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::ve
 
 // A picture of one colour.
 inline std::vector<std::uint8_t> Solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    std::vector<std::uint8_t> px;
-    for (int i = 0; i < width * height; ++i) px.insert(px.end(), {r, g, b, 255});
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = r;
+        px[i + 1] = g;
+        px[i + 2] = b;
+        px[i + 3] = 255;
+    }
     return px;
 }
 

@@ -36,7 +36,8 @@ struct Write {
 };
 
 Write WriteOf(int round, int i) {
-    const std::string key = "k" + std::to_string((i * 7 + round) % 61);
+    std::string key = "k";
+    key += std::to_string((i * 7 + round) % 61);
     switch (i % 5) {
     case 0: return {key, i * 1000 + round};
     case 1: return {key, static_cast<float>(i) / 8.f + static_cast<float>(round)};
