@@ -11,6 +11,7 @@
 #include "content/SunPrefab.h"
 #include "content/TractorPrefabs.h"
 #include "content/ZonePrefabs.h"
+#include "content/ZoneProgressPrefab.h"
 #include "mission/FocusPause.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
@@ -68,6 +69,7 @@ Level OneStepChain(SceneObject* marker) {
 void BuildGameplayScene(Engine& engine) {
     PrefabKit kit(engine);
     const GameplayHud hud = MakeGameplayHud(engine);
+    MakeZoneProgress(hud.canvas);
     // Switching to another window mid-drive opens the pause menu.
     hud.pauseButton->AddComponent<FocusPause>();
 

@@ -179,7 +179,9 @@ private:
             built_.robots.push_back(robot);
         }
         decider_->Tractor = {built_.robots[0], built_.robots[1]};
-        kit_.Zone(root_, "TractorZone", "TractorEnter", layout_.stand + Vector3{0.f, 5.f, 0.f}, {6.f, 10.f, 6.f});
+        const Vector3 tractorZone{6.f, 10.f, 6.f};
+        MakeZonePad(kit_, kit_.Zone(root_, "TractorZone", "TractorEnter", layout_.stand + Vector3{0.f, 5.f, 0.f}, tractorZone),
+                    tractorZone);
         SceneObject* shed = kit_.Group(root_, "TractorShed", layout_.stand);
         kit_.Part(shed, "Roof", Shape::Box, {7.f, 0.3f, 7.f}, {0.6f, 0.6f, 0.65f, 1.f}, {0.f, 6.f, 0.f});
         // The spray field opens once the tractor has been called in.

@@ -2,6 +2,7 @@
 
 #include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
+#include "content/ZonePrefabs.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PropsTrigger.h"
 #include "platform/anim/Animator.h"
@@ -18,6 +19,7 @@ namespace {
 // Work zones reach across a wide strip behind (or in front of) the vehicle, low enough to meet the patches.
 const Vector3 kRearWorkZone{7.f, 1.6f, 2.4f};
 const Vector3 kStandZone{6.f, 3.f, 6.f};
+const Vector3 kHeaderZone{8.f, 3.f, 6.f};
 constexpr int kHeapsPerTrolley = 8;
 
 const char* MachineName(RearMachine machine) {
@@ -93,6 +95,13 @@ void StandLooks(PrefabKit& kit, SceneObject* stand, const std::function<void(Sce
     drawMachine(machine);
     SceneObject* arrow = kit.Group(stand, "Arrow");
     kit.Part(arrow, "Cone", Shape::Cone, {0.9f, 1.2f, 0.9f}, ZonePalette::guide, {0.f, 4.5f, 0.f}, {180.f, 0.f, 0.f});
+}
+
+// The zone where a machine is picked up or set down, drawn on the ground.
+SceneObject* MachineZone(PrefabKit& kit, SceneObject* parent, const char* name, const char* tag, const Vector3& size) {
+    SceneObject* zone = kit.Zone(parent, name, tag, {0.f, 0.5f * size.y, 0.f}, size);
+    MakeZonePad(kit, zone, size);
+    return zone;
 }
 
 SceneObject* StandBase(PrefabKit& kit, SceneObject* stand) {
@@ -202,7 +211,7 @@ SceneObject* MakeMachineStand(PrefabKit& kit, SceneObject* parent, RearMachine m
     StandBase(kit, stand);
     SceneObject* sign = kit.Group(stand, "Sign");
     kit.Part(sign, "Post", Shape::Box, {0.15f, 2.f, 0.15f}, FarmPalette::wood, {2.8f, 1.f, 2.8f});
-    kit.Zone(stand, "PickUpZone", MachineZoneTag(machine), {0.f, 1.5f, 0.f}, kStandZone);
+    MachineZone(kit, stand, "PickUpZone", MachineZoneTag(machine), kStandZone);
     return stand;
 }
 
@@ -213,7 +222,7 @@ SceneObject* MakeHeaderStand(PrefabKit& kit, SceneObject* parent, bool maize, co
                  {0.f, 0.5f, 0.f});
     });
     StandBase(kit, stand);
-    kit.Zone(stand, "PickUpZone", HeaderZoneTag(maize), {0.f, 1.5f, 0.f}, {8.f, 3.f, 6.f});
+    MachineZone(kit, stand, "PickUpZone", HeaderZoneTag(maize), kHeaderZone);
     return stand;
 }
 
@@ -229,7 +238,7 @@ SceneObject* MakeTrolleyStand(PrefabKit& kit, SceneObject* parent, bool loaded, 
         SceneObject* chocks = kit.Group(stand, "Chocks");
         kit.Part(chocks, "Chock", Shape::Box, {0.3f, 0.2f, 0.3f}, ZonePalette::danger, {1.3f, 0.1f, 0.6f});
     }
-    kit.Zone(stand, "PickUpZone", "TrollyMachine", {0.f, 1.5f, 0.f}, kStandZone);
+    MachineZone(kit, stand, "PickUpZone", "TrollyMachine", kStandZone);
     return stand;
 }
 
@@ -240,7 +249,7 @@ SceneObject* MakeMachineMarker(PrefabKit& kit, SceneObject* parent, RearMachine 
         SceneObject* parked = kit.Group(model, "Parked", {}, false);
         DrawRearMachine(kit, parked, machine, MachineColor(machine, pro));
         DrawDropSign(kit, kit.Group(model, "DropSign", {}, false), ZonePalette::drop);
-        kit.Zone(model, "SetDownZone", MachineZoneTag(machine), {0.f, 1.5f, 0.f}, kStandZone);
+        MachineZone(kit, model, "SetDownZone", MachineZoneTag(machine), kStandZone);
     }
     return marker;
 }
@@ -251,7 +260,7 @@ SceneObject* MakeHeaderMarker(PrefabKit& kit, SceneObject* parent, bool maize, c
     kit.Part(parked, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
              {0.f, 0.5f, 0.f});
     DrawDropSign(kit, kit.Group(marker, "DropSign", {}, false), ZonePalette::drop);
-    kit.Zone(marker, "SetDownZone", HeaderZoneTag(maize), {0.f, 1.5f, 0.f}, {8.f, 3.f, 6.f});
+    MachineZone(kit, marker, "SetDownZone", HeaderZoneTag(maize), kHeaderZone);
     return marker;
 }
 
@@ -265,7 +274,7 @@ SceneObject* MakeTrolleyMarker(PrefabKit& kit, SceneObject* parent, const Vector
         SceneObject* pile = kit.Group(marker, kPiles[crop], {}, false);
         kit.Part(pile, "Pile", Shape::Cone, {3.f, 1.6f, 3.f}, colors[crop], {3.5f, 0.f, 0.f});
     }
-    kit.Zone(marker, "SetDownZone", "TrollyMachine", {0.f, 1.5f, 0.f}, kStandZone);
+    MachineZone(kit, marker, "SetDownZone", "TrollyMachine", kStandZone);
     return marker;
 }
 

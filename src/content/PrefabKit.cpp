@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/Shader.h"
 
 namespace tf::content {
 
@@ -29,6 +30,16 @@ SceneObject* PrefabKit::Part(SceneObject* parent, std::string name, Shape shape,
     part->transform().SetLocalPosition(position);
     if (eulerDegrees != Vector3::zero()) part->transform().SetLocalRotation(Quaternion::Euler(eulerDegrees));
     Look(part, shape, size, color);
+    return part;
+}
+
+SceneObject* PrefabKit::Glow(SceneObject* parent, std::string name, Shape shape, const Vector3& size,
+                             const Color& color, const Vector3& position) {
+    SceneObject* part = engine_.CreateObject(std::move(name), parent);
+    part->transform().SetLocalPosition(position);
+    part->AddComponent<MeshFilter>(MeshOf(shape, size));
+    auto* renderer = part->AddComponent<MeshRenderer>(GlowOf(color));
+    renderer->castShadows = false;
     return part;
 }
 
@@ -59,6 +70,15 @@ SceneObject* PrefabKit::Solid(SceneObject* parent, std::string name, const Vecto
 std::shared_ptr<Material> PrefabKit::MaterialOf(const Color& color) {
     auto& slot = materials_[{color.r, color.g, color.b, color.a}];
     if (!slot) slot = std::make_shared<Material>(color);
+    return slot;
+}
+
+std::shared_ptr<Material> PrefabKit::GlowOf(const Color& color) {
+    auto& slot = glows_[{color.r, color.g, color.b, color.a}];
+    if (!slot) {
+        slot = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+        slot->SetColor(color);
+    }
     return slot;
 }
 

@@ -40,6 +40,9 @@ public:
     // A child that only draws: the shape of this size and colour at a local position and rotation.
     SceneObject* Part(SceneObject* parent, std::string name, Shape shape, const Vector3& size, const Color& color,
                       const Vector3& position, const Vector3& eulerDegrees = {});
+    // A part drawn in its full colour whatever the light, casting no shadow: pads and signs that glow.
+    SceneObject* Glow(SceneObject* parent, std::string name, Shape shape, const Vector3& size, const Color& color,
+                      const Vector3& position);
     // Draws the object itself with the shape (the patch whose own mesh shows once it is worked).
     MeshRenderer* Look(SceneObject* object, Shape shape, const Vector3& size, const Color& color);
     // A child trigger box with a tag, a zone the vehicles' handlers or the field scripts answer.
@@ -51,6 +54,8 @@ public:
 
     // The shared opaque material of a colour.
     std::shared_ptr<Material> MaterialOf(const Color& color);
+    // The shared unlit material of a colour.
+    std::shared_ptr<Material> GlowOf(const Color& color);
     // A transparent material of its own (overlays whose alpha scripts change).
     static std::shared_ptr<Material> Overlay(const Color& color);
 
@@ -60,6 +65,7 @@ private:
     Engine& engine_;
     std::map<std::tuple<int, float, float, float>, std::shared_ptr<Mesh>> meshes_;
     std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> materials_;
+    std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> glows_;
 };
 
 } // namespace tf::content

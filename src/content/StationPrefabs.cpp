@@ -2,6 +2,7 @@
 
 #include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
+#include "content/ZonePrefabs.h"
 #include "mission/PlowingScript.h"
 #include "mission/WashPointScript.h"
 #include "platform/engine/Engine.h"
@@ -11,13 +12,15 @@ namespace tf::content {
 namespace {
 
 constexpr float kBayHalfLength = 8.f;
+const Vector3 kStationZone{7.f, 3.f, 9.f};
+const Vector3 kWashZone{6.f, 3.f, 8.f};
 // The trolley's zone rides this far behind the tractor's centre.
 constexpr float kTrolleyBehind = 4.5f;
 
 // Children 0 to 2 of a station's zone: the floor marks, the price board and the pull-in sign (hidden while a
 // vehicle stands inside). The building stands beside the zone, so it stays when a finished station goes.
 SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, const Vector3& at) {
-    SceneObject* zone = kit.Zone(parent, name, "FiilingStation", at + Vector3{0.f, 1.5f, 0.f}, {7.f, 3.f, 9.f});
+    SceneObject* zone = kit.Zone(parent, name, "FiilingStation", at + Vector3{0.f, 1.5f, 0.f}, kStationZone);
     SceneObject* marks = kit.Group(zone, "FloorMarks", {0.f, -1.5f, 0.f});
     for (float x : {-3.f, 3.f})
         kit.Part(marks, "Stripe", Shape::Box, {0.2f, 0.03f, 8.f}, ZonePalette::stripe, {x, 0.02f, 0.f});
@@ -25,6 +28,7 @@ SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, 
     kit.Part(board, "Panel", Shape::Box, {0.1f, 1.f, 1.4f}, MachinePalette::white, {0.f, 2.f, 0.f});
     SceneObject* sign = kit.Group(zone, "PullInSign");
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
+    MakeZonePad(kit, zone, kStationZone);
     return zone;
 }
 
@@ -58,10 +62,12 @@ SaleStation MakeSaleStation(PrefabKit& kit, SceneObject* parent, const Vector3& 
 SceneObject* MakeWashPoint(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
     SceneObject* wash = kit.Group(parent, "WashPoint", at + Vector3{0.f, 1.5f, 0.f});
     auto* zone = wash->AddComponent<BoxCollider>();
-    zone->SetSize({6.f, 3.f, 8.f});
+    zone->SetSize(kWashZone);
     zone->SetTrigger(true);
+    // The sign and the pad go once the tractor has rolled in.
     SceneObject* sign = kit.Group(wash, "WashSign");
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
+    MakeZonePad(kit, sign, kWashZone);
     SceneObject* frame = kit.Group(wash, "Frame", {0.f, -1.5f, 0.f});
     for (float x : {-3.2f, 3.2f}) kit.Part(frame, "Wall", Shape::Box, {0.3f, 4.f, 8.f}, MachinePalette::blue, {x, 2.f, 0.f});
     kit.Part(frame, "Roof", Shape::Box, {6.8f, 0.3f, 8.f}, MachinePalette::white, {0.f, 4.1f, 0.f});
@@ -85,8 +91,10 @@ SceneObject* MakeLoadingPoint(PrefabKit& kit, SceneObject* parent, const Vector3
         kit.Part(signal, "Lamp", Shape::Sphere, {0.5f, 0.5f, 0.5f}, ZonePalette::danger, {4.2f, 1.6f, kBayHalfLength});
     }
     auto* zone = bay->AddComponent<BoxCollider>();
-    zone->SetSize({8.f, 4.f, 2.f * kBayHalfLength});
+    const Vector3 baySize{8.f, 4.f, 2.f * kBayHalfLength};
+    zone->SetSize(baySize);
     zone->SetTrigger(true);
+    MakeZonePad(kit, bay, baySize);
     auto* loading = bay->AddComponent<PlowingScript>();
     loading->Maize = crop == LevelCrop::Corn;
     loading->Cotton = crop == LevelCrop::Cotton;

@@ -6,8 +6,6 @@
 namespace tf {
 namespace {
 
-constexpr float kStationSeconds = 12.f;
-constexpr float kWashSeconds = 33.f;
 constexpr float kWashedAbove = 0.99f;
 
 // Refuel levels, and the sale levels, whose station waits for the same bar.

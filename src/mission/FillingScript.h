@@ -9,6 +9,9 @@ namespace tf {
 
 class FillingScript : public Script {
 public:
+    static constexpr float kStationSeconds = 12.f; // the station bar fills in this long
+    static constexpr float kWashSeconds = 33.f;    // the washing bar fills in this long
+
     Ref<ui::Image> Filling; // station bar
     Ref<ui::Image> Washing; // washing bar
     bool IsYes = false;     // the station bar is filling

@@ -11,6 +11,7 @@
 #include "mission/SliderHandler.h"
 #include "mission/TimeController.h"
 #include "mission/UIManagerObject.h"
+#include "mission/ZoneProgress.h"
 
 namespace tf {
 
@@ -19,6 +20,7 @@ void ResetMissionStatics() {
     LevelWiseTractors::instance = nullptr;
     ObjectiveHandler::instance = nullptr;
     UIManagerObject::instance = nullptr;
+    ZoneProgress::instance = nullptr;
     ChangeEnviroment::Instance = nullptr;
     LevelCompleteScript::oneTimeInstantiate = false;
     LevelCompleteScript::PanelDecider = false;

@@ -1,14 +1,17 @@
 #include "mission/TriggerObject.h"
 
 #include "core/PrefsManager.h"
+#include "mission/FillingScript.h"
 #include "mission/LevelManger.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
 #include "mission/SceneAccess.h"
 #include "mission/UIManagerObject.h"
+#include "mission/ZoneProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Time.h"
 #include "platform/net/Network.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"
@@ -140,6 +143,7 @@ void TriggerObject::Hold() { SetHeld(GetComponent<Rigidbody>(), true); }
 void TriggerObject::WaitAndStay() { SetHeld(GetComponent<Rigidbody>(), false); }
 
 Routine TriggerObject::TimeCount() {
+    stayDue_.push_back(Time::time() + kStaySeconds);
     co_await WaitForSeconds{kStaySeconds};
     doneForStay = true;
 }
@@ -174,12 +178,23 @@ void TriggerObject::LowerPlow(bool down) {
 
 void TriggerObject::InMachineZone(SceneObject& zone, const MachineRule& rule) {
     StartCoroutine(TimeCount());
-    if (!doneForStay) return;
+    if (!doneForStay) {
+        ReportHitching(rule);
+        return;
+    }
     if (*rule.done) {
         SetDown(zone, rule);
     } else {
         PickUp(zone, rule);
     }
+}
+
+void TriggerObject::ReportHitching(const MachineRule& rule) {
+    const double now = Time::time();
+    while (!stayDue_.empty() && stayDue_.front() <= now) stayDue_.pop_front();
+    if (stayDue_.empty()) return;
+    const float left = static_cast<float>(stayDue_.front() - now);
+    ZoneProgress::Report({*rule.done ? "Unhitching…" : "Hitching…", 1.f - left / kStaySeconds, left});
 }
 
 void TriggerObject::PickUp(SceneObject& zone, const MachineRule& rule) {
@@ -234,9 +249,14 @@ void TriggerObject::Snap() {
 void TriggerObject::InStation(SceneObject& zone) {
     SceneObject* bar = FillingBar();
     SetShown(bar, true);
-    const bool full = bar && Hud()->Filling->fillAmount() > kStationFull;
+    const float fill = bar ? Hud()->Filling->fillAmount() : 0.f;
+    const bool full = bar && fill > kStationFull;
+    const int level = PrefsManager::GetCurrentLevel();
+    if (bar && !full)
+        ZoneProgress::Report({IsSaleLevel(level) ? "Selling…" : "Filling…", fill / kStationFull,
+                              (kStationFull - fill) * FillingScript::kStationSeconds});
     // In free drive the market is an ordinary station: it fills and lets the vehicle go on.
-    if (PrefsManager::GetCurrentLevel() == 9 && !PrefsManager::IsFreeDrive()) {
+    if (level == 9 && !PrefsManager::IsFreeDrive()) {
         Hold();
         if (!full) return;
         ShowFade();

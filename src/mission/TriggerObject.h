@@ -7,6 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -59,12 +60,15 @@ private:
     void PickCoin(SceneObject& coin);
     void LowerPlow(bool down);
     void InMachineZone(SceneObject& zone, const MachineRule& rule);
+    void ReportHitching(const MachineRule& rule);
     void PickUp(SceneObject& zone, const MachineRule& rule);
     void SetDown(SceneObject& zone, const MachineRule& rule);
     void Snap();
     void InStation(SceneObject& zone);
     void LeaveStation(SceneObject& zone);
     void ApplyOverlays();
+
+    std::deque<double> stayDue_; // game times the running TimeCount routines set doneForStay, oldest first
 };
 
 } // namespace tf

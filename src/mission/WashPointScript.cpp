@@ -4,9 +4,13 @@
 #include "mission/SceneAccess.h"
 #include "mission/TriggerObject.h"
 #include "mission/UIManagerObject.h"
+#include "mission/ZoneProgress.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
 
 namespace tf {
 namespace {
@@ -59,6 +63,7 @@ void WashPointScript::Scrub(SceneObject& tractor) {
         Log::Error(tractor.name + " has no dirt to wash");
         return;
     }
+    if (!once) ReportWashing(*overlays);
     if (static_cast<double>(overlays->C_Dirt.a) > kClean) {
         overlays->DirtWash(kScrubPerStep);
         overlays->SetFoam(kScrubPerStep);
@@ -67,6 +72,16 @@ void WashPointScript::Scrub(SceneObject& tractor) {
     } else if (!once) {
         Finish(*overlays, tractor);
     }
+}
+
+void WashPointScript::ReportWashing(const TriggerObject& overlays) {
+    // Steps left: the dirt comes off while the foam builds up by as much, then the foam comes off.
+    const float dirtSteps = std::max(0.f, (overlays.C_Dirt.a - static_cast<float>(kClean)) / kScrubPerStep);
+    const float foamSteps =
+        std::max(0.f, (overlays.C_SoapFoam.a + dirtSteps * kScrubPerStep - static_cast<float>(kClean)) / kScrubPerStep);
+    const float steps = dirtSteps + foamSteps;
+    mostSteps_ = std::max(mostSteps_, steps);
+    ZoneProgress::Report({"Washing…", mostSteps_ > 0.f ? 1.f - steps / mostSteps_ : 1.f, steps * Time::fixedDeltaTime()});
 }
 
 void WashPointScript::Finish(TriggerObject& overlays, SceneObject& tractor) {

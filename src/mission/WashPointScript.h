@@ -24,6 +24,9 @@ protected:
 private:
     void Scrub(SceneObject& tractor);
     void Finish(TriggerObject& overlays, SceneObject& tractor);
+    void ReportWashing(const TriggerObject& overlays);
+
+    float mostSteps_ = 0.f; // the longest wash left seen, in physics steps: the readout's whole
 };
 
 } // namespace tf

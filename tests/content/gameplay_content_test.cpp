@@ -1,6 +1,7 @@
 // The gameplay scene's content for every level: the per-level lists the scripts read, the guide stages, the
 // work patches counted against the level record, and the zone tags each task's handlers expect.
 #include "autopilot/AutopilotFixture.h"
+#include "content/GameplayPalette.h"
 #include "content/LevelTable.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
@@ -14,8 +15,11 @@
 #include "mission/WashPointScript.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/PressButton.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -100,6 +104,17 @@ const SceneObject* FindTagged(const SceneObject& root, const std::string& tag) {
         if (!found && o.tag == tag) found = &o;
     });
     return found;
+}
+
+// Zones the guide sends the driver to, drawn on the ground.
+const std::set<std::string> kGuideTargetTags = {"Finish", "GroundMachine", "PlowingMachine", "SeedsMachine",
+                                                "WaterTankMachine", "HarvestMachine", "MaizeMachine",
+                                                "TrollyMachine", "FiilingStation", "TractorEnter"};
+
+bool HasChildNamed(const SceneObject& o, const std::string& name) {
+    for (int i = 0; i < o.transform().childCount(); ++i)
+        if (o.transform().GetChild(i)->gameObject()->name == name) return true;
+    return false;
 }
 
 class GameplayContent : public AutopilotFixture {
@@ -253,6 +268,58 @@ TEST_F(GameplayContent, TheHudCarriesTheMinimap) {
     SceneObject* holder = engine->Find("MinimapHolder");
     ASSERT_NE(holder, nullptr);
     EXPECT_NE(holder->GetComponent<Minimap>(), nullptr);
+}
+
+} // namespace
+} // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST_F(GameplayContent, GuideTargetsAreDrawnHazardsWarnAndTheGuidedWayIsFreeOfSolids) {
+    constexpr float kWarnedAtLeast = 3.f; // metres of warning zone around each hazard
+    constexpr float kVehicleRadius = 1.2f;
+    const int scenery = Physics::DefaultRaycastLayers & ~(1 << content::kGroundLayer);
+    for (const LevelEntry& entry : content::LevelTable()) {
+        SCOPED_TRACE("level " + std::to_string(entry.number));
+        Load(entry.number);
+        const SceneObject& root = *LevelManger::instance->Levels[entry.number - 1];
+        std::vector<Bounds> hazards, warnings;
+        Walk(root, [&](const SceneObject& o) {
+            if (kGuideTargetTags.count(o.tag)) {
+                EXPECT_TRUE(HasChildNamed(o, "ZonePad")) << o.name << " " << o.tag;
+            }
+            const Collider* zone = o.GetComponent<Collider>();
+            if (!zone || !o.activeInHierarchy()) return;
+            if (o.tag == "Failed" || o.tag == "Hardel") hazards.push_back(zone->bounds());
+            if (o.tag == "HazardNear") warnings.push_back(zone->bounds());
+        });
+        ASSERT_FALSE(hazards.empty());
+        for (const Bounds& hazard : hazards) {
+            Bounds around = hazard;
+            around.extents += Vector3{kWarnedAtLeast, 0.f, kWarnedAtLeast};
+            const bool warned = std::any_of(warnings.begin(), warnings.end(), [&](const Bounds& w) {
+                return w.Contains(around.min()) && w.Contains(around.max());
+            });
+            EXPECT_TRUE(warned) << "hazard at " << hazard.center.x << ", " << hazard.center.z;
+        }
+
+        // A tractor-wide ball swept along every stage's arrows meets no solid scenery: stands, stations and
+        // buildings never stand in the way the guide shows.
+        for (const Ref<SceneObject>& path : LevelWiseTractors::instance->pathsOfLevels[entry.number - 1].Paths) {
+            const Transform& arrows = path->transform();
+            for (int i = 1; i < arrows.childCount(); ++i) {
+                Vector3 from = arrows.GetChild(i - 1)->position(), to = arrows.GetChild(i)->position();
+                from.y = to.y = kVehicleRadius + 0.2f;
+                const Vector3 leg = to - from;
+                if (leg.magnitude() < 0.01f) continue;
+                RaycastHit hit;
+                const bool blocked = Physics::SphereCast(from, kVehicleRadius, leg.normalized(), hit, leg.magnitude(), scenery) &&
+                                     !hit.collider->attachedRigidbody();
+                EXPECT_FALSE(blocked) << path->name << " arrow " << i << " runs into " << (blocked ? hit.collider->gameObject()->name : "");
+            }
+        }
+    }
 }
 
 } // namespace

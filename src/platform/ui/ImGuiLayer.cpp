@@ -20,6 +20,8 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 // Interface text is drawn from a large atlas so scaled-down labels stay sharp.
 constexpr float kWidgetFontPixels = 48.f;
 constexpr float kGuiFontPixels = 18.f;
+// Latin-1 and the ellipsis of the HUD's "Hitching…" readouts.
+constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2026, 0x2026, 0};
 } // namespace
 
 struct ImGuiLayer::Impl {
@@ -44,8 +46,8 @@ ImGuiLayer::ImGuiLayer(Engine& engine, RenderSystem& renderer) : impl_(std::make
 
     ImFont* guiFont = nullptr;
     if (std::filesystem::exists(kFontFile)) {
-        guiFont = io.Fonts->AddFontFromFileTTF(kFontFile, kGuiFontPixels);
-        impl_->widgetFont = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontPixels);
+        guiFont = io.Fonts->AddFontFromFileTTF(kFontFile, kGuiFontPixels, nullptr, kGlyphs);
+        impl_->widgetFont = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontPixels, nullptr, kGlyphs);
     }
     if (!guiFont || !impl_->widgetFont) {
         Log::Error(std::string("Interface font missing (") + kFontFile + "); using the built-in font");
