@@ -1,8 +1,8 @@
 #include "content/ZoneProgressPrefab.h"
 
-#include "content/GameplayPalette.h"
 #include "content/WidgetPrefabs.h"
 #include "mission/ZoneProgress.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,8 +1,8 @@
 // The gameplay scene's content for every level: the per-level lists the scripts read, the guide stages, the
 // work patches counted against the level record, and the zone tags each task's handlers expect.
 #include "autopilot/AutopilotFixture.h"
-#include "content/GameplayPalette.h"
 #include "content/LevelTable.h"
+#include "content/PrefabKit.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/Minimap.h"
