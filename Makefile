@@ -11,7 +11,7 @@ ARGS ?=
 WERROR ?= OFF
 test test-plain test-asan test-fuzz: WERROR = ON
 
-.PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table clean
+.PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table package package-check clean
 
 setup:
 	scripts/setup
@@ -52,6 +52,18 @@ bench: build
 # Measures the figures in bench/README.md on this machine and writes them into its table.
 bench-table: build
 	scripts/bench-table $(BUILD)
+
+# tractorfarm_<version>_<arch>.deb in the build folder: the game on PATH, its desktop entry, icon, AppStream
+# metadata and manual page, with Depends worked out from the binary's libraries.
+# It keeps the build folder's warning setting, so after make test it rebuilds nothing.
+package: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tractorfarm
+	cd $(BUILD) && cpack
+
+# Unpacks the package into a scratch root, validates its desktop entry and metadata and runs the installed game.
+package-check: package
+	scripts/check-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
