@@ -6,14 +6,15 @@
 #include "platform/ui/Button.h"
 
 #include <array>
+#include <string>
 
 namespace tf::content {
 namespace {
 
 constexpr std::array<const char*, DriveBindings::kActionCount> kRowNames = {"Accelerate", "Brake", "Left", "Right",
-                                                                            "Nitro"};
-constexpr float kTop = 150.f;
-constexpr float kRow = 75.f;
+                                                                            "Nitro",      "Hand brake"};
+constexpr float kTop = 135.f;
+constexpr float kRow = 68.f;
 
 ui::Text* Caption(ui::Button* button) {
     return button->transform().GetChild(0)->gameObject()->GetComponent<ui::Text>();
@@ -29,16 +30,18 @@ ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
     for (size_t i = 0; i < kRowNames.size(); ++i) {
         const auto action = static_cast<DriveAction>(i);
         const std::string row = kRowNames[i];
+        std::string id = row; // object names carry no spaces
+        std::erase(id, ' ');
         const float y = kTop + kRow * static_cast<float>(i);
-        MakeLabel(screen, row + "Label", row, {230.f, y, 200.f, 60.f}, 28);
-        ui::Button* keys = MakeButton(screen, row + "KeysButton", "-", {440.f, y, 300.f, 60.f});
+        MakeLabel(screen, id + "Label", row, {230.f, y, 200.f, 60.f}, 28);
+        ui::Button* keys = MakeButton(screen, id + "KeysButton", "-", {440.f, y, 300.f, 60.f});
         keys->onClick.AddListener(menu, &ControlsMenu::Listen, action);
         menu->keyLabels[i] = Caption(keys);
-        ui::Button* pad = MakeButton(screen, row + "PadButton", "-", {760.f, y, 290.f, 60.f});
+        ui::Button* pad = MakeButton(screen, id + "PadButton", "-", {760.f, y, 290.f, 60.f});
         pad->onClick.AddListener(menu, &ControlsMenu::NextPadControl, action);
         menu->padLabels[i] = Caption(pad);
     }
-    menu->prompt = MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * 5.f, 900.f, 50.f}, 24);
+    menu->prompt = MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * static_cast<float>(kRowNames.size()), 900.f, 36.f}, 24);
     MakeButton(screen, ControlsButtons::kDefaults, "Defaults", {330.f, 580.f, 280.f, 70.f})
         ->onClick.AddListener(menu, &ControlsMenu::RestoreDefaults);
     MakeButton(screen, ControlsButtons::kBack, "Back", {670.f, 580.f, 280.f, 70.f})

@@ -136,6 +136,7 @@ void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
         case DriveAction::Left: keys->leftButton = drive->left = b; break;
         case DriveAction::Right: keys->rightButton = drive->right = b; break;
         case DriveAction::Nitro: keys->nitroButton = drive->nitro = b; break;
+        case DriveAction::HandBrake: drive->handBrake = b; break;
         }
     }
     BuildSteering(controls, drive);

@@ -7,7 +7,7 @@
 namespace tf {
 namespace {
 
-constexpr int kPadControlCount = static_cast<int>(PadControl::NitroButton) + 1;
+constexpr int kPadControlCount = static_cast<int>(PadControl::HandBrakeButton) + 1;
 
 void SetText(const Ref<ui::Text>& label, std::string text) {
     if (ui::Text* t = label.get()) t->text = std::move(text);

@@ -1,6 +1,6 @@
 #pragma once
 // GamepadModule: the state of the player's game pad as driving intent (steer, accelerate, brake, nitro,
-// pause), fed by the device backend or a test and read by the drive controls.
+// hand brake, pause), fed by the device backend or a test and read by the drive controls.
 #include "platform/engine/EngineModule.h"
 
 namespace tf {
@@ -14,6 +14,7 @@ struct GamepadState {
     float accelerate = 0.f; // 0..1 (right trigger)
     float brake = 0.f;      // 0..1 (left trigger)
     bool nitro = false;     // A or X held
+    bool handBrake = false; // B held
     bool pause = false;     // Start went down this frame
     float lookX = 0.f;      // -1..1 right stick, dead zone removed: right positive
     float lookY = 0.f;      // -1..1 right stick, dead zone removed: pulled towards the player positive
@@ -35,6 +36,7 @@ public:
     void SetStick(float x);
     void SetTriggers(float accelerate, float brake);
     void SetNitro(bool held) { state_.nitro = held; }
+    void SetHandBrake(bool held) { state_.handBrake = held; }
     void SetLook(float x, float y);
     // Start went down; reported as pause for one frame.
     void PressStart() { startPending_ = true; }

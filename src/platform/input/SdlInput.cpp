@@ -94,6 +94,7 @@ struct SdlInput::Impl {
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) pad.PressStart();
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y && down) pad.PressView();
             pad.SetNitro(buttonA || buttonX);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) pad.SetHandBrake(down);
             break;
         }
         default:

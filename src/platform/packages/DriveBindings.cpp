@@ -18,10 +18,12 @@ namespace {
 constexpr float kPadPress = 0.3f;
 
 constexpr std::array<DriveAction, DriveBindings::kActionCount> kActions = {
-    DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right, DriveAction::Nitro};
-constexpr std::array<PadControl, 6> kPadControls = {PadControl::None,      PadControl::RightTrigger,
+    DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right, DriveAction::Nitro,
+    DriveAction::HandBrake};
+constexpr std::array<PadControl, 7> kPadControls = {PadControl::None,        PadControl::RightTrigger,
                                                     PadControl::LeftTrigger, PadControl::StickLeft,
-                                                    PadControl::StickRight, PadControl::NitroButton};
+                                                    PadControl::StickRight,  PadControl::NitroButton,
+                                                    PadControl::HandBrakeButton};
 
 size_t Index(DriveAction action) { return static_cast<size_t>(action); }
 
@@ -59,6 +61,7 @@ DriveBindings DriveBindings::Defaults() {
     b.bindings_[Index(DriveAction::Left)] = {{KeyCode::A, KeyCode::LeftArrow}, PadControl::StickLeft};
     b.bindings_[Index(DriveAction::Right)] = {{KeyCode::D, KeyCode::RightArrow}, PadControl::StickRight};
     b.bindings_[Index(DriveAction::Nitro)] = {{KeyCode::LeftShift, KeyCode::F}, PadControl::NitroButton};
+    b.bindings_[Index(DriveAction::HandBrake)] = {{KeyCode::Space}, PadControl::HandBrakeButton};
     return b;
 }
 
@@ -173,6 +176,7 @@ bool DriveBindings::PadHeld(DriveAction action, const GamepadState& pad) const {
     case PadControl::StickLeft: return pad.steer < -kPadPress;
     case PadControl::StickRight: return pad.steer > kPadPress;
     case PadControl::NitroButton: return pad.nitro;
+    case PadControl::HandBrakeButton: return pad.handBrake;
     }
     return false;
 }
@@ -190,6 +194,7 @@ std::string_view DriveBindings::ActionName(DriveAction action) {
     case DriveAction::Left: return "left";
     case DriveAction::Right: return "right";
     case DriveAction::Nitro: return "nitro";
+    case DriveAction::HandBrake: return "handbrake";
     }
     return "accelerate";
 }
@@ -202,6 +207,7 @@ std::string_view DriveBindings::PadControlName(PadControl control) {
     case PadControl::StickLeft: return "StickLeft";
     case PadControl::StickRight: return "StickRight";
     case PadControl::NitroButton: return "NitroButton";
+    case PadControl::HandBrakeButton: return "HandBrakeButton";
     }
     return "None";
 }

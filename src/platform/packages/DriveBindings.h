@@ -12,20 +12,21 @@ namespace tf {
 class SettingsStore;
 struct GamepadState;
 
-// The pad control that holds an action: a trigger, the stick pushed to one side, or the nitro button (A or X).
-enum class PadControl { None, RightTrigger, LeftTrigger, StickLeft, StickRight, NitroButton };
+// The pad control that holds an action: a trigger, the stick pushed to one side, the nitro button (A or X) or
+// the hand brake button (B).
+enum class PadControl { None, RightTrigger, LeftTrigger, StickLeft, StickRight, NitroButton, HandBrakeButton };
 
 // Saved as "bind.key.<action>" (key names joined by commas, empty for none) and "bind.pad.<action>" (a pad
-// control name), action being "accelerate", "brake", "left", "right" or "nitro". An absent key means the
+// control name), action being "accelerate", "brake", "left", "right", "nitro" or "handbrake". An absent key means the
 // default; an unreadable one is logged once and removed, so the default applies.
 class DriveBindings {
 public:
-    static constexpr int kActionCount = 5;
+    static constexpr int kActionCount = 6;
     // An action holds at most this many keys.
     static constexpr size_t kMaxKeys = 2;
 
-    // Accelerate W / Up, brake S / Down, left A / Left, right D / Right, nitro Left Shift / F;
-    // right trigger, left trigger, stick left, stick right, A or X.
+    // Accelerate W / Up, brake S / Down, left A / Left, right D / Right, nitro Left Shift / F, hand brake
+    // Space; right trigger, left trigger, stick left, stick right, A or X, B.
     static DriveBindings Defaults();
     static DriveBindings Load(SettingsStore& store);
     // The current engine's saved bindings; the defaults without an engine. Read it at once: it is parsed again

@@ -1,11 +1,11 @@
 #pragma once
-// DriveButton: one on-screen drive control (accelerate, brake, left, right, nitro), pressed while held.
+// DriveButton: one on-screen drive control (accelerate, brake, left, right, nitro, hand brake), pressed while held.
 #include "platform/engine/Component.h"
 
 namespace tf {
 
 // What a drive control asks the vehicle (or the robot) to do.
-enum class DriveAction { Accelerate, Brake, Left, Right, Nitro };
+enum class DriveAction { Accelerate, Brake, Left, Right, Nitro, HandBrake };
 
 class DriveButton : public Behaviour {
 public:

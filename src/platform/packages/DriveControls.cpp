@@ -13,6 +13,7 @@ DriveButton* DriveControls::button(DriveAction action) const {
     case DriveAction::Left: return left.get();
     case DriveAction::Right: return right.get();
     case DriveAction::Nitro: return nitro.get();
+    case DriveAction::HandBrake: return handBrake.get();
     }
     return nullptr;
 }
@@ -52,6 +53,7 @@ void DriveControls::Awake() {
         case DriveAction::Left: slot = &left; break;
         case DriveAction::Right: slot = &right; break;
         case DriveAction::Nitro: slot = &nitro; break;
+        case DriveAction::HandBrake: slot = &handBrake; break;
         }
         if (!*slot) *slot = Ref<DriveButton>(b);
     }

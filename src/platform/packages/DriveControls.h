@@ -20,6 +20,7 @@ public:
     Ref<DriveButton> left;
     Ref<DriveButton> right;
     Ref<DriveButton> nitro;
+    Ref<DriveButton> handBrake;
     Ref<SteeringWheel> wheel;
     Ref<TiltSteering> tilt;
 

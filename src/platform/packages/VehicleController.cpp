@@ -145,6 +145,7 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
     if (analog == 0.f) analog = DriveControls::AnalogSteer(c);
     const float turn = steerInput_.Update(keys, analog, dt);
     const bool nitroPressed = DriveControls::Pressed(c, DriveAction::Nitro);
+    const bool handBrake = DriveControls::Pressed(c, DriveAction::HandBrake);
 
     nitroActive_ = nitroPressed && nitro_ > 0.f;
     if (nitroActive_) nitro_ = Mathf::Max(0.f, nitro_ - tuning.nitroDrainPerSecond * dt);
@@ -154,7 +155,9 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
     const float top = (nitroActive_ ? tuning.nitroTopSpeedKmh : tuning.topSpeedKmh) / kKmhPerMs;
     float engineForce = 0.f;
     float brakeForce = 0.f;
-    if (accelerate && !brake) {
+    if (handBrake) {
+        brakeForce = tuning.handBrakeForce;
+    } else if (accelerate && !brake) {
         if (speed < -kStandingSpeed) brakeForce = tuning.brakeForce;
         else engineForce = (tuning.engineForce + (nitroActive_ ? tuning.nitroForce : 0.f)) * SpeedTaper(speed, top);
     } else if (brake && !accelerate) {
@@ -164,9 +167,10 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
         brakeForce = accelerate ? tuning.brakeForce : tuning.coastBrakeForce;
     }
 
-    // The faster it goes, the less the wheels may turn.
+    // Full lock at walking pace; the faster it goes from there, the less the wheels may turn.
+    const float fullLock = tuning.fullLockSpeedKmh / kKmhPerMs;
     const float limit = Mathf::Lerp(tuning.maxSteerAngle, tuning.steerAngleAtTopSpeed,
-                                    Mathf::Abs(speed) / (tuning.topSpeedKmh / kKmhPerMs));
+                                    (Mathf::Abs(speed) - fullLock) / (tuning.topSpeedKmh / kKmhPerMs - fullLock));
     steering_ = Mathf::Clamp(Mathf::MoveTowards(steering_, turn * limit, tuning.steerSpeed * dt), -limit, limit);
     wheels.Set(engineForce, brakeForce, steering_, tuning, dt);
 }

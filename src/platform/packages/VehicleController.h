@@ -25,8 +25,9 @@ struct WheelPose {
 // (a box from the tuning is added when the object has none). Accelerate drives forward up to top speed; brake
 // slows a moving vehicle and reverses one at rest; left and right steer within a limit that shrinks with speed
 // (keys ramp in and out; a bound pad stick, an on-screen wheel or tilt steers as far as it is turned);
-// nitro, while it lasts, pushes harder and raises the top speed. Disabled, it ignores its controls and brakes
-// gently to a stop.
+// nitro, while it lasts, pushes harder and raises the top speed; the hand brake stops it hardest and overrides
+// the throttle. With no pedal pressed the engine brakes it to a stop. Disabled, it ignores its controls and
+// brakes gently to a stop.
 class VehicleController : public Script {
 public:
     VehicleController();

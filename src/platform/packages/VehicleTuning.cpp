@@ -1,6 +1,7 @@
 #include "platform/packages/VehicleTuning.h"
 
 #include "platform/engine/Log.h"
+#include "platform/math/Mathf.h"
 
 #include <cmath>
 #include <string>
@@ -30,10 +31,12 @@ constexpr FloatField kFields[] = {
     {"reverseForce", &VehicleTuning::reverseForce, true},
     {"brakeForce", &VehicleTuning::brakeForce, true},
     {"coastBrakeForce", &VehicleTuning::coastBrakeForce, true},
+    {"handBrakeForce", &VehicleTuning::handBrakeForce, true},
     {"disabledBrakeForce", &VehicleTuning::disabledBrakeForce, true},
     {"topSpeedKmh", &VehicleTuning::topSpeedKmh, false},
     {"reverseTopSpeedKmh", &VehicleTuning::reverseTopSpeedKmh, false},
     {"maxSteerAngle", &VehicleTuning::maxSteerAngle, true},
+    {"fullLockSpeedKmh", &VehicleTuning::fullLockSpeedKmh, true},
     {"steerAngleAtTopSpeed", &VehicleTuning::steerAngleAtTopSpeed, true},
     {"steerSpeed", &VehicleTuning::steerSpeed, false},
     {"nitroForce", &VehicleTuning::nitroForce, true},
@@ -55,6 +58,10 @@ VehicleTuning VehicleTuning::Validated() const {
         Log::Error(std::string("VehicleTuning.") + f.name + " is out of range; the default is used");
         t.*f.field = defaults.*f.field;
     }
+    if (t.fullLockSpeedKmh >= t.topSpeedKmh) {
+        Log::Error("VehicleTuning.fullLockSpeedKmh is not below topSpeedKmh; the default is used");
+        t.fullLockSpeedKmh = Mathf::Min(defaults.fullLockSpeedKmh, 0.5f * t.topSpeedKmh);
+    }
     return t;
 }
 
@@ -74,13 +81,15 @@ VehicleTuning VehicleTuning::Harvester() {
     t.rearWheelRadius = 0.55f;
     t.engineForce = 16000.f;
     t.reverseForce = 11000.f;
-    t.brakeForce = 40000.f;
-    t.coastBrakeForce = 6000.f;
+    t.brakeForce = 45000.f;
+    t.coastBrakeForce = 30000.f;
+    t.handBrakeForce = 60000.f;
     t.disabledBrakeForce = 9000.f;
     t.topSpeedKmh = 18.f;
     t.reverseTopSpeedKmh = 7.f;
     t.maxSteerAngle = 30.f;
-    t.steerAngleAtTopSpeed = 12.f;
+    t.fullLockSpeedKmh = 4.f;
+    t.steerAngleAtTopSpeed = 15.f;
     t.steerSpeed = 60.f;
     t.nitroForce = 9000.f;
     t.nitroTopSpeedKmh = 24.f;

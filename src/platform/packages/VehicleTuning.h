@@ -35,8 +35,11 @@ struct VehicleTuning {
     float engineForce = 9000.f;
     float reverseForce = 6000.f;
     float brakeForce = 18000.f;
-    // Holds the vehicle back when no pedal is pressed (engine braking, rolling resistance).
-    float coastBrakeForce = 2500.f;
+    // Holds the vehicle back when no pedal is pressed (engine braking, rolling resistance): from top speed
+    // it stops in under two seconds on the flat, so letting go of the throttle is a way to stop.
+    float coastBrakeForce = 15000.f;
+    // The hand brake: stronger than the pedal, and it holds the vehicle wherever the throttle asks.
+    float handBrakeForce = 24000.f;
     // Brake force of a disabled controller: it comes to a gentle stop.
     float disabledBrakeForce = 4000.f;
     float topSpeedKmh = 27.f;
@@ -45,8 +48,9 @@ struct VehicleTuning {
     bool rearDrive = true;
 
     float maxSteerAngle = 35.f;
-    // The steering limit falls to this at top speed.
-    float steerAngleAtTopSpeed = 12.f;
+    // Up to this speed the wheels reach maxSteerAngle; from there the limit falls to steerAngleAtTopSpeed.
+    float fullLockSpeedKmh = 6.f;
+    float steerAngleAtTopSpeed = 18.f;
     float steerSpeed = 90.f; // degrees a second the wheels turn
 
     float nitroForce = 6000.f;

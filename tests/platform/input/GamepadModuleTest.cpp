@@ -70,6 +70,10 @@ TEST_F(GamepadModuleTest, ThePadHoldsTheDriveActions) {
     EXPECT_TRUE(pressed(DriveAction::Left));
     EXPECT_FALSE(pressed(DriveAction::Right));
     EXPECT_TRUE(pressed(DriveAction::Nitro));
+    EXPECT_FALSE(pressed(DriveAction::HandBrake));
+    pad.SetHandBrake(true); // B
+    Step();
+    EXPECT_TRUE(pressed(DriveAction::HandBrake));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Driving: throttle, steering, brakes and reverse, stability, nitro, the disabled controller.
 #include "VehicleFixture.h"
 
+#include "platform/engine/Time.h"
+#include "platform/input/InputModule.h"
 #include "platform/physics/HeightfieldCollider.h"
 
 namespace tf::test {
@@ -131,6 +133,79 @@ TEST_F(Vehicle, BrakeStopsAMovingTractorAndReversesOneAtRest) {
     EXPECT_LT(tractor->forwardSpeedKmh(), -5.f);
     EXPECT_GT(tractor->forwardSpeedKmh(), -10.5f);
     EXPECT_LT(tractor->transform().position().z, stoppedAt - 2.f);
+}
+
+// From top speed on the flat: letting go of every pedal stops within about two seconds, the brake sooner and
+// the hand brake (Space, or its button) soonest, for both presets.
+TEST_F(Vehicle, EngineBrakingBrakeAndHandBrakeStopFromTopSpeed) {
+    enum class Stop { Coast, Brake, HandBrakeButton, HandBrakeKey };
+    struct Case {
+        const char* name;
+        VehicleTuning tuning;
+        Stop how;
+        float minSeconds, maxSeconds; // until below 0.5 km/h
+        float maxMetres;
+    };
+    const Case cases[] = {
+        {"tractor coasting", VehicleTuning::FarmTractor(), Stop::Coast, 1.2f, 2.1f, 8.f},
+        {"tractor braking", VehicleTuning::FarmTractor(), Stop::Brake, 0.8f, 1.7f, 6.5f},
+        {"tractor hand brake", VehicleTuning::FarmTractor(), Stop::HandBrakeButton, 0.5f, 1.3f, 5.f},
+        {"tractor hand brake key", VehicleTuning::FarmTractor(), Stop::HandBrakeKey, 0.5f, 1.3f, 5.f},
+        {"harvester coasting", VehicleTuning::Harvester(), Stop::Coast, 0.8f, 2.1f, 6.f},
+        {"harvester hand brake", VehicleTuning::Harvester(), Stop::HandBrakeButton, 0.3f, 1.2f, 4.f},
+    };
+    InputModule& input = *engine->GetModule<InputModule>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VehicleController* v = Machine(c.name, c.tuning);
+        Hold(DriveAction::Accelerate);
+        StepSeconds(12.f);
+        ASSERT_GT(v->speedKmh(), c.tuning.topSpeedKmh - 2.f);
+        const Vector3 from = v->transform().position();
+        // The throttle stays down under the hand brake: it wins.
+        if (c.how != Stop::HandBrakeButton && c.how != Stop::HandBrakeKey) Hold(DriveAction::Accelerate, false);
+        if (c.how == Stop::Brake) Hold(DriveAction::Brake);
+        if (c.how == Stop::HandBrakeButton) Hold(DriveAction::HandBrake);
+        if (c.how == Stop::HandBrakeKey) input.SetKey(KeyCode::Space, true);
+        float seconds = 0.f;
+        while (v->speedKmh() > 0.5f && seconds < 5.f) {
+            Step();
+            seconds += Time::fixedDeltaTime();
+        }
+        EXPECT_GT(seconds, c.minSeconds) << "a stop, not a wall";
+        EXPECT_LT(seconds, c.maxSeconds);
+        EXPECT_LT((v->transform().position() - from).magnitude(), c.maxMetres);
+        EXPECT_GT(Upright(v), 0.98f);
+        // It stays where it stopped while the hand brake or nothing holds it.
+        const Vector3 stopped = v->transform().position();
+        if (c.how != Stop::Brake) {
+            StepSeconds(2.f);
+            EXPECT_LT((v->transform().position() - stopped).magnitude(), 0.3f);
+        }
+        for (DriveAction a : {DriveAction::Accelerate, DriveAction::Brake, DriveAction::HandBrake}) Hold(a, false);
+        input.SetKey(KeyCode::Space, false);
+        engine->Destroy(v->gameObject());
+        Step();
+    }
+}
+
+// Full lock at walking pace, about half of it at top speed.
+TEST_F(Vehicle, SteeringLockShrinksWithSpeed) {
+    const VehicleTuning t = VehicleTuning::FarmTractor();
+    VehicleController* tractor = Machine("Tractor", t);
+    Hold(DriveAction::Left);
+    StepSeconds(1.f);
+    Hold(DriveAction::Accelerate);
+    while (tractor->forwardSpeedKmh() < 5.f) Step();
+    EXPECT_NEAR(tractor->steering(), -t.maxSteerAngle, 0.5f) << "at " << tractor->speedKmh() << " km/h";
+
+    Hold(DriveAction::Left, false);
+    StepSeconds(10.f);
+    ASSERT_GT(tractor->forwardSpeedKmh(), t.topSpeedKmh - 2.f);
+    Hold(DriveAction::Right);
+    StepSeconds(1.f);
+    EXPECT_GT(tractor->steering(), 0.4f * t.maxSteerAngle) << "at " << tractor->speedKmh() << " km/h";
+    EXPECT_LT(tractor->steering(), 0.6f * t.maxSteerAngle);
 }
 
 TEST_F(Vehicle, DisabledControllerIgnoresItsControlsAndBrakesGently) {

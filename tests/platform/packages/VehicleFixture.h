@@ -1,5 +1,5 @@
 #pragma once
-// Vehicle test scenes: flat ground, a HUD with the five drive buttons, and a machine to drive.
+// Vehicle test scenes: flat ground, a HUD with the six drive buttons, and a machine to drive.
 #include "platform/math/Mathf.h"
 #include "platform/packages/DriveControls.h"
 #include "platform/packages/VehicleController.h"
@@ -14,7 +14,7 @@ protected:
         SceneObject* hud = engine->CreateObject("Hud");
         auto batch = engine->BatchActivation();
         for (DriveAction a : {DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right,
-                              DriveAction::Nitro})
+                              DriveAction::Nitro, DriveAction::HandBrake})
             hud->CreateChild("Button")->AddComponent<DriveButton>()->action = a;
         controls = hud->AddComponent<DriveControls>();
     }
