@@ -11,12 +11,13 @@ namespace tf {
 namespace {
 
 constexpr float kKmh = 3.6f;
-// Speed bands around the target speed in which the pedals are left alone, m/s.
-constexpr float kBelow = 0.3f;
+// The throttle stays down until the speed is this far over the target (let go, the engine brakes hard at
+// once); past kAbove over it the brake is pressed; in between the pedals are left alone, m/s.
+constexpr float kThrottleUntil = 0.4f;
 constexpr float kAbove = 0.8f;
 // Slower than this the brake pedal reverses instead of braking.
 constexpr float kStanding = 0.5f;
-constexpr float kSteerDeadBand = 0.5f; // degrees
+constexpr float kSteerDeadBand = 1.5f; // degrees: the wheels turn fast at speed, a finer band only chatters
 constexpr float kRobotDeadBand = 3.f;  // degrees
 constexpr float kRobotFacing = 50.f;   // degrees
 
@@ -64,7 +65,7 @@ DriveCommand DriveVehicle(const VehicleController& vehicle, const Vector3& targe
     const float speed = ForwardSpeed(vehicle);
     if (targetSpeed <= 0.f) {
         c.brake = speed > kStanding;
-    } else if (speed < targetSpeed - kBelow) {
+    } else if (speed < targetSpeed + kThrottleUntil) {
         c.accelerate = true;
     } else if (speed > targetSpeed + kAbove && speed > kStanding) {
         c.brake = true;

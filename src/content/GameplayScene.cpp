@@ -37,8 +37,9 @@ VehicleFollowCamera* MakeCameraAndSun(Engine& engine, SceneObject* world) {
     cameraObject->transform().SetPosition({0.f, 6.f, -10.f});
     cameraObject->AddComponent<Camera>()->farClipPlane = 400.f;
     auto* follow = cameraObject->AddComponent<VehicleFollowCamera>();
-    follow->distance = 10.f;
-    follow->height = 5.f;
+    // Close enough that a nitro boost has room to pull the camera back.
+    follow->distance = 5.f;
+    follow->height = 2.6f;
 
     MakeSun(engine, {50.f, -30.f, 0.f}, world);
     RenderSettings::current().fog = true;

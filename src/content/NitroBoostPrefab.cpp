@@ -43,7 +43,9 @@ CameraShake* MakeNitroBoost(PrefabKit& kit, SceneObject* followCamera) {
     air->SetActive(false);
 
     SceneObject* glow = engine.CreateObject("NitroGlow", holder);
-    for (float x : {-1.1f, 1.1f}) Overlay(glow, "Edge", {0.4f, 1.4f, 0.01f}, kGlow, {x, 0.f, 1.2f});
+    // Two bands at the sides of the view's middle: drawn with the world, under the HUD, and kept clear of the
+    // corners where the HUD's buttons sit, so they stay readable through a boost.
+    for (float x : {-1.15f, 1.15f}) Overlay(glow, "Edge", {0.3f, 0.5f, 0.01f}, kGlow, {x, 0.05f, 1.2f});
     glow->SetActive(false);
 
     auto batch = engine.BatchActivation();

@@ -7,6 +7,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
 
 #include <cmath>
@@ -21,6 +23,15 @@ constexpr float kStickZoom = 2.f;
 // Orbit degrees per second of a fully pushed stick, and per "Mouse X" / "Mouse Y" unit.
 constexpr float kStickOrbit = 120.f;
 constexpr float kPointerOrbit = 3.f;
+
+// The vehicle's heading on the ground, degrees about up (0 along +z); a vehicle on its nose or tail keeps the
+// heading its roof points to.
+float HeadingOf(const Transform& t) {
+    Vector3 flat = Vector3::ProjectOnPlane(t.forward(), Vector3::up());
+    if (flat.sqrMagnitude() < 1e-4f) flat = Vector3::ProjectOnPlane(t.up(), Vector3::up());
+    if (flat.sqrMagnitude() < 1e-8f) return 0.f;
+    return std::atan2(flat.x, flat.z) * Mathf::Rad2Deg;
+}
 
 } // namespace
 
@@ -110,29 +121,51 @@ void VehicleFollowCamera::LateUpdate() {
 }
 
 void VehicleFollowCamera::PlaceFollow(const Transform& followed) {
-    Vector3 heading = Vector3::ProjectOnPlane(followed.forward(), Vector3::up()).normalized();
-    if (heading.sqrMagnitude() == 0.f) heading = Vector3::forward();
-    const Vector3 wanted = followed.position() - heading * zoomedDistance() + Vector3::up() * zoomedHeight();
-    Transform& self = transform();
+    const float heading = HeadingOf(followed);
+    const float dt = Time::deltaTime();
     if (!placed_) {
         // The first frame puts the camera in place; after that it trails.
-        self.SetPosition(wanted);
+        pivot_ = followed.position();
         velocity_ = Vector3::zero();
+        yaw_ = heading;
         placed_ = true;
     } else {
-        self.SetPosition(
-            Vector3::SmoothDamp(self.position(), wanted, velocity_, smoothTime, Mathf::Infinity, Time::deltaTime()));
+        pivot_ = Vector3::SmoothDamp(pivot_, followed.position(), velocity_, smoothTime, Mathf::Infinity, dt);
+        // A share of the gap each frame: the camera turns the way the vehicle turned, and no further.
+        const float gap = Mathf::DeltaAngle(yaw_, heading);
+        float remaining = gap * std::exp(-dt / Mathf::Max(yawDamping, 0.01f));
+        remaining = Mathf::Clamp(remaining, -maxYawLag, maxYawLag);
+        yaw_ = Mathf::Repeat(heading - remaining, 360.f);
     }
-    self.LookAt(followed.position() + Vector3::up() * lookHeight);
+    const Vector3 along = Quaternion::Euler(0.f, yaw_, 0.f) * Vector3::forward();
+    const Vector3 eye = pivot_ - along * zoomedDistance() + Vector3::up() * zoomedHeight();
+    const Vector3 aim = followed.position() + Vector3::up() * lookHeight + along * lookAhead;
+    Transform& self = transform();
+    self.SetPosition(Unblocked(*followed.gameObject(), followed.position() + Vector3::up() * lookHeight, eye));
+    self.LookAt(aim);
+}
+
+Vector3 VehicleFollowCamera::Unblocked(const SceneObject& followed, const Vector3& pivot, const Vector3& eye) const {
+    const Vector3 toEye = eye - pivot;
+    const float length = toEye.magnitude();
+    if (length < 1e-3f) return eye;
+    RaycastHit hit;
+    const Rigidbody* own = followed.GetComponent<Rigidbody>();
+    if (!PhysicsWorld::Of(engine()).SphereCast(pivot, clearance, toEye, hit, length, Physics::DefaultRaycastLayers,
+                                               QueryTriggerInteraction::Ignore, own))
+        return eye;
+    return pivot + toEye * (hit.distance / length);
 }
 
 void VehicleFollowCamera::PlaceOrbit(const Transform& followed) {
     const Vector3 aim = followed.position() + Vector3::up() * lookHeight;
     const Vector3 back = Quaternion::Euler(orbitPitch, orbitYaw, 0.f) * Vector3::back();
-    transform().SetPosition(aim + back * zoomedDistance());
+    transform().SetPosition(Unblocked(*followed.gameObject(), aim, aim + back * zoomedDistance()));
     transform().LookAt(aim);
     // Back in the follow view the camera trails in from here.
     placed_ = true;
+    pivot_ = followed.position();
+    yaw_ = orbitYaw;
     velocity_ = Vector3::zero();
 }
 

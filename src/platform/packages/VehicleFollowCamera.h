@@ -10,7 +10,10 @@ namespace tf {
 // The views the camera cycles through with C or the pad's Y.
 enum class CameraView { Follow, Cab, Orbit };
 
-// Moves its own object in LateUpdate (after the vehicle has moved). The wheel and the pad's right stick
+// Moves its own object in LateUpdate (after the vehicle has moved). The follow view trails the vehicle's
+// position and turns after its heading with damping, so it never turns further or faster than the vehicle did,
+// and aims a little ahead of it; anything solid between the vehicle and the camera pulls the camera in front
+// of it. The wheel and the pad's right stick
 // (pulled back: out) zoom the follow and orbit views; in the orbit view the right stick, or the pointer
 // dragged with the right button, turns the camera around the vehicle. The view, the zoom and the orbit angles
 // are kept in the settings store ("camera.view", "camera.zoom", "camera.orbitYaw", "camera.orbitPitch"),
@@ -32,6 +35,14 @@ public:
     float lookHeight = 1.f;
     // Seconds the camera takes to catch up, roughly (default 0.3).
     float smoothTime = 0.3f;
+    // Seconds the follow view's heading takes to close about two thirds of a turn (default 0.35), and the most
+    // it may lag behind the vehicle's heading, degrees (default 45).
+    float yawDamping = 0.35f;
+    float maxYawLag = 45.f;
+    // The follow view aims this far ahead of the vehicle along its heading, metres (default 3).
+    float lookAhead = 3.f;
+    // Radius of the ball cast from the vehicle towards the camera: the camera keeps this clear of walls.
+    float clearance = 0.3f;
     // The player's zoom: distance and height are multiplied by it (kMinZoom..kMaxZoom).
     float zoom = 1.f;
     CameraView view = CameraView::Follow;
@@ -62,7 +73,12 @@ private:
     void Save();
     void PlaceFollow(const Transform& followed);
     void PlaceOrbit(const Transform& followed);
+    // The wanted eye moved towards the vehicle's pivot until nothing solid lies between them.
+    Vector3 Unblocked(const SceneObject& followed, const Vector3& pivot, const Vector3& eye) const;
 
+    // Follow view: the trailing point on the vehicle, and the damped heading in degrees.
+    Vector3 pivot_;
+    float yaw_ = 0.f;
     Vector3 velocity_;
     bool placed_ = false;
     bool unsaved_ = false;

@@ -49,8 +49,8 @@ struct VehicleTuning {
 
     float maxSteerAngle = 35.f;
     // Up to this speed the wheels reach maxSteerAngle; from there the limit falls to steerAngleAtTopSpeed.
-    float fullLockSpeedKmh = 6.f;
-    float steerAngleAtTopSpeed = 18.f;
+    float fullLockSpeedKmh = 4.f;
+    float steerAngleAtTopSpeed = 15.f;
     float steerSpeed = 90.f; // degrees a second the wheels turn
 
     float nitroForce = 6000.f;

@@ -5,19 +5,19 @@
 namespace tf {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
-                      int layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Of(Engine::Get()).Raycast(origin, direction, maxDistance, hit, layerMask, triggers);
+                      int layerMask, QueryTriggerInteraction triggers, const Rigidbody* skip) {
+    return PhysicsWorld::Of(Engine::Get()).Raycast(origin, direction, maxDistance, hit, layerMask, triggers, skip);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers, const Rigidbody* skip) {
     return PhysicsWorld::Of(Engine::Get())
-        .SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
+        .SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers, skip);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
-                                              QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Of(Engine::Get()).OverlapSphere(center, radius, layerMask, triggers);
+                                              QueryTriggerInteraction triggers, const Rigidbody* skip) {
+    return PhysicsWorld::Of(Engine::Get()).OverlapSphere(center, radius, layerMask, triggers, skip);
 }
 
 Vector3 Physics::gravity() { return PhysicsWorld::Of(Engine::Get()).gravity(); }

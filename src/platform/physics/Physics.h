@@ -14,17 +14,21 @@ public:
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    // Nearest collider hit by the ray on a layer of layerMask; triggers only when asked.
+    // Nearest collider hit by the ray on a layer of layerMask; triggers only when asked. Each query passes
+    // over the colliders of skip when one is given.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                         int layerMask = DefaultRaycastLayers,
-                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                        const Rigidbody* skip = nullptr);
     // Nearest collider met by a ball swept from origin along direction.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
-                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                           const Rigidbody* skip = nullptr);
     // Colliders touching or inside the ball.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                                                const Rigidbody* skip = nullptr);
 
     static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);

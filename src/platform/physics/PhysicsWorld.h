@@ -36,15 +36,19 @@ public:
     Vector3 gravity() const;
     void SetGravity(const Vector3& gravity);
 
+    // Every query passes over the colliders of skip (a body looking around itself) when one is given.
     // Nearest collider on a layer of layerMask along the ray; direction need not be of unit length.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
-                 int layerMask = ~0, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                 int layerMask = ~0, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                 const Rigidbody* skip = nullptr);
     // A ball of radius swept from origin along direction; distance is how far its centre travelled.
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                    int layerMask = ~0, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                    int layerMask = ~0, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                    const Rigidbody* skip = nullptr);
     // Colliders touching or inside the ball.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = ~0,
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                                         const Rigidbody* skip = nullptr);
 
     void PhysicsStep(float fixedDeltaTime) override;
 

@@ -196,7 +196,7 @@ TEST_F(Vehicle, SteeringLockShrinksWithSpeed) {
     Hold(DriveAction::Left);
     StepSeconds(1.f);
     Hold(DriveAction::Accelerate);
-    while (tractor->forwardSpeedKmh() < 5.f) Step();
+    while (tractor->forwardSpeedKmh() < 3.5f) Step(); // walking pace
     EXPECT_NEAR(tractor->steering(), -t.maxSteerAngle, 0.5f) << "at " << tractor->speedKmh() << " km/h";
 
     Hold(DriveAction::Left, false);

@@ -1,7 +1,11 @@
-// The follow camera: behind and above the vehicle, trailing it smoothly, aimed at it.
+// The follow camera: behind and above the vehicle, trailing it smoothly, turning after it without overshoot,
+// aimed a little ahead of it, and never behind a wall.
 #include "VehicleFixture.h"
 
 #include "platform/packages/VehicleFollowCamera.h"
+#include "platform/physics/BoxCollider.h"
+
+#include <cmath>
 
 namespace tf::test {
 namespace {
@@ -35,6 +39,100 @@ TEST_F(VehicleCamera, TrailsTheVehicleBehindAndAboveAndLooksAtIt) {
     EXPECT_LT(cam.position().z, 10.f);
     StepSeconds(3.f);
     EXPECT_NEAR(cam.position().z, tractor->transform().position().z, 0.5f);
+}
+
+// Heading of a transform's forward on the ground, degrees (0 along +z).
+float HeadingOf(const Transform& t) {
+    const Vector3 f = t.forward();
+    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+}
+
+// Through a sharp turn at speed the view turns after the vehicle, the same way, never further than it did and
+// never more than its lag behind; once the vehicle runs straight the view settles on its heading, aiming
+// ahead of it.
+TEST_F(VehicleCamera, TurnsAfterTheVehicleWithoutOvershootAndAimsAhead) {
+    VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
+    auto* rig = engine->CreateObject("Camera")->AddComponent<VehicleFollowCamera>();
+    Hold(DriveAction::Accelerate);
+    StepSeconds(6.f);
+    const Transform& cam = rig->transform();
+    EXPECT_NEAR(HeadingOf(cam), Yaw(tractor), 0.5f);
+
+    const float startCam = HeadingOf(cam), startCar = Yaw(tractor);
+    float camTurned = 0.f, carTurned = 0.f, previousCam = 0.f;
+    Hold(DriveAction::Left);
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        camTurned = Mathf::DeltaAngle(startCam, HeadingOf(cam));
+        carTurned = Mathf::DeltaAngle(startCar, Yaw(tractor));
+        ASSERT_LE(camTurned, 0.5f) << "frame " << frame << ": turned the wrong way";
+        ASSERT_GE(camTurned, carTurned - rig->maxYawLag - 0.5f) << "frame " << frame;
+        ASSERT_LE(camTurned, previousCam + 0.01f) << "frame " << frame << ": swung back";
+        previousCam = camTurned;
+    }
+    ASSERT_LT(carTurned, -60.f) << "a real turn";
+    EXPECT_GT(camTurned, carTurned) << "the view trails the turn";
+
+    Hold(DriveAction::Left, false);
+    float leastLag = 1000.f;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        const float lag = Mathf::DeltaAngle(Yaw(tractor), HeadingOf(cam));
+        ASSERT_GE(lag, -0.5f) << "frame " << frame << ": swung past the vehicle";
+        leastLag = Mathf::Min(leastLag, Mathf::Abs(lag));
+    }
+    EXPECT_LT(leastLag, 1.f);
+    // It aims beyond the vehicle: the view's centre line passes above the point it would aim at on the vehicle.
+    const Vector3 onVehicle = tractor->transform().position() + Vector3::up() * rig->lookHeight;
+    const Vector3 toVehicle = (onVehicle - cam.position()).normalized();
+    EXPECT_GT(cam.forward().y, toVehicle.y + 0.02f);
+    EXPECT_GT(Vector3::Dot(cam.forward(), toVehicle), 0.95f) << "and keeps the vehicle in view";
+}
+
+// A wall behind the vehicle: the camera comes in front of it (a ball cast from the vehicle), in every view
+// that trails; a trigger zone there does not pull it in.
+TEST_F(VehicleCamera, ComesInFrontOfAWallBetweenItAndTheVehicle) {
+    struct Case {
+        const char* name;
+        bool wall;
+        bool trigger;
+        CameraView view;
+    };
+    const Case cases[] = {{"open ground", false, false, CameraView::Follow},
+                          {"wall", true, false, CameraView::Follow},
+                          {"trigger zone", true, true, CameraView::Follow},
+                          {"wall, orbit view", true, false, CameraView::Orbit}};
+    VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
+    auto* rig = engine->CreateObject("Camera")->AddComponent<VehicleFollowCamera>();
+    rig->distance = 8.f;
+    rig->height = 2.f;
+    constexpr float kWallZ = -3.f; // the wall's face towards the vehicle
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* wall = nullptr;
+        if (c.wall) {
+            wall = engine->CreateObject("Wall");
+            wall->transform().SetPosition({0.f, 3.f, kWallZ - 0.25f});
+            auto* box = wall->AddComponent<BoxCollider>();
+            box->SetSize({12.f, 6.f, 0.5f});
+            box->SetTrigger(c.trigger);
+        }
+        rig->view = c.view;
+        rig->orbitYaw = 0.f;
+        rig->orbitPitch = 10.f;
+        StepSeconds(1.f);
+        const Vector3 eye = rig->transform().position();
+        if (c.wall && !c.trigger) {
+            EXPECT_GT(eye.z, kWallZ + 0.2f) << "in front of the wall";
+            EXPECT_LT(eye.z, 0.f) << "still behind the vehicle";
+        } else {
+            EXPECT_LT(eye.z, -6.f) << "at its distance";
+        }
+        const Vector3 toVehicle = (tractor->transform().position() + Vector3::up() - eye).normalized();
+        EXPECT_GT(Vector3::Dot(rig->transform().forward(), toVehicle), 0.8f) << "facing the vehicle";
+        if (wall) engine->Destroy(wall);
+        Step();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/CastCallbacks.h"
 #include "platform/physics/detail/OverlapTest.h"
+#include "platform/physics/detail/PhysicsBackend.h"
 #include "platform/physics/detail/Poses.h"
 #include "platform/physics/detail/WorldState.h"
 
@@ -21,20 +22,21 @@ bool CastSpan(const Vector3& direction, float maxDistance, Vector3& unit, float&
     return unit.sqrMagnitude() > 0.f && length > 0.f;
 }
 
-detail::QueryFilter FilterFor(int layerMask, QueryTriggerInteraction triggers) {
-    return {layerMask, triggers == QueryTriggerInteraction::Collide, nullptr};
+detail::QueryFilter FilterFor(int layerMask, QueryTriggerInteraction triggers, const Rigidbody* skip) {
+    return {layerMask, triggers == QueryTriggerInteraction::Collide,
+            skip ? detail::RigidbodyAccess::Body(*skip) : nullptr};
 }
 
 } // namespace
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
-                           int layerMask, QueryTriggerInteraction triggers) {
+                           int layerMask, QueryTriggerInteraction triggers, const Rigidbody* skip) {
     Vector3 unit;
     float length;
     if (!CastSpan(direction, maxDistance, unit, length)) return false;
     impl_->Flush();
     btVector3 from = detail::ToBullet(origin), to = detail::ToBullet(origin + unit * length);
-    detail::NearestRayHit result(from, to, FilterFor(layerMask, triggers));
+    detail::NearestRayHit result(from, to, FilterFor(layerMask, triggers, skip));
     impl_->world.rayTest(from, to, result);
     if (!result.collider) return false;
     hit.point = detail::FromBullet(result.point);
@@ -45,7 +47,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 }
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                              const Rigidbody* skip) {
     Vector3 unit;
     float length;
     if (!CastSpan(direction, maxDistance, unit, length) || !(radius > 0.f)) return false;
@@ -53,7 +56,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     btSphereShape sphere(radius);
     btTransform from = detail::ToBullet(origin, Quaternion::identity());
     btTransform to = detail::ToBullet(origin + unit * length, Quaternion::identity());
-    detail::NearestSweepHit result(FilterFor(layerMask, triggers));
+    detail::NearestSweepHit result(FilterFor(layerMask, triggers, skip));
     impl_->world.convexSweepTest(&sphere, from, to, result);
     if (!result.collider) return false;
     hit.point = detail::FromBullet(result.point);
@@ -64,7 +67,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
-                                                   QueryTriggerInteraction triggers) {
+                                                   QueryTriggerInteraction triggers, const Rigidbody* skip) {
     std::vector<Collider*> out;
     if (!(radius > 0.f)) return out;
     Impl& s = *impl_;
@@ -83,7 +86,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(detail::ToBullet(center, Quaternion::identity()));
-    const detail::QueryFilter filter = FilterFor(layerMask, triggers);
+    const detail::QueryFilter filter = FilterFor(layerMask, triggers, skip);
     for (const btCollisionObject* o : candidates.objects) {
         if (!filter.MayHit(o)) continue;
         s.ForEachCollider(o, [&](detail::ColliderRecord& rec) {
