@@ -16,6 +16,8 @@
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/ObjectiveHandler.h"
+#include "mission/PauseKeys.h"
+#include "mission/UIManagerObject.h"
 #include "mission/TriggerObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleFollowCamera.h"
@@ -71,8 +73,12 @@ void BuildGameplayScene(Engine& engine) {
     PrefabKit kit(engine);
     const GameplayHud hud = MakeGameplayHud(engine);
     MakeZoneProgress(hud.canvas);
-    // Switching to another window mid-drive opens the pause menu.
+    // Switching to another window mid-drive opens the pause menu; so do Escape and P.
     hud.pauseButton->AddComponent<FocusPause>();
+    auto* pauseKeys = hud.manager->gameObject()->AddComponent<PauseKeys>();
+    pauseKeys->pauseButton = hud.pauseButton->GetComponent<ui::Button>();
+    for (ui::Button* b : hud.manager->pauseMenu->GetComponentsInChildren<ui::Button>(true))
+        if (b->gameObject()->name == HudButtons::kResume) pauseKeys->resumeButton = b;
 
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);

@@ -6,6 +6,7 @@
 #include "core/PrefsManager.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
+#include "platform/input/GamepadModule.h"
 #include "platform/net/NetModule.h"
 #include "platform/ui/PressButton.h"
 
@@ -74,6 +75,32 @@ TEST_F(FocusPauseTest, MenusAndTheLevelsOpeningPanelAreLeftAlone) {
     SwitchAway(); // the level's statement is showing
     EXPECT_FALSE(hud->pauseMenu->activeSelf());
     EXPECT_EQ(Log::Count(kPausedLine), 0);
+}
+
+// Escape and P pause while driving and resume from the pause menu, as the pause and resume buttons would;
+// the game pad's Start arrives as Escape. On the level's statement the keys do nothing.
+TEST_F(FocusPauseTest, EscapeAndPPauseWhileDrivingAndResumeFromThePauseMenu) {
+    GamepadModule& pad = engine->AddModule<GamepadModule>(*engine);
+    StartLevel();
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(hud->pauseMenu->activeSelf()) << "the statement is showing";
+    Drive();
+    for (KeyCode pauseKey : {KeyCode::Escape, KeyCode::P}) {
+        for (KeyCode resumeKey : {KeyCode::Escape, KeyCode::P}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(pauseKey)) + "/" + std::to_string(static_cast<int>(resumeKey)));
+            TapKey(pauseKey);
+            Step(10);
+            EXPECT_TRUE(Paused());
+            TapKey(resumeKey);
+            Step(10);
+            EXPECT_FALSE(hud->pauseMenu->activeSelf());
+            EXPECT_EQ(Time::timeScale(), 1.f);
+            EXPECT_NE(engine->Find(content::HudButtons::kPause), nullptr) << "driving again";
+        }
+    }
+    pad.PressStart();
+    Step(10);
+    EXPECT_TRUE(Paused()) << "the pad's Start";
 }
 
 } // namespace
