@@ -98,6 +98,7 @@ void BuildGameplayScene(Engine& engine) {
     levels->SecondPlayers = {vehicles.harvesters[0], vehicles.harvesters[1]};
     levels->cointoshow = hud.coinCounter;
     levels->allCoins = MakeFreeCoins(kit, world);
+    levels->groundLayers = 1 << kGroundLayer;
     guide->Guiding = hud.guiding;
     guide->levelInObjective = hud.objectiveBox;
     chain->toFade = hud.chainFade;

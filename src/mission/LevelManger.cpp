@@ -3,11 +3,15 @@
 #include "core/PrefsManager.h"
 #include "core/SoundManager.h"
 #include "mission/HarvestLevels.h"
+#include "mission/ResetSpot.h"
 #include "mission/SceneAccess.h"
 #include "platform/engine/Log.h"
+#include "platform/math/Heading.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 namespace tf {
@@ -47,7 +51,26 @@ void LevelManger::ResetPlayer() {
     SceneObject* player = selectPlayer.get();
     if (!player) return;
     Transform& t = player->transform();
-    t.SetPositionAndRotation(t.position() + Vector3(0.f, 5.f, 0.f), Quaternion::Euler(0.f, t.eulerAngles().y, 0.f));
+    const float heading = HeadingDegrees(t.forward(), t.up());
+    const Quaternion upright = Quaternion::Euler(0.f, heading, 0.f);
+    const Vector3 lifted = t.position() + Vector3(0.f, 5.f, 0.f);
+    Vector3 spot = lifted;
+    // Lifted into or over something solid (a shed it fell against): the nearest free ground instead.
+    if (groundLayers != 0) {
+        const ResetSpot search(*player, heading, groundLayers);
+        if (!search.GroundBelow(lifted)) {
+            if (std::optional<Vector3> ground = search.NearestFreeGround(lifted)) {
+                spot = *ground + Vector3(0.f, kSetDownHeight, 0.f);
+                Log::Info("Reset: moved to free ground");
+            }
+        }
+    }
+    t.SetPositionAndRotation(spot, upright);
+    // A tumbling vehicle must not keep tumbling.
+    if (Rigidbody* body = player->GetComponent<Rigidbody>()) {
+        body->SetVelocity(Vector3::zero());
+        body->SetAngularVelocity(Vector3::zero());
+    }
 }
 
 void LevelManger::AddCoins(int coin) {

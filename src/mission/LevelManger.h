@@ -23,10 +23,16 @@ public:
     Ref<SceneObject> allCoins;                    // coins of the coin variant of free mode
     int currentLevel = 0;                         // level index of this run
     int coincounter = 0;                          // coins picked up in this run
+    // Layers of the ground a reset may put the vehicle on; 0: a reset only lifts and levels.
+    int groundLayers = 0;
+
+    // A vehicle moved to free ground is set down this far above it, metres.
+    static constexpr float kSetDownHeight = 0.3f;
 
     // Puts the chosen vehicle at this level's start pose.
     void ActivePlayerAtPosition();
-    // Lifts the chosen vehicle 5 units and sets it upright on its current heading.
+    // Lifts the chosen vehicle 5 units and sets it upright on its current heading, at rest; when the lifted
+    // spot is inside or over something solid, it is set down upright on the nearest free ground instead.
     void ResetPlayer();
     // Counts picked-up coins and shows the new count.
     void AddCoins(int coin);

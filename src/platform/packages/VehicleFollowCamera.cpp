@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/Input.h"
+#include "platform/math/Heading.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/packages/VehicleController.h"
@@ -23,15 +24,6 @@ constexpr float kStickZoom = 2.f;
 // Orbit degrees per second of a fully pushed stick, and per "Mouse X" / "Mouse Y" unit.
 constexpr float kStickOrbit = 120.f;
 constexpr float kPointerOrbit = 3.f;
-
-// The vehicle's heading on the ground, degrees about up (0 along +z); a vehicle on its nose or tail keeps the
-// heading its roof points to.
-float HeadingOf(const Transform& t) {
-    Vector3 flat = Vector3::ProjectOnPlane(t.forward(), Vector3::up());
-    if (flat.sqrMagnitude() < 1e-4f) flat = Vector3::ProjectOnPlane(t.up(), Vector3::up());
-    if (flat.sqrMagnitude() < 1e-8f) return 0.f;
-    return std::atan2(flat.x, flat.z) * Mathf::Rad2Deg;
-}
 
 } // namespace
 
@@ -121,7 +113,7 @@ void VehicleFollowCamera::LateUpdate() {
 }
 
 void VehicleFollowCamera::PlaceFollow(const Transform& followed) {
-    const float heading = HeadingOf(followed);
+    const float heading = HeadingDegrees(followed.forward(), followed.up());
     const float dt = Time::deltaTime();
     if (!placed_) {
         // The first frame puts the camera in place; after that it trails.
