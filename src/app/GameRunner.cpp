@@ -2,6 +2,7 @@
 
 #include "app/AutopilotRun.h"
 #include "app/GameServices.h"
+#include "frontend/MainMenuManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -85,7 +86,10 @@ int RunWindowed(Engine& engine, const Options& options) {
 int Run(const Options& options) {
     Engine engine(EngineConfig{options.dataDir, options.headless});
     AddGameServices(engine);
-    if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
+    if (options.quality >= 0) {
+        QualitySettings::SetQualityLevel(options.quality);
+        MainMenuManager::qualityForRun = options.quality;
+    }
     if (options.autopilot) return RunAutopilot(engine, options);
     if (!StartScene(engine, options)) return 2;
     return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);

@@ -17,11 +17,17 @@ constexpr int kCropModes = 3;
 constexpr int kLevelsPerCrop = 10;
 constexpr std::array<const char*, kCropModes> kCropNames{"Wheat", "Corn", "Cotton"};
 
+// The level whose completion opens a crop mode or a level.
+std::string FinishToOpen(int level, const std::string& what) {
+    return "Finish level " + std::to_string(level) + " to open " + what;
+}
+
 // A crop mode button; its child 0 is the lock overlay, shown (and the button not interactable) until unlocked.
 ui::Button* CropButton(SceneObject* parent, int cropMode, const ui::Rect& rect, bool locked) {
     const std::string crop = kCropNames[static_cast<size_t>(cropMode)];
     ui::Button* button = MakeButton(parent, crop + "Button", "", rect);
-    MakePanel(button->gameObject(), "Lock", {0.f, 0.f, rect.width, rect.height}, MenuPalette::overlay, locked);
+    MakeLockOverlay(button->gameObject(), {0.f, 0.f, rect.width, rect.height}, locked,
+                    FinishToOpen(cropMode * kLevelsPerCrop, crop));
     MakeLabel(button->gameObject(), "Caption", crop, {0.f, 0.f, rect.width, rect.height}, 26);
     button->interactable = !locked;
     return button;
@@ -52,8 +58,8 @@ SceneObject* BuildModes(MenuParts& parts, SceneObject* canvas, LevelSelecionHand
     return modes;
 }
 
-// One level button: caption (child 0), highlight mark (child 1), lock overlay (child 2); locked until
-// its lock check finds the level unlocked.
+// One level button: caption (child 0), highlight mark (child 1), lock overlay (child 2), the mark of a
+// finished level (child 3); locked until its lock check finds the level unlocked.
 void LevelButton(MenuParts& parts, SceneObject* list, int level, int slot) {
     const float x = 140.f + 210.f * static_cast<float>(slot % 5);
     const float y = 170.f + 200.f * static_cast<float>(slot / 5);
@@ -64,8 +70,14 @@ void LevelButton(MenuParts& parts, SceneObject* list, int level, int slot) {
     SceneObject* object = button->gameObject();
     parts.vehicles->SelectedLevel.push_back(
         MakePanel(object, "Selected", {-6.f, -6.f, rect.width + 12.f, 8.f}, MenuPalette::mark, false));
-    MakePanel(object, "Lock", {0.f, 0.f, rect.width, rect.height}, MenuPalette::overlay);
-    object->AddComponent<LevelLockingCheck>()->ID = level;
+    MakeLockOverlay(object, {0.f, 0.f, rect.width, rect.height}, true,
+                    FinishToOpen(level - 1, "level " + std::to_string(level)));
+    ui::Text* done = MakeLabel(object, "Completed", "Done", {0.f, rect.height - 40.f, rect.width, 34.f}, 20);
+    done->color = MenuPalette::mark;
+    done->gameObject()->SetActive(false);
+    auto* check = object->AddComponent<LevelLockingCheck>();
+    check->ID = level;
+    check->completedMark = done->gameObject();
 }
 
 } // namespace
@@ -76,6 +88,7 @@ void BuildLevelCanvas(MenuParts& parts) {
     parts.levelCanvas = canvas;
     vehicles->levelSelectionCanvas = canvas;
     auto* handler = canvas->AddComponent<LevelSelecionHandler>();
+    parts.levels = handler;
     handler->loading = parts.loading;
 
     MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);

@@ -2,12 +2,14 @@
 // The canvases of the menu scene, built one by one into a shared record of what the screens refer to.
 #include "content/AppLinks.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
 
 #include <string>
 
 namespace tf {
 class DogSelectionManager;
 class Engine;
+class LevelSelecionHandler;
 class MainMenuManager;
 class SceneObject;
 } // namespace tf
@@ -21,6 +23,7 @@ struct MenuParts {
     Engine& engine;
     MainMenuManager* menu = nullptr;
     DogSelectionManager* vehicles = nullptr;
+    LevelSelecionHandler* levels = nullptr;
     AppLinks links;
     SceneObject* loading = nullptr;          // loading panel of both hand-overs
     SceneObject* menuCanvas = nullptr;
@@ -30,6 +33,7 @@ struct MenuParts {
     ui::Button* levelStart = nullptr;  // level list -> tractor choice
     ui::Button* tractorBack = nullptr; // tractor choice -> level list
     ui::Button* machineBack = nullptr; // machine choice -> level list
+    ui::Button* garageBack = nullptr;  // garage -> main menu
 };
 
 // Dialogs over every screen: privacy, quit, not enough coins, success, reward message, loading.
@@ -45,5 +49,7 @@ void BuildMainMenuCanvas(MenuParts& parts);
 
 // Shows the object with a click (for the buttons that only open a panel).
 void OpenWithClick(MenuParts& parts, ui::Button* button, SceneObject* panel);
+// A lock laid over a locked control: it takes the click and answers with a short message saying what opens it.
+SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message);
 
 } // namespace tf::content

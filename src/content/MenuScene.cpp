@@ -5,12 +5,15 @@
 #include "content/MenuShowroom.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/DogSelectionManager.h"
+#include "frontend/LevelSelecionHandler.h"
 #include "frontend/LoadingScript.h"
 #include "frontend/MainMenuManager.h"
+#include "mission/HudSounds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "platform/files/Files.h"
 #include "platform/net/Application.h"
+#include "platform/ui/Toast.h"
 
 namespace tf::content {
 namespace {
@@ -28,7 +31,28 @@ void Switch(MenuParts& parts, ui::Button* button, SceneObject* from, SceneObject
     });
 }
 
+// Back from the tractor or machine choice to the level list the pick was made on.
+void BackToLevelList(MenuParts& parts, ui::Button* button) {
+    button->onClick.AddListener([menu = Ref<MainMenuManager>(parts.menu), tractors = Ref<SceneObject>(parts.tractorCanvas),
+                                 levels = Ref<SceneObject>(parts.levelCanvas),
+                                 handler = Ref<LevelSelecionHandler>(parts.levels)] {
+        if (MainMenuManager* m = menu.get()) m->ButtonSound();
+        if (SceneObject* t = tractors.get()) t->SetActive(false);
+        if (SceneObject* l = levels.get()) l->SetActive(true);
+        if (LevelSelecionHandler* h = handler.get()) h->ReturnToLevelList();
+    });
+}
+
 } // namespace
+
+SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message) {
+    SceneObject* lock = MakePanel(parent, "Lock", rect, MenuPalette::overlay, shown);
+    lock->AddComponent<ui::Button>()->onClick.AddListener([text = std::move(message)] {
+        PlayEffect(&SoundManager::click);
+        ui::Toast::Show(text);
+    });
+    return lock;
+}
 
 void OpenWithClick(MenuParts& parts, ui::Button* button, SceneObject* panel) {
     button->onClick.AddListener([menu = Ref<MainMenuManager>(parts.menu), target = Ref<SceneObject>(panel)] {
@@ -57,8 +81,9 @@ void BuildMenuScene(Engine& engine) {
     BuildShowrooms(parts);
     // The tractor choice opens with its decider enabled, which may skip on to the machine choice.
     Switch(parts, parts.levelStart, parts.levelCanvas, parts.tractorCanvas);
-    Switch(parts, parts.tractorBack, parts.tractorCanvas, parts.levelCanvas);
-    Switch(parts, parts.machineBack, parts.tractorCanvas, parts.levelCanvas);
+    BackToLevelList(parts, parts.tractorBack);
+    BackToLevelList(parts, parts.machineBack);
+    Switch(parts, parts.garageBack, parts.garageCanvas, parts.menuCanvas);
     AddAdPlacement(parts.menuCanvas, Adscaller_Qor::AdLocation::MainMenu);
     AddAdPlacement(parts.tractorCanvas, Adscaller_Qor::AdLocation::Selection);
 

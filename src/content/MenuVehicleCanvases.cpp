@@ -55,11 +55,14 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
         ->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
 
     SceneObject* pro = MakePanel(panel, "ProTractorOffer", {710.f, 150.f, 420.f, 420.f}, MenuPalette::panel);
-    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 320.f, 380.f, 40.f});
-    MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 340.f, 240.f, 70.f})
+    // The price sits between the picture and the unlock button, clear of both.
+    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 302.f, 380.f, 34.f});
+    MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 342.f, 240.f, 66.f})
         ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockProTractor, Economy::kProTractor);
-    MakePanel(pro, "ProTractorLock", {0.f, 0.f, 420.f, 300.f}, MenuPalette::overlay);
-    ui::Button* choose = MakeButton(pro, "ProTractorButton", "Pro Tractor", {60.f, 330.f, 300.f, 80.f});
+    MakeLockOverlay(pro, {0.f, 0.f, 420.f, 300.f}, true,
+                    "Unlock the Pro Tractor for " + PriceText(Economy::kProTractor))
+        ->name = "ProTractorLock";
+    ui::Button* choose = MakeButton(pro, "ProTractorButton", "Pro Tractor", {60.f, 340.f, 300.f, 72.f});
     choose->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 1);
     choose->gameObject()->SetActive(false);
     vehicles->ProTractorPurchase = pro;
@@ -114,18 +117,23 @@ void BuildGarageCanvas(MenuParts& parts) {
         MakePanel(canvas, "GarageVehicle1", {390.f, 150.f, 500.f, 300.f}, MenuPalette::mark, false)};
     vehicles->lockSprite = MakePanel(canvas, "GarageLock", {390.f, 150.f, 500.f, 300.f}, MenuPalette::overlay, false);
 
+    // The colour buttons show their tractor; a locked one can still be looked at before buying it.
     for (int entry = 0; entry < 2; ++entry) {
         const float x = 440.f + 220.f * static_cast<float>(entry);
-        SceneObject* card = MakePanel(canvas, "GarageEntry" + std::to_string(entry), {x, 470.f, 180.f, 60.f},
-                                      MenuPalette::panel);
+        ui::Button* colour = MakeButton(canvas, "GarageEntry" + std::to_string(entry), "", {x, 470.f, 180.f, 60.f},
+                                        MenuPalette::panel);
+        colour->onClick.AddListener(vehicles, &DogSelectionManager::ShowEntry, entry);
+        SceneObject* card = colour->gameObject();
         MakePanel(card, "Lock", {0.f, 0.f, 180.f, 60.f}, MenuPalette::overlay, entry > 0);
         MakeLabel(card, "Caption", entry == 0 ? "Yellow" : "Red", {0.f, 0.f, 180.f, 60.f});
         vehicles->selectedDogPanel.push_back(card);
     }
 
-    MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kSecondVehicle),
-               {880.f, 560.f, 320.f, 64.f})
-        ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kSecondVehicle);
+    ui::Button* unlock = MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kSecondVehicle),
+                                    {880.f, 560.f, 320.f, 64.f});
+    unlock->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kSecondVehicle);
+    unlock->gameObject()->SetActive(false);
+    vehicles->unlockButton = unlock->gameObject();
     ui::Button* previous = MakeButton(canvas, "GaragePrevButton", "<", {250.f, 260.f, 100.f, 80.f});
     previous->onClick.AddListener(vehicles, &DogSelectionManager::OnBackPressed);
     previous->gameObject()->SetActive(false);
@@ -140,8 +148,7 @@ void BuildGarageCanvas(MenuParts& parts) {
         if (SceneObject* g = garage.get()) g->SetActive(false);
     });
     vehicles->Play = play->gameObject();
-    MakeButton(canvas, "GarageBackButton", "Back", {40.f, 620.f, 200.f, 64.f})
-        ->onClick.AddListener(vehicles, &DogSelectionManager::BackToMainCanvas);
+    parts.garageBack = MakeButton(canvas, "GarageBackButton", "Back", {40.f, 620.f, 200.f, 64.f});
 }
 
 void BuildTractorCanvas(MenuParts& parts) {

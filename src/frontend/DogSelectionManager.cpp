@@ -51,6 +51,13 @@ void HideAll(const std::vector<Ref<SceneObject>>& list) {
 
 void Pay(int price) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() - price); }
 
+// A machine offer shows its price and unlock button until owned, then only the pro machine's choice.
+void ShowOffer(SceneObject* offer, bool owned) {
+    SetChildShown(offer, 0, !owned);
+    SetChildShown(offer, 1, !owned);
+    SetChildShown(offer, 2, owned);
+}
+
 } // namespace
 
 void DogSelectionManager::OnEnable() {
@@ -99,7 +106,7 @@ void DogSelectionManager::Ps_PlayEvent(int selectedtractor) {
     ShowOnly(TractorForLevels, PrefsManager::GetSelectedPlayerValue(), "TractorForLevels");
     HideAll(selectedDogArray);
     ShowOnly(SelectedMachinePanel, level - 1, "SelectedMachinePanel");
-    if (machine->owned() == 1) SetChildShown(ObjectAt(SelectedMachinePanel, level - 1, "SelectedMachinePanel"), 2, true);
+    ShowOffer(ObjectAt(SelectedMachinePanel, level - 1, "SelectedMachinePanel"), machine->owned() == 1);
 }
 
 void DogSelectionManager::UnlockProTractor(int TractorValue) {
@@ -118,15 +125,14 @@ void DogSelectionManager::UnlockTractorMachine(int MachineValue) {
     PlayEffect(&SoundManager::click);
     const int level = PrefsManager::GetCurrentLevel();
     const LevelMachine* machine = MachineOfLevel(level);
+    // A machine already owned is never offered, nor charged, again.
+    if (machine && machine->owned() == 1) return;
     if (!machine || PrefsManager::GetCoinsValue() < MachineValue) {
         SetShown(NotCash, true);
         return;
     }
     machine->setOwned(1);
-    SceneObject* offer = ObjectAt(SelectedMachinePanel, level - 1, "SelectedMachinePanel");
-    SetChildShown(offer, 0, false);
-    SetChildShown(offer, 1, false);
-    SetChildShown(offer, 2, true);
+    ShowOffer(ObjectAt(SelectedMachinePanel, level - 1, "SelectedMachinePanel"), true);
     Pay(MachineValue);
     MachineSuccess();
 }
@@ -171,11 +177,21 @@ void DogSelectionManager::OnBackPressed() {
     }
 }
 
+void DogSelectionManager::ShowEntry(int val) {
+    if (val < 0 || val > 1) return;
+    PlayEffect(&SoundManager::click);
+    selectedDogValue = val;
+    ShowDog(val);
+    SetShown(nextBtn, val == 0);
+    SetShown(backBtn, val == 1);
+}
+
 void DogSelectionManager::ShowDog(int val) {
     ActiveDog = val;
     const bool available = val < 1 || val > 9 || KeyOfEntry(val).get() != 0;
     SetShown(lockSprite, !available);
     SetShown(Play, available);
+    SetShown(unlockButton, !available);
     for (int i = 0; i < 2; ++i) SetShown(ObjectAt(selectedDogArray, i, "selectedDogArray"), false);
     PrefsManager::SetSelectedPlayerValue(val);
     SetShown(ObjectAt(selectedDogArray, val, "selectedDogArray"), true);
@@ -187,6 +203,7 @@ void DogSelectionManager::ShowDog(int val) {
 
 void DogSelectionManager::UnlockDog(int dogVal) {
     PlayEffect(&SoundManager::click);
+    if (ActiveDog >= 1 && ActiveDog <= 10 && KeyOfEntry(ActiveDog).get() != 0) return;
     if (ActiveDog < 1 || ActiveDog > 10 || PrefsManager::GetCoinsValue() < dogVal) {
         SetShown(NotCash, true);
         return;
@@ -195,6 +212,7 @@ void DogSelectionManager::UnlockDog(int dogVal) {
     SetChildShown(ObjectAt(selectedDogPanel, ActiveDog, "selectedDogPanel"), 0, false);
     Pay(dogVal);
     VehicleSuccess();
+    SetShown(unlockButton, false);
 }
 
 void DogSelectionManager::CheckPanel() {

@@ -25,6 +25,7 @@ public:
     std::vector<Ref<SceneObject>> selectedDogPanel; // vehicle entry panels; child 0 is the lock overlay
     Ref<SceneObject> lockSprite;                    // lock mark of the browsed vehicle
     Ref<SceneObject> Play;                          // play button of the browsed vehicle
+    Ref<SceneObject> unlockButton;                  // buy button of the browsed vehicle, shown while it is locked
     Ref<SceneObject> nextBtn;
     Ref<SceneObject> backBtn;
     Ref<SceneObject> perviousObject;                // destroyed the first time the browser shows an entry
@@ -59,6 +60,8 @@ public:
     void OnNextPressed();
     void OnBackPressed();
     void ShowDog(int val);
+    // Jumps the browser to entry val (0 or 1), as its colour button does.
+    void ShowEntry(int val);
     void UnlockDog(int dogVal);
     void CheckPanel();
     void SelectDogPlay();

@@ -10,6 +10,7 @@ namespace tf {
 void ResetFrontEndStatics() {
     DogSelectionManager::instance = nullptr;
     MainMenuManager::instance = nullptr;
+    MainMenuManager::qualityForRun = -1;
     StoreScript::instance = nullptr;
     ScreenAdHooks::Reset();
 }

@@ -2,12 +2,14 @@
 
 #include "core/PrefsManager.h"
 #include "frontend/ChildObjects.h"
+#include "mission/SceneAccess.h"
 #include "platform/ui/Button.h"
 
 namespace tf {
 
 void LevelLockingCheck::OnEnable() {
     LockingValue = PrefsManager::GetLevelLocking();
+    SetShown(completedMark, LockingValue > ID);
     if (LockingValue < ID) return;
     SetChildShown(gameObject(), 2, false);
     if (auto* button = GetComponent<ui::Button>()) {

@@ -1,5 +1,6 @@
 #pragma once
 // LevelLockingCheck: unlocks one level button of a level list once the level is unlocked.
+#include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 
 namespace tf {
@@ -9,6 +10,7 @@ class LevelLockingCheck : public Script {
 public:
     int ID = 1;           // level number of the button, 1..30
     int LockingValue = 0; // the last "UNLOCKLEVEL" read
+    Ref<SceneObject> completedMark; // shown once the level has been finished (the next one is open)
 
 protected:
     void OnEnable() override;

@@ -80,6 +80,11 @@ void LevelSelecionHandler::UnlockModes() {
     if (unlocked > kCottonAbove) Unlock(CottonMode.get());
 }
 
+void LevelSelecionHandler::ReturnToLevelList() {
+    SetShown(Modes, false);
+    ShowOnlyList(PrefsManager::GetLevelMode());
+}
+
 void LevelSelecionHandler::ShowOnlyList(int cropMode) {
     for (const Ref<SceneObject>& list : Levels) SetShown(list, false);
     SetShown(ObjectAt(Levels, cropMode, "Levels"), true);

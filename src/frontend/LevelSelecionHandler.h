@@ -32,6 +32,8 @@ public:
     // Loads the next scene in build order (the gameplay scene); called 10 seconds after FreeMode.
     void LoadScene();
     void UnlockModes();
+    // Back from the tractor or machine choice: the saved crop's list again, with its pick, not the mode choice.
+    void ReturnToLevelList();
 
 protected:
     void OnEnable() override;

@@ -43,7 +43,12 @@ void MainMenuManager::Start() {
     Time::SetTimeScale(1.f);
     ShowBalance();
     isStart = true;
-    SetGraphicQuality(PrefsManager::GetGameQuality());
+    if (qualityForRun >= 0) {
+        ShowQualityMarks(qualityForRun);
+        QualitySettings::SetQualityLevel(qualityForRun);
+    } else {
+        SetGraphicQuality(PrefsManager::GetGameQuality());
+    }
     SetControlls(PrefsManager::GetControlls());
     ShowPrivacyDialog();
 }
@@ -51,15 +56,20 @@ void MainMenuManager::Start() {
 void MainMenuManager::Update() { ShowBalance(); }
 
 void MainMenuManager::SetGraphicQuality(int value) {
+    if (!isStart) qualityForRun = -1;
+    ShowQualityMarks(value);
+    PrefsManager::SetGameQuality(value);
+    QualitySettings::SetQualityLevel(value);
+    if (!isStart) Click();
+}
+
+void MainMenuManager::ShowQualityMarks(int value) {
     switch (value) {
     case 1: SetMarks(lMark, true, MMark, false, HMark, false); break;
     case 3: SetMarks(lMark, false, MMark, true, HMark, false); break;
     case 6: SetMarks(lMark, false, MMark, false, HMark, true); break;
     default: break;
     }
-    PrefsManager::SetGameQuality(value);
-    QualitySettings::SetQualityLevel(value);
-    if (!isStart) Click();
 }
 
 void MainMenuManager::SetControlls(int value) {

@@ -15,6 +15,10 @@ public:
     // The running menu, published on its first frame.
     static inline Ref<MainMenuManager> instance;
 
+    // Quality level asked for on the command line: it wins over the saved one for this run and is not saved;
+    // -1 when none was asked for. A quality button pressed in the settings replaces it.
+    static inline int qualityForRun = -1;
+
     static constexpr int kRewardCoins = 50;
     static constexpr float kRewardSeconds = 2.f;
 
@@ -64,6 +68,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowQualityMarks(int value);
     void Click();
     void SetSoundSources(bool enabled);
     void ShowBalance();

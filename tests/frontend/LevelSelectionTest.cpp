@@ -132,8 +132,10 @@ TEST_F(LevelSelection, RobotAndHarvestLevelsSkipTheTractorChoice) {
     EXPECT_TRUE(Shown("RobotModel"));
     EXPECT_TRUE(Shown("ProTractorModel"));
 
+    // Back lands on the corn list itself, not the mode choice.
     ASSERT_TRUE(Press("MachineBackButton"));
-    ASSERT_TRUE(Press("CornButton"));
+    EXPECT_TRUE(Shown("CornLevels"));
+    EXPECT_FALSE(Shown("ModesPanel"));
     ASSERT_TRUE(Press("Level13Button"));
     ASSERT_TRUE(Press("LevelStartButton"));
     EXPECT_TRUE(Shown("TractorChoicePanel"));
