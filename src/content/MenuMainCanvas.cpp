@@ -41,8 +41,10 @@ void BuildDisplayRows(SceneObject* panel) {
         ->onClick.AddListener(display, &DisplayMenu::SetFullScreen, false);
     MarkedButton(panel, "FullScreenButton", "Fullscreen", {420.f, 240.f, 160.f, 56.f}, display->fullScreenMark)
         ->onClick.AddListener(display, &DisplayMenu::SetFullScreen, true);
-    MarkedButton(panel, "VSyncButton", "V-Sync", {590.f, 240.f, 160.f, 56.f}, display->vsyncMark)
-        ->onClick.AddListener(display, &DisplayMenu::ToggleVSync);
+    ui::Button* vsync = MarkedButton(panel, "VSyncButton", "V-Sync", {590.f, 240.f, 160.f, 56.f}, display->vsyncMark);
+    vsync->onClick.AddListener(display, &DisplayMenu::ToggleVSync);
+    display->vsyncButton = vsync;
+    display->vsyncCaption = vsync->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<ui::Text>();
 
     MakeLabel(panel, "RenderScaleLabel", "Render Scale", {40.f, 305.f, 200.f, 50.f});
     ui::Slider* scale = MakeSlider(panel, "RenderScaleSlider", {250.f, 315.f, 330.f, 30.f});
@@ -119,8 +121,10 @@ SceneObject* BuildStorePanel(MenuParts& parts, SceneObject* canvas) {
     SceneObject* panel = MakePanel(canvas, "StorePanel", {190.f, 60.f, 900.f, 600.f}, MenuPalette::panel, false);
     MakeLabel(panel, "Title", "Free Coins", {0.f, 10.f, 900.f, 60.f}, 40);
     auto* store = panel->AddComponent<StoreScript>();
-    store->money = MakeLabel(panel, "StoreCoins", "0", {650.f, 20.f, 220.f, 40.f});
-    store->cashtext = MakeLabel(panel, "StoreCash", "0", {650.f, 520.f, 220.f, 40.f});
+    MakeLabel(panel, "StoreCoinsLabel", "Coins:", {560.f, 20.f, 110.f, 40.f});
+    store->money = MakeLabel(panel, "StoreCoins", "0", {670.f, 20.f, 200.f, 40.f});
+    MakeLabel(panel, "StoreCashLabel", "Balance:", {540.f, 520.f, 130.f, 40.f});
+    store->cashtext = MakeLabel(panel, "StoreCash", "0", {670.f, 520.f, 200.f, 40.f});
 
     int offer = 1;
     for (const StoreOffer& o : Economy::kOffers) {

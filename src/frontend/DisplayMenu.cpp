@@ -24,7 +24,9 @@ void DisplayMenu::OnEnable() {
 void DisplayMenu::Update() {
     const bool full = Screen::fullScreen();
     const SceneObject* mark = fullScreenMark.get();
-    if (mark && mark->activeSelf() != full) ShowChoices();
+    const ui::Button* vsyncChoice = vsyncButton.get();
+    if ((mark && mark->activeSelf() != full) || (vsyncChoice && vsyncChoice->interactable != Screen::vsyncSupported()))
+        ShowChoices();
 }
 
 void DisplayMenu::SetFullScreen(bool on) {
@@ -33,6 +35,7 @@ void DisplayMenu::SetFullScreen(bool on) {
 }
 
 void DisplayMenu::ToggleVSync() {
+    if (!Screen::vsyncSupported()) return;
     Screen::SetVSync(!Screen::vsync());
     SaveAndClick();
 }
@@ -57,7 +60,9 @@ void DisplayMenu::ShowChoices() {
     const DisplaySettings now = DisplaySettings::Current();
     SetShown(windowedMark, !now.fullScreen);
     SetShown(fullScreenMark, now.fullScreen);
-    SetShown(vsyncMark, now.vsync);
+    SetShown(vsyncMark, now.vsync && Screen::vsyncSupported());
+    if (ui::Button* choice = vsyncButton.get()) choice->interactable = Screen::vsyncSupported();
+    SetLabel(vsyncCaption, Screen::vsyncSupported() ? "V-Sync" : "V-Sync\nnot supported");
     for (size_t i = 0; i < kUiScales.size(); ++i) SetShown(uiScaleMarks[i], std::fabs(kUiScales[i] - now.uiScale) < 0.01f);
     SetLabel(renderScaleValue, Percent(now.renderScale));
 }

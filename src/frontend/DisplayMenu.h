@@ -3,6 +3,7 @@
 // interface size, each applied and saved at once, and the line naming the data folder.
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -19,6 +20,8 @@ public:
     static constexpr float kRenderScaleStep = 0.05f;
 
     Ref<SceneObject> windowedMark, fullScreenMark, vsyncMark;
+    Ref<ui::Button> vsyncButton; // turned off, its caption saying so, when the driver refuses v-sync
+    Ref<ui::Text> vsyncCaption;
     std::array<Ref<SceneObject>, kUiScales.size()> uiScaleMarks;
     Ref<ui::Slider> renderScale;    // 0.5..1
     Ref<ui::Text> renderScaleValue; // "75 %"

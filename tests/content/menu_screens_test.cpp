@@ -189,6 +189,36 @@ TEST_F(MenuScreens, TheProTractorPriceIsClearOfEveryButton) {
     }
 }
 
+TEST_F(MenuScreens, EveryNumberOnTheFreeCoinsPanelHasALabelBesideIt) {
+    OpenHome(1);
+    PrefsManager::SetCoinsValue(120);
+    ASSERT_TRUE(Press("StoreButton"));
+    Step();
+    const auto isNumber = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    std::vector<ui::Text*> texts;
+    for (ui::Text* t : Named("StorePanel")->GetComponentsInChildren<ui::Text>()) texts.push_back(t);
+    int numbers = 0;
+    for (const ui::Text* number : texts) {
+        if (!isNumber(number->text)) continue;
+        ++numbers;
+        const ui::Rect n = number->ScreenRect();
+        bool labelled = false;
+        for (const ui::Text* other : texts) {
+            if (isNumber(other->text) || other->text.empty()) continue;
+            const ui::Rect o = other->ScreenRect();
+            const bool sameRow = o.y < n.y + n.height && n.y < o.y + o.height;
+            const bool leftOf = sameRow && o.x + o.width <= n.x + 1.f && n.x - (o.x + o.width) < 20.f;
+            const bool columnOverlap = o.x < n.x + n.width && n.x < o.x + o.width;
+            const bool below = columnOverlap && o.y >= n.y + n.height - 1.f && o.y - (n.y + n.height) < 20.f;
+            labelled = labelled || leftOf || below;
+        }
+        EXPECT_TRUE(labelled) << number->gameObject()->name << " shows " << number->text << " without a label";
+    }
+    EXPECT_GE(numbers, 2) << "the balance and the offers' coins are numbers";
+}
+
 TEST_F(MenuScreens, TheCommandLineQualityWinsForTheRunWithoutBeingSaved) {
     PrefsManager::SetGameQuality(1);
     MainMenuManager::qualityForRun = 3;

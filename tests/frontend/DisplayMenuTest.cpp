@@ -6,6 +6,7 @@
 #include "platform/render/DisplaySettings.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace tf::test {
 namespace {
@@ -58,6 +59,23 @@ TEST_F(DisplayMenuTest, ChoicesApplySaveAndShowTheirMarks) {
     Step();
     EXPECT_TRUE(MarkShown("WindowedButton"));
     EXPECT_FALSE(MarkShown("FullScreenButton"));
+}
+
+TEST_F(DisplayMenuTest, AVSyncTheDriverRefusedShowsNotSupportedAndTakesNoClick) {
+    const auto caption = [&] {
+        return Named("VSyncButton")->transform().GetChild(0)->gameObject()->GetComponent<ui::Text>()->text;
+    };
+    EXPECT_EQ(caption(), "V-Sync");
+    // The window found the driver refusing it while the panel is open.
+    Screen::SetVSyncSupported(false);
+    Screen::SetVSync(false);
+    Step();
+    EXPECT_EQ(caption(), "V-Sync\nnot supported");
+    EXPECT_FALSE(MarkShown("VSyncButton"));
+    EXPECT_FALSE(Press("VSyncButton"));
+    EXPECT_FALSE(Screen::vsync());
+    EXPECT_TRUE(Press("FullScreenButton")) << "the other display rows keep working";
+    EXPECT_FALSE(Saved().vsync);
 }
 
 TEST_F(DisplayMenuTest, ThePanelNamesTheDataFolder) {

@@ -44,13 +44,14 @@ struct RenderSystem::Impl {
     void ToggleFullScreen();
     void ShootToDataFolder();
     void ApplyScreenRequests();
+    void ApplyVSync(bool on);
     void DrawFrame();
 };
 
 RenderSystem::RenderSystem(Engine& engine, Window::Config config) : impl_(std::make_unique<Impl>(engine)) {
     impl_->window = Window::Open(config);
     if (!impl_->window) return;
-    impl_->vsync = config.vsync;
+    impl_->ApplyVSync(config.vsync);
     impl_->scene = std::make_unique<gl::SceneRenderer>();
     impl_->effects = std::make_unique<gl::EffectChain>(*impl_->scene);
     impl_->buffer = std::make_unique<gl::SceneBuffer>();
@@ -129,12 +130,18 @@ void RenderSystem::FrameBegin() {
     for (auto& layer : impl_->layers) layer->AfterEvents();
 }
 
+void RenderSystem::Impl::ApplyVSync(bool on) {
+    vsync = on;
+    // A refused v-sync is shown as not supported and stays off.
+    if (window->SetVSync(on) || !on) return;
+    Screen::SetVSyncSupported(false);
+    Screen::SetVSync(false);
+    vsync = false;
+}
+
 void RenderSystem::Impl::ApplyScreenRequests() {
     window->SetFullScreen(Screen::fullScreen());
-    if (Screen::vsync() != vsync) {
-        vsync = Screen::vsync();
-        window->SetVSync(vsync);
-    }
+    if (Screen::vsync() != vsync) ApplyVSync(Screen::vsync());
     const bool keepAwake = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
     if (keepAwake != awake) {
         window->KeepAwake(keepAwake);

@@ -10,6 +10,7 @@ struct ScreenState {
     int height = Screen::kDefaultHeight;
     bool fullScreen = false;
     bool vsync = true;
+    bool vsyncSupported = true;
     float renderScale = 1.f;
     float uiScale = 1.f;
     int sleepTimeout = SleepTimeout::SystemSetting;
@@ -27,6 +28,8 @@ bool Screen::fullScreen() { return g_screen.fullScreen; }
 void Screen::SetFullScreen(bool fullScreen) { g_screen.fullScreen = fullScreen; }
 bool Screen::vsync() { return g_screen.vsync; }
 void Screen::SetVSync(bool on) { g_screen.vsync = on; }
+bool Screen::vsyncSupported() { return g_screen.vsyncSupported; }
+void Screen::SetVSyncSupported(bool supported) { g_screen.vsyncSupported = supported; }
 float Screen::renderScale() { return g_screen.renderScale; }
 void Screen::SetRenderScale(float scale) { SetClamped(g_screen.renderScale, scale, kMinRenderScale, kMaxRenderScale); }
 float Screen::uiScale() { return g_screen.uiScale; }

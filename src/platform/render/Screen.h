@@ -28,6 +28,9 @@ public:
     // Frames wait for the display's refresh; takes effect at the next drawn frame.
     static bool vsync();
     static void SetVSync(bool on);
+    // False once the driver refused v-sync (the window then reports it off); true until then.
+    static bool vsyncSupported();
+    static void SetVSyncSupported(bool supported);
     // Share of the window size the 3D scene is drawn at before it is scaled up (the interface is drawn at
     // full size); clamped to 0.5..1, a value that is not a number keeps the old one.
     static float renderScale();

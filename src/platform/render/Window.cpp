@@ -41,7 +41,6 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     auto opened = std::unique_ptr<Window>(new Window(window, context));
-    opened->SetVSync(config.vsync);
     return opened;
 }
 
@@ -73,10 +72,11 @@ void Window::SetFullScreen(bool on) {
         Log::Error(std::string("Cannot change fullscreen: ") + SDL_GetError());
 }
 
-void Window::SetVSync(bool on) {
+bool Window::SetVSync(bool on) {
     // Some drivers (software ones among them) have no say over the swap; the frame loop still paces itself.
-    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
-        Log::Info(std::string("V-sync stays as the driver has it: ") + SDL_GetError());
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+    Log::Info(std::string("V-sync stays as the driver has it: ") + SDL_GetError());
+    return false;
 }
 
 void Window::KeepAwake(bool awake) {

@@ -31,7 +31,8 @@ public:
     bool fullScreen() const;
     void SetFullScreen(bool on);
     // Swaps wait for the display's refresh (on) or not.
-    void SetVSync(bool on);
+    // False when the driver refused the swap interval.
+    bool SetVSync(bool on);
     // Keeps the display awake (screen saver off) or lets it sleep.
     void KeepAwake(bool awake);
     // Frames a second of the display the window is on; 60 when unknown.
