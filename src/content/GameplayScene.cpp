@@ -9,6 +9,7 @@
 #include "content/RobotFlightButton.h"
 #include "content/ShownVehicleCamera.h"
 #include "content/SunPrefab.h"
+#include "content/TerrainSkins.h"
 #include "content/TractorPrefabs.h"
 #include "content/ZonePrefabs.h"
 #include "content/ZoneProgressPrefab.h"
@@ -82,6 +83,7 @@ void BuildGameplayScene(Engine& engine) {
 
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);
+    PlaceTerrainSkins(kit, world);
     VehicleFollowCamera* follow = MakeCameraAndSun(engine, world);
     MakeNitroBoost(kit, follow->gameObject());
 
