@@ -1,4 +1,5 @@
 #include "content/AdPrefabs.h"
+#include "content/CrossPromoPanels.h"
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
 #include "core/Data_Qor.h"
@@ -40,6 +41,8 @@ void BuildMenuDialogs(MenuParts& parts) {
     MakeButton(exit, "QuitNoButton", "No", kRightButton)->onClick.AddListener(menu, &MainMenuManager::No);
     menu->ExitDialog = exit;
     MakeNativeAdPanel(exit, {0.f, 330.f, 600.f, 170.f});
+    // The maker's own promo, styled like the ad beside it, to the dialog's left.
+    BuildNativeAdsPanel(exit, parts.promo, {-330.f, 330.f, 320.f, 120.f});
 
     SceneObject* notCash = MakeDialog(canvas, "NotCashPanel", "Not enough coins.");
     ui::Button* video = MakeButton(notCash, "NotCashVideoButton", "Watch Video", kLeftButton);

@@ -73,7 +73,7 @@ void LevelButton(MenuParts& parts, SceneObject* list, int level, int slot) {
     MakeLockOverlay(object, {0.f, 0.f, rect.width, rect.height}, true,
                     FinishToOpen(level - 1, "level " + std::to_string(level)));
     ui::Text* done = MakeLabel(object, "Completed", "Done", {0.f, rect.height - 40.f, rect.width, 34.f}, 20);
-    done->color = MenuPalette::mark;
+    done->color = MenuPalette::backdrop;
     done->gameObject()->SetActive(false);
     auto* check = object->AddComponent<LevelLockingCheck>();
     check->ID = level;

@@ -1,4 +1,5 @@
 #include "content/ControlsScreenPrefab.h"
+#include "content/CrossPromoPanels.h"
 #include "content/Economy.h"
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
@@ -7,6 +8,7 @@
 #include "frontend/DogSelectionManager.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/OnceTimeInGame.h"
+#include "crosspromo/MoreAppsHandler.h"
 #include "frontend/StartButton.h"
 #include "frontend/StoreScript.h"
 #include "platform/engine/Engine.h"
@@ -180,8 +182,6 @@ void BuildMainMenuCanvas(MenuParts& parts) {
 
     MakeButton(canvas, "RateUsButton", "Rate Us", {40.f, 620.f, 200.f, 64.f})
         ->onClick.AddListener(menu, &MainMenuManager::RateUsButtonEvent);
-    MakeButton(canvas, "MoreGamesButton", "More Games", {260.f, 620.f, 200.f, 64.f})
-        ->onClick.AddListener(menu, &MainMenuManager::MoreGamesEvent);
     MakeButton(canvas, "PrivacyPolicyButton", "Privacy", {1040.f, 620.f, 200.f, 64.f})
         ->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
 
@@ -193,8 +193,18 @@ void BuildMainMenuCanvas(MenuParts& parts) {
     MakeLabel(canvas, "FirstTimeTip", "Plane, plow, sow and harvest your own farm.", {240.f, 580.f, 800.f, 40.f}, 22)
         ->gameObject()->AddComponent<OnceTimeInGame>();
 
+    // Shown once its catalog has a promo to show, beside the menu's column; under the panels built after it.
+    BuildSelfCrossPromoPanel(canvas, parts.promo, {850.f, 400.f, 390.f, 120.f});
+
     BuildSettingsPanel(parts, canvas);
     OpenWithClick(parts, storeButton, BuildStorePanel(parts, canvas));
+    // Built last so its page covers the whole menu. More Games opens the maker's apps page, whose "All Games"
+    // leads on to the maker's store page.
+    MoreAppsHandler* moreApps = BuildMoreAppsPage(canvas, parts.promo, {260.f, 620.f, 200.f, 64.f});
+    SceneObject* moreAppsPage = moreApps->transform().Find("MoreAppsPage")->gameObject();
+    MakeButton(moreAppsPage, "AllGamesButton", "All Games", {890.f, 20.f, 200.f, 60.f})
+        ->onClick.AddListener(menu, &MainMenuManager::MoreGamesEvent);
+    moreApps->_moreAppsBtn->onClick.AddListener(menu, &MainMenuManager::ButtonSound);
 }
 
 } // namespace tf::content

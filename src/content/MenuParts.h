@@ -1,6 +1,7 @@
 #pragma once
 // The canvases of the menu scene, built one by one into a shared record of what the screens refer to.
 #include "content/AppLinks.h"
+#include "content/CrossPromoConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 
@@ -25,6 +26,7 @@ struct MenuParts {
     DogSelectionManager* vehicles = nullptr;
     LevelSelecionHandler* levels = nullptr;
     AppLinks links;
+    CrossPromoConfig promo; // catalog addresses of the more-apps page and the two promos
     SceneObject* loading = nullptr;          // loading panel of both hand-overs
     SceneObject* menuCanvas = nullptr;
     SceneObject* levelCanvas = nullptr;

@@ -65,6 +65,7 @@ void BuildMenuScene(Engine& engine) {
     MenuParts parts(engine);
     parts.links = AppLinks::Load(Files::PersistentDataPath() / AppLinks::kFileName);
     if (!parts.links.appIdentifier.empty()) Application::SetIdentifier(parts.links.appIdentifier);
+    parts.promo = CrossPromoConfig::Load(Files::PersistentDataPath() / CrossPromoConfig::kFileName);
 
     parts.menu = engine.CreateObject("MainMenuManager")->AddComponent<MainMenuManager>();
     parts.menu->privacyPolicyUrl = parts.links.privacyPolicy;

@@ -75,6 +75,7 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
     DogSelectionManager* vehicles = parts.vehicles;
     SceneObject* panel = MakeFullPanel(canvas, "MachineChoicePanel", MenuPalette::backdrop, false);
     MakeLabel(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
+    MakeLabel(panel, "MachineCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f});
     vehicles->ls_cointext = MakeLabel(panel, "MachineCoins", "0", {1120.f, 30.f, 140.f, 50.f});
     vehicles->TractorForLevels = {MakePanel(panel, "StandardTractorModel", {120.f, 170.f, 240.f, 200.f},
                                             MenuPalette::button, false),
@@ -111,6 +112,7 @@ void BuildGarageCanvas(MenuParts& parts) {
 
     MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
     MakeLabel(canvas, "Title", "Garage", {340.f, 30.f, 600.f, 80.f}, 48);
+    MakeLabel(canvas, "GarageCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f});
     vehicles->coinText = MakeLabel(canvas, "GarageCoins", "0", {1120.f, 30.f, 140.f, 50.f});
     vehicles->selectedDogArray = {
         MakePanel(canvas, "GarageVehicle0", {390.f, 150.f, 500.f, 300.f}, MenuPalette::button),

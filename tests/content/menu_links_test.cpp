@@ -19,7 +19,8 @@ protected:
         PrefsManager::SetPrivacyPolicy(1);
         OpenMenu();
         Press("RateUsButton");
-        Press("MoreGamesButton");
+        Press("MoreAppsBtn");
+        Press("AllGamesButton");
         Press("PrivacyPolicyButton");
     }
     TempDir dir;

@@ -111,7 +111,8 @@ TEST_F(MainMenu, LinksOpenTheStoreAndTheConfiguredPages) {
     OpenMenu();
     Press("AcceptPolicyButton");
     ASSERT_TRUE(Press("RateUsButton"));
-    ASSERT_TRUE(Press("MoreGamesButton"));
+    ASSERT_TRUE(Press("MoreAppsBtn"));
+    ASSERT_TRUE(Press("AllGamesButton"));
     ASSERT_TRUE(Press("PrivacyPolicyButton"));
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + Application::identifier());
