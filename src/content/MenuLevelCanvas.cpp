@@ -100,7 +100,7 @@ void BuildLevelCanvas(MenuParts& parts) {
                   {340.f, 40.f, 600.f, 80.f}, 48);
         for (int slot = 0; slot < kLevelsPerCrop; ++slot) LevelButton(parts, list, crop * kLevelsPerCrop + slot + 1, slot);
         MakeButton(list, "LevelsBackButton", "Back", {40.f, 620.f, 200.f, 64.f})
-            ->onClick.AddListener(vehicles, &DogSelectionManager::BackFromLevelScreen);
+            ->onClick.AddListener(handler, &LevelSelecionHandler::BackToModes);
         handler->Levels.push_back(list);
     }
 

@@ -5,10 +5,13 @@
 #include "content/MenuShowroom.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/DogSelectionManager.h"
+#include "core/PrefsManager.h"
+#include "frontend/LevelDecider.h"
 #include "frontend/LevelSelecionHandler.h"
 #include "frontend/LoadingScript.h"
 #include "frontend/MainMenuManager.h"
 #include "mission/HudSounds.h"
+#include "mission/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "platform/files/Files.h"
@@ -31,17 +34,35 @@ void Switch(MenuParts& parts, ui::Button* button, SceneObject* from, SceneObject
     });
 }
 
-// Back from the tractor or machine choice to the level list the pick was made on.
-void BackToLevelList(MenuParts& parts, ui::Button* button) {
-    button->onClick.AddListener([menu = Ref<MainMenuManager>(parts.menu), tractors = Ref<SceneObject>(parts.tractorCanvas),
-                                 levels = Ref<SceneObject>(parts.levelCanvas),
-                                 handler = Ref<LevelSelecionHandler>(parts.levels)] {
+// What the Backs of the tractor canvas act on.
+struct BackTargets {
+    Ref<MainMenuManager> menu;
+    Ref<DogSelectionManager> vehicles;
+    Ref<SceneObject> tractors;
+    Ref<SceneObject> levels;
+    Ref<LevelSelecionHandler> handler;
+
+    explicit BackTargets(const MenuParts& parts)
+        : menu(parts.menu), vehicles(parts.vehicles), tractors(parts.tractorCanvas), levels(parts.levelCanvas),
+          handler(parts.levels) {}
+
+    // The level list the pick was made on, the pick still marked.
+    void ToLevelList() const {
         if (MainMenuManager* m = menu.get()) m->ButtonSound();
-        if (SceneObject* t = tractors.get()) t->SetActive(false);
-        if (SceneObject* l = levels.get()) l->SetActive(true);
+        SetShown(tractors, false);
+        SetShown(levels, true);
         if (LevelSelecionHandler* h = handler.get()) h->ReturnToLevelList();
-    });
-}
+    }
+    // The machine choice goes back to the tractor choice it came from, except on the levels whose machine
+    // replaces the tractor: those came from the level list.
+    void FromMachines() const {
+        DogSelectionManager* v = vehicles.get();
+        if (!v || LevelDecider::SkipsTractorChoice(PrefsManager::GetCurrentLevel())) return ToLevelList();
+        if (MainMenuManager* m = menu.get()) m->ButtonSound();
+        SetShown(v->MachineSelectionPanel, false);
+        SetShown(v->VehicleSelectionPanel, true);
+    }
+};
 
 } // namespace
 
@@ -82,8 +103,8 @@ void BuildMenuScene(Engine& engine) {
     BuildShowrooms(parts);
     // The tractor choice opens with its decider enabled, which may skip on to the machine choice.
     Switch(parts, parts.levelStart, parts.levelCanvas, parts.tractorCanvas);
-    BackToLevelList(parts, parts.tractorBack);
-    BackToLevelList(parts, parts.machineBack);
+    parts.tractorBack->onClick.AddListener([back = BackTargets(parts)] { back.ToLevelList(); });
+    parts.machineBack->onClick.AddListener([back = BackTargets(parts)] { back.FromMachines(); });
     Switch(parts, parts.garageBack, parts.garageCanvas, parts.menuCanvas);
     AddAdPlacement(parts.menuCanvas, Adscaller_Qor::AdLocation::MainMenu);
     AddAdPlacement(parts.tractorCanvas, Adscaller_Qor::AdLocation::Selection);

@@ -1,6 +1,6 @@
 #include "content/TerrainSkins.h"
 
-#include "content/GameplayPalette.h"
+#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "frontend/TextureManger.h"
 #include "platform/engine/Engine.h"

@@ -6,17 +6,13 @@
 #include "platform/engine/Log.h"
 
 namespace tf {
-namespace {
 
-// Robot and harvest levels: the robot or the harvester replaces the tractor.
-bool SkipsTractorChoice(int level) {
+bool LevelDecider::SkipsTractorChoice(int level) {
     switch (level) {
     case 5: case 7: case 15: case 17: case 25: case 27: return true;
     default: return false;
     }
 }
-
-} // namespace
 
 void LevelDecider::OnEnable() {
     SceneObject* tractors = ObjectAt(VehicleSel_VS_Machine, 0, "VehicleSel_VS_Machine");

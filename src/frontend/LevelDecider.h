@@ -13,6 +13,9 @@ public:
     // 0: the tractor choice panel, 1: the machine choice panel.
     std::vector<Ref<SceneObject>> VehicleSel_VS_Machine;
 
+    // Robot and harvest levels: the robot or the harvester replaces the tractor, so there is no tractor choice.
+    static bool SkipsTractorChoice(int level);
+
 protected:
     void OnEnable() override;
 };

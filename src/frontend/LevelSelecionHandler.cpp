@@ -85,6 +85,12 @@ void LevelSelecionHandler::ReturnToLevelList() {
     ShowOnlyList(PrefsManager::GetLevelMode());
 }
 
+void LevelSelecionHandler::BackToModes() {
+    PlayEffect(&SoundManager::click);
+    for (const Ref<SceneObject>& list : Levels) SetShown(list, false);
+    SetShown(Modes, true);
+}
+
 void LevelSelecionHandler::ShowOnlyList(int cropMode) {
     for (const Ref<SceneObject>& list : Levels) SetShown(list, false);
     SetShown(ObjectAt(Levels, cropMode, "Levels"), true);

@@ -34,6 +34,8 @@ public:
     void UnlockModes();
     // Back from the tractor or machine choice: the saved crop's list again, with its pick, not the mode choice.
     void ReturnToLevelList();
+    // Back from a level list: the mode choice it was opened from.
+    void BackToModes();
 
 protected:
     void OnEnable() override;

@@ -41,11 +41,11 @@ TEST_F(MenuScreens, BackFromTheTractorOrMachineChoiceLandsOnTheSameCropsListWith
         const char* crop;
         const char* list;
         int level;
-        const char* back; // tractor levels come back from the tractor choice, robot levels from the machines
+        const char* back;
     };
     const Case cases[] = {
         {"WheatButton", "WheatLevels", 3, "TractorBackButton"},
-        {"CornButton", "CornLevels", 15, "MachineBackButton"},
+        {"CornButton", "CornLevels", 15, "MachineBackButton"}, // the robot level has no tractor choice
         {"CottonButton", "CottonLevels", 22, "TractorBackButton"},
     };
     OpenHome(30);
@@ -64,8 +64,21 @@ TEST_F(MenuScreens, BackFromTheTractorOrMachineChoiceLandsOnTheSameCropsListWith
         EXPECT_TRUE(Shown("LevelStartButton"));
         EXPECT_EQ(PrefsManager::GetCurrentLevel(), c.level);
         ASSERT_TRUE(Press("LevelsBackButton"));
-        ASSERT_TRUE(Shown("MainMenuCanvas"));
+        EXPECT_TRUE(Shown("ModesPanel")) << "a list goes back to the mode choice";
+        ASSERT_TRUE(Press("ModesBackButton"));
+        ASSERT_FALSE(Shown("LevelSelectionCanvas"));
     }
+
+    // On a tractor level the machine choice goes back to the tractor choice.
+    ASSERT_TRUE(Press("PlayButton"));
+    ASSERT_TRUE(Press("WheatButton"));
+    ASSERT_TRUE(Press("Level2Button"));
+    ASSERT_TRUE(Press("LevelStartButton"));
+    ASSERT_TRUE(Press("StandardTractorButton"));
+    ASSERT_TRUE(Shown("MachineChoicePanel"));
+    ASSERT_TRUE(Press("MachineBackButton"));
+    EXPECT_TRUE(Shown("TractorChoicePanel"));
+    EXPECT_FALSE(Shown("MachineChoicePanel"));
 }
 
 TEST_F(MenuScreens, BackFromTheGarageLandsOnTheMainMenu) {

@@ -101,7 +101,7 @@ protected:
         if (Offered(levelButton)) return levelButton;
         const char* crop = kCropButtons[static_cast<std::size_t>((level - 1) / 10)];
         if (Offered(crop)) return crop;
-        // Another crop's level list: back to the main menu, then Play.
+        // Another crop's level list: back to the mode choice (or the main menu, then Play).
         if (Offered("LevelsBackButton")) return "LevelsBackButton";
         if (Offered("PlayButton")) return "PlayButton";
         return {};
