@@ -1,6 +1,7 @@
 #include "content/GameplayScene.h"
 
 #include "content/FarmPrefabs.h"
+#include "content/GuideBoxStandIn.h"
 #include "content/HudPrefabs.h"
 #include "content/LevelBuilder.h"
 #include "content/LevelTable.h"
@@ -76,6 +77,7 @@ void BuildGameplayScene(Engine& engine) {
     MakeZoneProgress(hud.canvas);
     // Switching to another window mid-drive opens the pause menu; so do Escape and P.
     hud.pauseButton->AddComponent<FocusPause>();
+    hud.objectiveBox->AddComponent<GuideBoxStandIn>()->guideBox = hud.guiding->transform().parent()->gameObject();
     auto* pauseKeys = hud.manager->gameObject()->AddComponent<PauseKeys>();
     pauseKeys->pauseButton = hud.pauseButton->GetComponent<ui::Button>();
     for (ui::Button* b : hud.manager->pauseMenu->GetComponentsInChildren<ui::Button>(true))
