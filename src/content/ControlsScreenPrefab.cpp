@@ -24,7 +24,7 @@ ui::Text* Caption(ui::Button* button) {
 
 ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
     SceneObject* screen = MakeFullPanel(canvas, "ControlsScreen", MenuPalette::overlay, false);
-    MakePanel(screen, "Frame", {190.f, 40.f, 900.f, 640.f}, MenuPalette::panel);
+    MakeBox(screen, "Frame", {190.f, 40.f, 900.f, 640.f});
     MakeLabel(screen, "Title", "Controls", {190.f, 60.f, 900.f, 60.f}, 36);
     auto* menu = screen->AddComponent<ControlsMenu>();
     for (size_t i = 0; i < kRowNames.size(); ++i) {

@@ -47,7 +47,7 @@ ui::Image* FilledBar(SceneObject* parent, std::string name, const ui::Rect& rect
 
 SceneObject* Dialog(SceneObject* canvas, std::string name) {
     SceneObject* cover = MakeFullPanel(canvas, std::move(name), MenuPalette::overlay, false);
-    MakePanel(cover, "Frame", kDialog, MenuPalette::panel);
+    MakeBox(cover, "Frame", kDialog);
     return cover;
 }
 

@@ -18,7 +18,7 @@ constexpr ui::Rect kRightButton{320.f, 220.f, 220.f, 70.f};
 constexpr int kNotCashVideoKind = 4;
 
 SceneObject* MakeDialog(SceneObject* canvas, std::string name, std::string message) {
-    SceneObject* dialog = MakePanel(canvas, std::move(name), kDialog, MenuPalette::panel, false);
+    SceneObject* dialog = MakeDialogBox(canvas, std::move(name), kDialog, false);
     MakeLabel(dialog, "Message", std::move(message), kMessage, 26);
     return dialog;
 }
@@ -32,30 +32,30 @@ void BuildMenuDialogs(MenuParts& parts) {
 
     SceneObject* privacy = MakeDialog(canvas, "PrivacyDialog",
                                       "Please read and accept our privacy policy to continue.");
-    MakeButton(privacy, "ReadPolicyButton", "Read Policy", kLeftButton)->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
-    MakeButton(privacy, "AcceptPolicyButton", "Accept", kRightButton)->onClick.AddListener(menu, &MainMenuManager::AcceptPolicy);
+    MakeButton(privacy, "ReadPolicyButton", "Read Policy", kLeftButton, ui::Icon::Shield)->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
+    MakeButton(privacy, "AcceptPolicyButton", "Accept", kRightButton, ui::Icon::Check)->onClick.AddListener(menu, &MainMenuManager::AcceptPolicy);
     menu->PrivacyDialog = privacy;
 
     SceneObject* exit = MakeDialog(canvas, "ExitDialog", "Do you really want to quit?");
-    MakeButton(exit, "QuitYesButton", "Yes", kLeftButton)->onClick.AddListener(menu, &MainMenuManager::Yes);
-    MakeButton(exit, "QuitNoButton", "No", kRightButton)->onClick.AddListener(menu, &MainMenuManager::No);
+    MakeButton(exit, "QuitYesButton", "Yes", kLeftButton, ui::Icon::Quit)->onClick.AddListener(menu, &MainMenuManager::Yes);
+    MakeButton(exit, "QuitNoButton", "No", kRightButton, ui::Icon::Back)->onClick.AddListener(menu, &MainMenuManager::No);
     menu->ExitDialog = exit;
     MakeNativeAdPanel(exit, {0.f, 330.f, 600.f, 170.f});
     // The maker's own promo, styled like the ad beside it, to the dialog's left.
     BuildNativeAdsPanel(exit, parts.promo, {-330.f, 330.f, 320.f, 120.f});
 
     SceneObject* notCash = MakeDialog(canvas, "NotCashPanel", "Not enough coins.");
-    ui::Button* video = MakeButton(notCash, "NotCashVideoButton", "Watch Video", kLeftButton);
+    ui::Button* video = MakeButton(notCash, "NotCashVideoButton", "Watch Video", kLeftButton, ui::Icon::Video);
     video->onClick.AddListener([] {
         Data_Qor::AdType = kNotCashVideoKind;
         ScreenAdHooks::ShowRewardedVideo();
     });
-    MakeButton(notCash, "NotCashCloseButton", "Close", kRightButton)->onClick.AddListener(vehicles, &DogSelectionManager::OffNoCash);
+    MakeButton(notCash, "NotCashCloseButton", "Close", kRightButton, ui::Icon::Back)->onClick.AddListener(vehicles, &DogSelectionManager::OffNoCash);
     vehicles->NotCash = notCash;
 
     vehicles->successPannel = MakeDialog(canvas, "SuccessPanel", "");
 
-    SceneObject* reward = MakePanel(canvas, "RewardedMessage", {390.f, 300.f, 500.f, 120.f}, MenuPalette::panel, false);
+    SceneObject* reward = MakeDialogBox(canvas, "RewardedMessage", {390.f, 300.f, 500.f, 120.f}, false);
     MakeLabel(reward, "Message", "", {20.f, 20.f, 460.f, 80.f}, 28);
     menu->rewarded = reward;
 

@@ -31,7 +31,9 @@ ui::Rect MenuRow(int row) { return {kColumnX, 170.f + 80.f * static_cast<float>(
 ui::Button* MarkedButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,
                          Ref<SceneObject>& mark) {
     ui::Button* button = MakeButton(parent, std::move(name), std::move(caption), rect);
-    mark = MakePanel(button->gameObject(), "Mark", {rect.width - 30.f, 10.f, 20.f, 20.f}, MenuPalette::mark, false);
+    mark = MakeIcon(button->gameObject(), "Mark", ui::Icon::Check, {rect.width - 30.f, 4.f, 26.f, 26.f}, 18,
+                    MenuPalette::mark)->gameObject();
+    mark->SetActive(false);
     return button;
 }
 
@@ -72,9 +74,9 @@ void BuildDisplayRows(SceneObject* panel) {
 
 void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
     MainMenuManager* menu = parts.menu;
-    SceneObject* panel = MakePanel(canvas, "SettingsPanel", {240.f, 75.f, 800.f, 570.f}, MenuPalette::panel, false);
+    SceneObject* panel = MakeDialogBox(canvas, "SettingsPanel", {240.f, 75.f, 800.f, 570.f}, false);
     menu->settingPannel = panel;
-    MakeLabel(panel, "Title", "Settings", {0.f, 5.f, 800.f, 50.f}, 36);
+    MakeTitle(panel, "Title", "Settings", {0.f, 5.f, 800.f, 50.f}, 36);
 
     MakeLabel(panel, "VolumeLabel", "Volume", {40.f, 55.f, 200.f, 50.f});
     ui::Slider* volume = MakeSlider(panel, "VolumeSlider", {250.f, 65.f, 300.f, 30.f});
@@ -82,10 +84,10 @@ void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
         if (MainMenuManager* target = m.get()) target->SettingVolume();
     });
     menu->volume_value = volume;
-    ui::Button* mute = MakeButton(panel, "MuteButton", "Sound On", {590.f, 52.f, 170.f, 56.f});
+    ui::Button* mute = MakeButton(panel, "MuteButton", "Sound On", {590.f, 52.f, 170.f, 56.f}, ui::Icon::Sound);
     mute->onClick.AddListener(menu, &MainMenuManager::MuteEvent);
     menu->soundOff = mute->gameObject();
-    ui::Button* unmute = MakeButton(panel, "UnMuteButton", "Sound Off", {590.f, 52.f, 170.f, 56.f});
+    ui::Button* unmute = MakeButton(panel, "UnMuteButton", "Sound Off", {590.f, 52.f, 170.f, 56.f}, ui::Icon::SoundOff);
     unmute->onClick.AddListener(menu, &MainMenuManager::UnMuteEvent);
     unmute->gameObject()->SetActive(false);
     menu->soundOn = unmute->gameObject();
@@ -110,18 +112,18 @@ void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
 
     // Built after the panel so it is drawn over it.
     ControlsMenu* controls = MakeControlsScreen(canvas);
-    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 435.f, 330.f, 56.f})
+    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 435.f, 330.f, 56.f}, ui::Icon::Key)
         ->onClick.AddListener([screen = Ref<SceneObject>(controls->gameObject())] {
             if (SceneObject* s = screen.get()) s->SetActive(true);
         });
 
-    MakeButton(panel, "SettingsBackButton", "Back", {590.f, 435.f, 160.f, 56.f})
+    MakeButton(panel, "SettingsBackButton", "Back", {590.f, 435.f, 160.f, 56.f}, ui::Icon::Back)
         ->onClick.AddListener(menu, &MainMenuManager::BackfromSettingPannel);
 }
 
 SceneObject* BuildStorePanel(MenuParts& parts, SceneObject* canvas) {
-    SceneObject* panel = MakePanel(canvas, "StorePanel", {190.f, 60.f, 900.f, 600.f}, MenuPalette::panel, false);
-    MakeLabel(panel, "Title", "Free Coins", {0.f, 10.f, 900.f, 60.f}, 40);
+    SceneObject* panel = MakeDialogBox(canvas, "StorePanel", {190.f, 60.f, 900.f, 600.f}, false);
+    MakeTitle(panel, "Title", "Free Coins", {0.f, 10.f, 900.f, 60.f}, 40);
     auto* store = panel->AddComponent<StoreScript>();
     MakeLabel(panel, "StoreCoinsLabel", "Coins:", {560.f, 20.f, 110.f, 40.f});
     store->money = MakeLabel(panel, "StoreCoins", "0", {670.f, 20.f, 200.f, 40.f});
@@ -132,18 +134,18 @@ SceneObject* BuildStorePanel(MenuParts& parts, SceneObject* canvas) {
     for (const StoreOffer& o : Economy::kOffers) {
         const std::string n = std::to_string(offer);
         const float x = 40.f + 285.f * static_cast<float>(offer - 1);
-        SceneObject* card = MakePanel(panel, "Offer" + n, {x, 110.f, 255.f, 380.f}, MenuPalette::backdrop);
+        SceneObject* card = MakeBox(panel, "Offer" + n, {x, 110.f, 255.f, 380.f}, true, MenuPalette::backdrop);
         store->numberOfvideo.push_back(o.videos);
         store->reward.push_back(o.coins);
         store->rewardText.push_back(MakeLabel(card, "Offer" + n + "Reward", "", {0.f, 30.f, 255.f, 60.f}, 36));
         MakeLabel(card, "Offer" + n + "Caption", "coins for " + std::to_string(o.videos) + " videos",
                   {0.f, 100.f, 255.f, 40.f}, 20);
         store->watchvideoCount.push_back(MakeLabel(card, "Offer" + n + "Progress", "", {0.f, 160.f, 255.f, 50.f}, 30));
-        MakeButton(card, "Offer" + n + "Button", "Watch Video", {27.f, 280.f, 200.f, 64.f})
+        MakeButton(card, "Offer" + n + "Button", "Watch Video", {27.f, 280.f, 200.f, 64.f}, ui::Icon::Video)
             ->onClick.AddListener(store, &StoreScript::ShowRewardedAd, offer);
         ++offer;
     }
-    MakeButton(panel, "StoreCloseButton", "Close", {40.f, 510.f, 200.f, 64.f})
+    MakeButton(panel, "StoreCloseButton", "Close", {40.f, 510.f, 200.f, 64.f}, ui::Icon::Back)
         ->onClick.AddListener(parts.menu, &MainMenuManager::CloseAds, Ref<SceneObject>(panel));
     return panel;
 }
@@ -158,16 +160,16 @@ void BuildMainMenuCanvas(MenuParts& parts) {
     vehicles->menuCanvas = canvas;
 
     MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
-    MakeLabel(canvas, "Title", "Tractor Farm", {340.f, 40.f, 600.f, 100.f}, 64);
-    MakeLabel(canvas, "CoinIcon", "Coins", {1000.f, 30.f, 120.f, 50.f});
+    MakeTitle(canvas, "Title", "Tractor Farm", {340.f, 40.f, 600.f, 100.f}, 72);
+    MakeLabel(canvas, "CoinIcon", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     menu->CoinText = MakeLabel(canvas, "CoinText", "0", {1120.f, 30.f, 140.f, 50.f});
 
     // Play opens the level screen, whose handler shows the mode choice.
-    ui::Button* play = MakeButton(canvas, "PlayButton", "Play", MenuRow(0));
+    ui::Button* play = MakeButton(canvas, "PlayButton", "Play", MenuRow(0), ui::Icon::Play);
     play->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
     play->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
 
-    ui::Button* garage = MakeButton(canvas, "GarageButton", "Garage", MenuRow(1));
+    ui::Button* garage = MakeButton(canvas, "GarageButton", "Garage", MenuRow(1), ui::Icon::Wrench);
     OpenWithClick(parts, garage, parts.garageCanvas);
     garage->onClick.AddListener([v = Ref<DogSelectionManager>(vehicles)] {
         if (DogSelectionManager* screen = v.get()) {
@@ -175,18 +177,18 @@ void BuildMainMenuCanvas(MenuParts& parts) {
             screen->ShowDog(screen->selectedDogValue);
         }
     });
-    ui::Button* storeButton = MakeButton(canvas, "StoreButton", "Free Coins", MenuRow(2));
-    MakeButton(canvas, "SettingsButton", "Settings", MenuRow(3))
+    ui::Button* storeButton = MakeButton(canvas, "StoreButton", "Free Coins", MenuRow(2), ui::Icon::Coins);
+    MakeButton(canvas, "SettingsButton", "Settings", MenuRow(3), ui::Icon::Cog)
         ->onClick.AddListener(menu, &MainMenuManager::ShowConformSettingsPanel);
-    MakeButton(canvas, "QuitButton", "Quit", MenuRow(4))->onClick.AddListener(menu, &MainMenuManager::QuitBtnEvent);
+    MakeButton(canvas, "QuitButton", "Quit", MenuRow(4), ui::Icon::Quit)->onClick.AddListener(menu, &MainMenuManager::QuitBtnEvent);
 
-    MakeButton(canvas, "RateUsButton", "Rate Us", {40.f, 620.f, 200.f, 64.f})
+    MakeButton(canvas, "RateUsButton", "Rate Us", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Star)
         ->onClick.AddListener(menu, &MainMenuManager::RateUsButtonEvent);
-    MakeButton(canvas, "PrivacyPolicyButton", "Privacy", {1040.f, 620.f, 200.f, 64.f})
+    MakeButton(canvas, "PrivacyPolicyButton", "Privacy", {1040.f, 620.f, 200.f, 64.f}, ui::Icon::Shield)
         ->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
 
     // First-time objects: gone once the player has been through a level and back home.
-    ui::Button* firstStart = MakeButton(canvas, "FirstTimeStartButton", "Start Farming!", {840.f, 250.f, 300.f, 90.f});
+    ui::Button* firstStart = MakeButton(canvas, "FirstTimeStartButton", "Start Farming!", {840.f, 250.f, 300.f, 90.f}, ui::Icon::Play);
     firstStart->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
     firstStart->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
     firstStart->gameObject()->AddComponent<StartButton>();

@@ -67,7 +67,7 @@ struct BackTargets {
 } // namespace
 
 SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message) {
-    SceneObject* lock = MakePanel(parent, "Lock", rect, MenuPalette::overlay, shown);
+    SceneObject* lock = MakeLockCover(parent, rect, shown);
     lock->AddComponent<ui::Button>()->onClick.AddListener([text = std::move(message)] {
         PlayEffect(&SoundManager::click);
         ui::Toast::Show(text);

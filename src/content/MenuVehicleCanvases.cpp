@@ -34,13 +34,12 @@ std::string PriceText(int price) { return std::to_string(price) + " coins"; }
 // A machine offer: price (child 0) and unlock button (child 1) while the pro machine is not owned, the
 // pro machine's choice (child 2) once it is.
 SceneObject* MakeMachineOffer(DogSelectionManager* vehicles, SceneObject* panel, const MachineOffer& kind) {
-    SceneObject* offer = MakePanel(panel, std::string("Pro") + kind.name + "Offer", {700.f, 170.f, 460.f, 300.f},
-                                   MenuPalette::panel, false);
+    SceneObject* offer = MakeBox(panel, std::string("Pro") + kind.name + "Offer", {700.f, 170.f, 460.f, 300.f}, false);
     MakeLabel(offer, "ProMachinePrice", "Pro " + std::string(kind.name) + ": " + PriceText(kind.price),
-              {20.f, 20.f, 420.f, 60.f}, 26);
-    MakeButton(offer, "UnlockMachineButton", "Unlock", {110.f, 110.f, 240.f, 70.f})
+              {20.f, 20.f, 420.f, 60.f}, 26, ui::Icon::Coins);
+    MakeButton(offer, "UnlockMachineButton", "Unlock", {110.f, 110.f, 240.f, 70.f}, ui::Icon::Lock)
         ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockTractorMachine, kind.price);
-    ui::Button* choose = MakeButton(offer, "ProMachineButton", "Play Pro", {110.f, 200.f, 240.f, 70.f});
+    ui::Button* choose = MakeButton(offer, "ProMachineButton", "Play Pro", {110.f, 200.f, 240.f, 70.f}, ui::Icon::Play);
     choose->onClick.AddListener(vehicles, &DogSelectionManager::SelectedProMachine);
     choose->gameObject()->SetActive(false);
     return offer;
@@ -49,15 +48,16 @@ SceneObject* MakeMachineOffer(DogSelectionManager* vehicles, SceneObject* panel,
 SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     DogSelectionManager* vehicles = parts.vehicles;
     SceneObject* panel = MakeFullPanel(canvas, "TractorChoicePanel", MenuPalette::backdrop);
-    MakeLabel(panel, "Title", "Choose Tractor", {340.f, 30.f, 600.f, 80.f}, 48);
+    MakeTitle(panel, "Title", "Choose Tractor", {340.f, 30.f, 600.f, 80.f}, 48);
     MakePanel(panel, "StandardTractorImage", {150.f, 150.f, 420.f, 300.f}, MenuPalette::button);
     MakeButton(panel, "StandardTractorButton", "Standard Tractor", {210.f, 480.f, 300.f, 80.f})
         ->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
 
-    SceneObject* pro = MakePanel(panel, "ProTractorOffer", {710.f, 150.f, 420.f, 420.f}, MenuPalette::panel);
+    SceneObject* pro = MakeBox(panel, "ProTractorOffer", {710.f, 150.f, 420.f, 420.f});
     // The price sits between the picture and the unlock button, clear of both.
-    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 302.f, 380.f, 34.f});
-    MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 342.f, 240.f, 66.f})
+    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 302.f, 380.f, 34.f},
+              24, ui::Icon::Coins);
+    MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 342.f, 240.f, 66.f}, ui::Icon::Lock)
         ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockProTractor, Economy::kProTractor);
     MakeLockOverlay(pro, {0.f, 0.f, 420.f, 300.f}, true,
                     "Unlock the Pro Tractor for " + PriceText(Economy::kProTractor))
@@ -67,15 +67,15 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     choose->gameObject()->SetActive(false);
     vehicles->ProTractorPurchase = pro;
 
-    parts.tractorBack = MakeButton(panel, "TractorBackButton", "Back", {40.f, 620.f, 200.f, 64.f});
+    parts.tractorBack = MakeButton(panel, "TractorBackButton", "Back", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Back);
     return panel;
 }
 
 SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
     DogSelectionManager* vehicles = parts.vehicles;
     SceneObject* panel = MakeFullPanel(canvas, "MachineChoicePanel", MenuPalette::backdrop, false);
-    MakeLabel(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
-    MakeLabel(panel, "MachineCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f});
+    MakeTitle(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
+    MakeLabel(panel, "MachineCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     vehicles->ls_cointext = MakeLabel(panel, "MachineCoins", "0", {1120.f, 30.f, 140.f, 50.f});
     vehicles->TractorForLevels = {MakePanel(panel, "StandardTractorModel", {120.f, 170.f, 240.f, 200.f},
                                             MenuPalette::button, false),
@@ -98,7 +98,7 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
 
     MakeButton(panel, "SimpleMachineButton", "Standard Machine", {250.f, 480.f, 320.f, 80.f})
         ->onClick.AddListener(vehicles, &DogSelectionManager::SelectedSimpleMachine);
-    parts.machineBack = MakeButton(panel, "MachineBackButton", "Back", {40.f, 620.f, 200.f, 64.f});
+    parts.machineBack = MakeButton(panel, "MachineBackButton", "Back", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Back);
     return panel;
 }
 
@@ -111,8 +111,8 @@ void BuildGarageCanvas(MenuParts& parts) {
     vehicles->dogSelectionCanvas = canvas;
 
     MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
-    MakeLabel(canvas, "Title", "Garage", {340.f, 30.f, 600.f, 80.f}, 48);
-    MakeLabel(canvas, "GarageCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f});
+    MakeTitle(canvas, "Title", "Garage", {340.f, 30.f, 600.f, 80.f}, 48);
+    MakeLabel(canvas, "GarageCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     vehicles->coinText = MakeLabel(canvas, "GarageCoins", "0", {1120.f, 30.f, 140.f, 50.f});
     vehicles->selectedDogArray = {
         MakePanel(canvas, "GarageVehicle0", {390.f, 150.f, 500.f, 300.f}, MenuPalette::button),
@@ -126,13 +126,13 @@ void BuildGarageCanvas(MenuParts& parts) {
                                         MenuPalette::panel);
         colour->onClick.AddListener(vehicles, &DogSelectionManager::ShowEntry, entry);
         SceneObject* card = colour->gameObject();
-        MakePanel(card, "Lock", {0.f, 0.f, 180.f, 60.f}, MenuPalette::overlay, entry > 0);
+        MakeLockCover(card, {0.f, 0.f, 180.f, 60.f}, entry > 0);
         MakeLabel(card, "Caption", entry == 0 ? "Yellow" : "Red", {0.f, 0.f, 180.f, 60.f});
         vehicles->selectedDogPanel.push_back(card);
     }
 
     ui::Button* unlock = MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kSecondVehicle),
-                                    {880.f, 560.f, 320.f, 64.f});
+                                    {880.f, 560.f, 320.f, 64.f}, ui::Icon::Coins);
     unlock->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kSecondVehicle);
     unlock->gameObject()->SetActive(false);
     vehicles->unlockButton = unlock->gameObject();
@@ -144,13 +144,13 @@ void BuildGarageCanvas(MenuParts& parts) {
     next->onClick.AddListener(vehicles, &DogSelectionManager::OnNextPressed);
     vehicles->nextBtn = next->gameObject();
 
-    ui::Button* play = MakeButton(canvas, "GaragePlayButton", "Play", {490.f, 560.f, 300.f, 64.f});
+    ui::Button* play = MakeButton(canvas, "GaragePlayButton", "Play", {490.f, 560.f, 300.f, 64.f}, ui::Icon::Play);
     play->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
     play->onClick.AddListener([garage = Ref<SceneObject>(canvas)] {
         if (SceneObject* g = garage.get()) g->SetActive(false);
     });
     vehicles->Play = play->gameObject();
-    parts.garageBack = MakeButton(canvas, "GarageBackButton", "Back", {40.f, 620.f, 200.f, 64.f});
+    parts.garageBack = MakeButton(canvas, "GarageBackButton", "Back", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Back);
 }
 
 void BuildTractorCanvas(MenuParts& parts) {

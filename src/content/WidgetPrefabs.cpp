@@ -7,6 +7,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace tf::content {
 
 SceneObject* MakeCanvas(Engine& engine, std::string name, int sortOrder, bool shown) {
@@ -25,13 +27,34 @@ SceneObject* MakePanel(SceneObject* parent, std::string name, const ui::Rect& re
     return panel;
 }
 
+SceneObject* MakeBox(SceneObject* parent, std::string name, const ui::Rect& rect, bool shown, const Color& color) {
+    SceneObject* box = MakePanel(parent, std::move(name), rect, color, shown);
+    box->GetComponent<ui::Image>()->frame = ui::Frame::Panel;
+    return box;
+}
+
+SceneObject* MakeDialogBox(SceneObject* parent, std::string name, const ui::Rect& rect, bool shown) {
+    SceneObject* box = MakeBox(parent, std::move(name), rect, shown);
+    box->GetComponent<ui::Image>()->modal = true;
+    return box;
+}
+
+SceneObject* MakeLockCover(SceneObject* item, const ui::Rect& rect, bool shown) {
+    SceneObject* cover = MakePanel(item, "Lock", {0.f, 0.f, rect.width, rect.height}, MenuPalette::overlay, shown);
+    cover->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
+    const float side = std::min(38.f, rect.height * 0.6f);
+    MakeIcon(cover, "LockIcon", ui::Icon::Lock, {rect.width - side - 6.f, 6.f, side, side}, static_cast<int>(side * 0.7f));
+    return cover;
+}
+
 SceneObject* MakeFullPanel(SceneObject* parent, std::string name, const Color& color, bool shown) {
     SceneObject* panel = MakePanel(parent, std::move(name), {}, color, shown);
     panel->GetComponent<ui::Image>()->Stretch();
     return panel;
 }
 
-ui::Text* MakeLabel(SceneObject* parent, std::string name, std::string text, const ui::Rect& rect, int fontSize) {
+ui::Text* MakeLabel(SceneObject* parent, std::string name, std::string text, const ui::Rect& rect, int fontSize,
+                    ui::Icon icon) {
     SceneObject* object = parent->CreateChild(std::move(name));
     auto* label = object->AddComponent<ui::Text>();
     label->SetRect(rect.x, rect.y, rect.width, rect.height);
@@ -39,14 +62,36 @@ ui::Text* MakeLabel(SceneObject* parent, std::string name, std::string text, con
     label->fontSize = fontSize;
     label->color = MenuPalette::text;
     label->raycastTarget = false;
+    label->icon = icon;
     return label;
 }
 
+ui::Text* MakeTitle(SceneObject* parent, std::string name, std::string text, const ui::Rect& rect, int fontSize) {
+    ui::Text* title = MakeLabel(parent, std::move(name), std::move(text), rect, fontSize);
+    title->face = ui::TextFace::Title;
+    title->color = MenuPalette::title;
+    return title;
+}
+
+ui::Text* MakeIcon(SceneObject* parent, std::string name, ui::Icon icon, const ui::Rect& rect, int fontSize,
+                   const Color& color) {
+    ui::Text* mark = MakeLabel(parent, std::move(name), "", rect, fontSize, icon);
+    mark->color = color;
+    return mark;
+}
+
 ui::Button* MakeButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,
-                       const Color& color) {
+                       const Color& color, ui::Icon icon) {
     SceneObject* object = MakePanel(parent, std::move(name), rect, color);
-    if (!caption.empty()) MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, 22);
+    object->GetComponent<ui::Image>()->frame = ui::Frame::Button;
+    if (!caption.empty() || icon != ui::Icon::None)
+        MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, 22, icon);
     return object->AddComponent<ui::Button>();
+}
+
+ui::Button* MakeButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,
+                       ui::Icon icon) {
+    return MakeButton(parent, std::move(name), std::move(caption), rect, MenuPalette::button, icon);
 }
 
 ui::Slider* MakeSlider(SceneObject* parent, std::string name, const ui::Rect& rect) {

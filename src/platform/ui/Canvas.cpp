@@ -12,7 +12,7 @@ namespace {
 void CollectHits(const SceneObject& object, const Vector2& point, Widget*& top) {
     if (!object.activeInHierarchy()) return;
     for (Widget* w : object.GetComponents<Widget>())
-        if (w->enabled() && w->raycastTarget && w->ScreenRect().Contains(point)) top = w;
+        if (w->enabled() && (w->modal || (w->raycastTarget && w->ScreenRect().Contains(point)))) top = w;
     for (const Transform* child : object.transform().children()) CollectHits(*child->gameObject(), point, top);
 }
 

@@ -25,6 +25,7 @@ public:
     int sortOrder = 0;
 
     // The topmost enabled raycast target under point (later in the hierarchy is on top); nullptr when none.
+    // A shown modal widget counts as under every point.
     Widget* Raycast(const Vector2& point) const;
     // The button that the topmost hit belongs to (the hit widget or an ancestor), when it is interactable.
     // A hit on anything else, or on a button that is not interactable, blocks the click: nullptr.

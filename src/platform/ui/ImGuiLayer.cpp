@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/ImGuiGui.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/UiInputModule.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -13,21 +14,55 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace tf {
 namespace {
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kTitleFontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+constexpr const char* kIconFontFile = "/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf";
 // Interface text is drawn from a large atlas so scaled-down labels stay sharp.
 constexpr float kWidgetFontPixels = 48.f;
+constexpr float kTitleFontPixels = 64.f;
 constexpr float kGuiFontPixels = 18.f;
 // Latin-1 and the ellipsis of the HUD's "Hitching…" readouts.
 constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2026, 0x2026, 0};
+
+// The icons' code points as font glyph ranges (one range per icon), ended by 0.
+const ImWchar* IconRanges() {
+    static const std::vector<ImWchar> ranges = [] {
+        std::vector<ImWchar> r;
+        for (int i = 1; i < ui::kIconCount; ++i) {
+            const auto c = static_cast<ImWchar>(ui::IconCodepoint(static_cast<ui::Icon>(i)));
+            r.push_back(c);
+            r.push_back(c);
+        }
+        r.push_back(0);
+        return r;
+    }();
+    return ranges.data();
+}
+
+// A face from file at pixels with the icons merged into it; nullptr when the file is missing.
+ImFont* LoadFace(ImGuiIO& io, const char* file, float pixels) {
+    if (!std::filesystem::exists(file)) return nullptr;
+    ImFont* font = io.Fonts->AddFontFromFileTTF(file, pixels, nullptr, kGlyphs);
+    if (!font) return nullptr;
+    if (std::filesystem::exists(kIconFontFile)) {
+        ImFontConfig merge;
+        merge.MergeMode = true;
+        merge.GlyphMinAdvanceX = pixels;
+        io.Fonts->AddFontFromFileTTF(kIconFontFile, pixels * 0.9f, &merge, IconRanges());
+    }
+    return font;
+}
 } // namespace
 
 struct ImGuiLayer::Impl {
     Engine& engine;
     ImGuiContext* context = nullptr;
     ImFont* widgetFont = nullptr;
+    ImFont* titleFont = nullptr;
     std::unique_ptr<ui::UiRenderer> ui;
     std::unique_ptr<ImGuiGui> gui;
     bool pointerOverGui = false;
@@ -47,17 +82,24 @@ ImGuiLayer::ImGuiLayer(Engine& engine, RenderSystem& renderer) : impl_(std::make
     ImFont* guiFont = nullptr;
     if (std::filesystem::exists(kFontFile)) {
         guiFont = io.Fonts->AddFontFromFileTTF(kFontFile, kGuiFontPixels, nullptr, kGlyphs);
-        impl_->widgetFont = io.Fonts->AddFontFromFileTTF(kFontFile, kWidgetFontPixels, nullptr, kGlyphs);
+        impl_->widgetFont = LoadFace(io, kFontFile, kWidgetFontPixels);
     }
     if (!guiFont || !impl_->widgetFont) {
         Log::Error(std::string("Interface font missing (") + kFontFile + "); using the built-in font");
         guiFont = impl_->widgetFont = io.Fonts->AddFontDefault();
     }
+    if (!std::filesystem::exists(kIconFontFile))
+        Log::Error(std::string("Icon font missing (") + kIconFontFile + "); icons are left out");
+    impl_->titleFont = LoadFace(io, kTitleFontFile, kTitleFontPixels);
+    if (!impl_->titleFont) {
+        Log::Error(std::string("Title font missing (") + kTitleFontFile + "); titles use the interface font");
+        impl_->titleFont = impl_->widgetFont;
+    }
     io.FontDefault = guiFont;
 
     ImGui_ImplSDL2_InitForOpenGL(renderer.window().handle(), renderer.window().context());
     ImGui_ImplOpenGL3_Init("#version 330 core");
-    impl_->ui = std::make_unique<ui::UiRenderer>(engine, *impl_->widgetFont);
+    impl_->ui = std::make_unique<ui::UiRenderer>(engine, *impl_->widgetFont, *impl_->titleFont);
     impl_->gui = std::make_unique<ImGuiGui>(*impl_->widgetFont);
 }
 

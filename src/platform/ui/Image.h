@@ -1,5 +1,6 @@
 #pragma once
 // Image: a sprite or flat colour in its widget rectangle, optionally drawn only partly (a progress bar).
+#include "platform/ui/Theme.h"
 #include "platform/ui/Widget.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ public:
 
     std::string sprite;                // name of a sprite the renderer knows; empty: flat colour
     std::shared_ptr<Texture> texture;  // drawn instead of the named sprite when set
+    Frame frame = Frame::Flat;         // how the theme frames it (flat, panel, button)
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
 

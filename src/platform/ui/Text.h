@@ -1,5 +1,6 @@
 #pragma once
 // Text: a label drawn in its widget rectangle.
+#include "platform/ui/Theme.h"
 #include "platform/ui/Widget.h"
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     std::string text;
     int fontSize = 24; // reference pixels
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    TextFace face = TextFace::Body;
+    Icon icon = Icon::None; // drawn before the text, in the text's colour
 };
 
 } // namespace tf::ui

@@ -1,6 +1,6 @@
 #pragma once
 // UiRenderer: draws every active canvas's widgets (images with their fills, raw images, text, sliders,
-// button looks) and the toast, scaled from the 1280 x 720 reference canvas to the window.
+// themed panels and buttons, dialog backdrops, icons) and the toast, scaled from the 1280 x 720 reference canvas to the window.
 #include <imgui.h>
 
 namespace tf {
@@ -13,15 +13,17 @@ class UiInputModule;
 
 class UiRenderer {
 public:
-    // font: the interface font (its own size is the sharpest to draw at).
-    UiRenderer(Engine& engine, ImFont& font) : engine_(engine), font_(font) {}
+    // body, title: the interface's reading and display faces (each sharpest at its own size), both holding
+    // the icons.
+    UiRenderer(Engine& engine, ImFont& body, ImFont& title) : engine_(engine), body_(body), title_(title) {}
 
     // Draws onto list for a window of width x height pixels.
     void Draw(ImDrawList& list, float width, float height);
 
 private:
     Engine& engine_;
-    ImFont& font_;
+    ImFont& body_;
+    ImFont& title_;
 };
 
 } // namespace tf::ui

@@ -25,6 +25,9 @@ public:
     Color color = Color::white();
     // Whether a pointer hit on this widget counts (and blocks what lies below it).
     bool raycastTarget = false;
+    // A dialog: while it is shown, a dimmed backdrop over the whole screen is drawn behind it and takes every
+    // pointer hit outside it, so nothing under the dialog shows through or can be pressed.
+    bool modal = false;
 
     // A fixed rectangle: x, y from the parent's top-left corner.
     void SetRect(float x, float y, float width, float height);
