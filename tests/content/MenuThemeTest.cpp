@@ -35,7 +35,8 @@ protected:
 
 TEST_F(MenuTheme, EveryImageAndLabelTakesItsColourFromThePalette) {
     for (ui::Image* image : All<ui::Image>()) {
-        if (image->texture || !image->sprite.empty()) continue; // pictures keep their own colours
+        // Pictures keep their own colours; a promoted game shows its tile colour until its picture arrives.
+        if (image->texture || !image->sprite.empty() || image->gameObject()->name == "PromoImage") continue;
         EXPECT_TRUE(FromPalette(image->color)) << image->gameObject()->name;
     }
     for (ui::Text* label : All<ui::Text>()) EXPECT_TRUE(FromPalette(label->color)) << label->gameObject()->name;
@@ -44,7 +45,7 @@ TEST_F(MenuTheme, EveryImageAndLabelTakesItsColourFromThePalette) {
 TEST_F(MenuTheme, ButtonsAreFramedAndEveryDialogIsOpaqueAndModal) {
     for (ui::Button* button : All<ui::Button>()) {
         const auto* image = button->GetComponent<ui::Image>();
-        if (!image || image->texture) continue;
+        if (!image || image->texture || image->gameObject()->name == "PromoImage") continue;
         // A lock cover answers a click with what opens it, drawn as a rounded dimming.
         const ui::Frame frame = image->color == MenuPalette::overlay ? ui::Frame::Rounded : ui::Frame::Button;
         EXPECT_EQ(image->frame, frame) << button->gameObject()->name;
@@ -75,7 +76,7 @@ TEST_F(MenuTheme, TheFirstRunPrivacyDialogKeepsStartFarmingFromTakingClicks) {
 }
 
 TEST_F(MenuTheme, CoinsLocksAndLevelTasksCarryTheirIcons) {
-    for (const char* coins : {"CoinIcon", "LevelCoins", "MachineCoins", "GarageCoins", "ProTractorPrice"})
+    for (const char* coins : {"CoinIcon", "LevelCoins", "MachineCoinsLabel", "GarageCoinsLabel", "ProTractorPrice"})
         EXPECT_EQ(Named(coins)->GetComponent<ui::Text>()->icon, ui::Icon::Coins) << coins;
     int covers = 0;
     for (ui::Image* image : All<ui::Image>()) {
