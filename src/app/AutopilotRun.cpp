@@ -1,10 +1,14 @@
 #include "app/AutopilotRun.h"
 
+#include "app/GameServices.h"
+
 #include "autopilot/LevelRun.h"
 #include "content/HudPrefabs.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/Application.h"
 #include "platform/net/NetModule.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/RecordingGuiModule.h"
 
 #include <cstdio>
@@ -12,8 +16,13 @@
 namespace tf::app {
 
 int RunAutopilot(Engine& engine, const Options& options) {
-    engine.AddModule<AudioSystem>();
-    engine.AddModule<RecordingGuiModule>(engine);
+    RenderSystem* window = nullptr;
+    if (options.headless) {
+        engine.AddModule<AudioSystem>();
+        engine.AddModule<RecordingGuiModule>(engine);
+    } else if (!(window = OpenGameWindow(engine))) {
+        return 1;
+    }
     // The run stays offline (no ads, no rate offer at the finish), so it plays the same on every machine.
     NetModule::Of(engine).reachable = false;
     LevelRunOptions run;
@@ -25,9 +34,18 @@ int RunAutopilot(Engine& engine, const Options& options) {
     run.continueButton = content::HudButtons::kContinue;
     run.rateLaterButton = content::HudButtons::kRateLater;
     run.flyButton = content::HudButtons::kFly;
+    if (window) {
+        run.beforeFrame = [&](int frame) {
+            if (window->quitRequested() || Application::quitRequested()) return false;
+            if (options.frames < 0) return true;
+            if (frame + 1 == options.frames && !options.screenshot.empty()) window->RequestScreenshot(options.screenshot);
+            return frame < options.frames;
+        };
+    }
     const LevelRunReport report = PlayLevel(engine, run);
     std::printf("%s\n", FormatReport(run, report).c_str());
     std::fflush(stdout);
+    if (window && !options.screenshot.empty()) return window->screenshotSaved() ? 0 : 3;
     const RunOutcome expected = free ? RunOutcome::TimeUp : RunOutcome::Complete;
     return report.outcome == expected ? 0 : 1;
 }

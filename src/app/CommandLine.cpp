@@ -31,7 +31,7 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     cli.add_option("--quality", options.quality, "Graphics quality level to start with (1 low, 3 medium, 6 high)")
         ->check(CLI::Range(0, 6))
         ->type_name("LEVEL");
-    cli.add_flag("--autopilot", options.autopilot, "Play one level with the autopilot and print how it ended (needs --headless)");
+    cli.add_flag("--autopilot", options.autopilot, "Play one level with the autopilot (in the window unless --headless) and print how it ended");
     cli.add_option("--level", options.level, "Level the autopilot plays")->check(CLI::Range(1, 30));
     cli.add_option("--mode", options.mode, "Game mode of the autopilot's run")->check(CLI::IsMember({"challange", "free"}));
     try {
@@ -53,8 +53,8 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
         exitCode = 2;
         return false;
     }
-    if (options.autopilot && !options.headless) {
-        std::fprintf(stderr, "--autopilot needs --headless\n");
+    if (options.autopilot && !options.inputScript.empty()) {
+        std::fprintf(stderr, "--input-script cannot be played into an autopilot run\n");
         exitCode = 2;
         return false;
     }

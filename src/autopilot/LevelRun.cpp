@@ -55,6 +55,7 @@ LevelRunReport PlayLevel(Engine& engine, const LevelRunOptions& options) {
     Ref<Autopilot> alive(pilot);
     for (; report.frames < maxFrames; ++report.frames) {
         if (!alive || alive->outcome() != RunOutcome::Running) break;
+        if (options.beforeFrame && !options.beforeFrame(report.frames)) break;
         engine.Frame(kStep);
     }
     report.outcome = alive ? alive->outcome() : RunOutcome::Running;

@@ -3,6 +3,7 @@
 // reports how it ended: the outcome, the time used of the time allowed, and the saved coins and unlock.
 #include "autopilot/Autopilot.h"
 
+#include <functional>
 #include <string>
 
 namespace tf {
@@ -18,6 +19,9 @@ struct LevelRunOptions {
     std::string continueButton = "ContinueButton";
     std::string rateLaterButton = "RateLaterButton";
     std::string flyButton = "FlyButton";
+    // Asked before each frame of the run with the frames played so far; false ends the run there (a picture
+    // of a level in progress). Empty: the run goes on until it ends.
+    std::function<bool(int frame)> beforeFrame;
 };
 
 struct LevelRunReport {

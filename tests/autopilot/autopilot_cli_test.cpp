@@ -31,7 +31,7 @@ TEST(AutopilotCommandLine, TakesTheLevelAndModeAndRefusesAnythingElse) {
         std::vector<std::string> args;
         const char* shown;
     } refused[] = {
-        {{"--autopilot", "--level", "3"}, "--autopilot needs --headless"},
+        {{"--autopilot", "--input-script", "steps.txt"}, "--input-script cannot be played into an autopilot run"},
         {{"--headless", "--autopilot", "--level", "0"}, "--level"},
         {{"--headless", "--autopilot", "--level", "31"}, "--level"},
         {{"--headless", "--autopilot", "--mode", "Free"}, "--mode"},

@@ -1,6 +1,10 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widget.h"
 
 #include <SDL.h>
 
@@ -34,6 +38,9 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
         } else if (command == "resize") {
             s.kind = Step::Kind::Resize;
             ok = ok && static_cast<bool>(in >> s.x >> s.y) && s.x > 0 && s.y > 0;
+        } else if (command == "click") {
+            s.kind = Step::Kind::Click;
+            ok = ok && static_cast<bool>(in >> s.key);
         } else if (command == "key") {
             std::string state;
             ok = ok && static_cast<bool>(in >> s.key >> state) && (state == "down" || state == "up");
@@ -64,14 +71,48 @@ std::optional<std::vector<InputScript::Step>> InputScript::Load(const std::files
 
 InputScript::InputScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
+std::optional<std::pair<int, int>> InputScript::WidgetCentre(const std::string& name) {
+    const Engine* engine = Engine::Current();
+    const SceneObject* object = engine ? engine->Find(name) : nullptr;
+    const ui::Widget* widget = object ? object->GetComponent<ui::Widget>() : nullptr;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!widget || !window) {
+        Log::Error("Input script: no widget named " + name + " on screen to click");
+        return std::nullopt;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const ui::Rect r = widget->ScreenRect();
+    const float cx = (r.x + r.width * 0.5f) / ui::Canvas::kReferenceWidth;
+    const float cy = (r.y + r.height * 0.5f) / ui::Canvas::kReferenceHeight;
+    return std::pair{static_cast<int>(cx * static_cast<float>(w)), static_cast<int>(cy * static_cast<float>(h))};
+}
+
 void InputScript::BeforeEvents() {
     ++frame_;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     const Uint32 windowId = window ? SDL_GetWindowID(window) : 0;
-    for (; next_ < steps_.size() && steps_[next_].frame <= frame_; ++next_) {
-        const Step& s = steps_[next_];
+    std::vector<Step> due;
+    if (!clickRest_.empty()) {
+        due.push_back(clickRest_.front());
+        clickRest_.erase(clickRest_.begin());
+    }
+    for (; next_ < steps_.size() && steps_[next_].frame <= frame_; ++next_) due.push_back(steps_[next_]);
+    for (Step& s : due) {
+        if (s.kind == Step::Kind::Click) {
+            const auto centre = WidgetCentre(s.key);
+            if (!centre) continue;
+            s.x = centre->first;
+            s.y = centre->second;
+            s.kind = Step::Kind::Down;
+            clickRest_.push_back(s);
+            s.kind = Step::Kind::Up;
+            clickRest_.push_back(s);
+            s.kind = Step::Kind::Move;
+        }
         SDL_Event e{};
         switch (s.kind) {
+        case Step::Kind::Click: continue;
         case Step::Kind::Resize:
             // The window system reports the new size as a window event, as after a resize by hand.
             if (window) SDL_SetWindowSize(window, s.x, s.y);

@@ -5,6 +5,9 @@
 //   <frame> down <x> <y>        left button pressed there;  <frame> up <x> <y>: released
 //   <frame> key <name> down|up  a key by its SDL name ("Right", "Escape", "Space", "A")
 //   <frame> resize <w> <h>      the window resized to w x h (as a player dragging its border)
+//   <frame> click <object>      a left click in the middle of the active widget of that object name, wherever
+//                               the layout has put it: the pointer moves there, presses a frame later and
+//                               releases the frame after
 // Frames count from 1 (the first frame). Lines that do not parse are skipped with a log line.
 #include "platform/render/WindowLayer.h"
 
@@ -22,9 +25,9 @@ public:
     // One scripted event.
     struct Step {
         int frame = 0;
-        enum class Kind { Move, Down, Up, KeyDown, KeyUp, Resize } kind = Kind::Move;
+        enum class Kind { Move, Down, Up, KeyDown, KeyUp, Resize, Click } kind = Kind::Move;
         int x = 0, y = 0; // pointer position, or the new window size
-        std::string key;
+        std::string key; // the key's name, or the clicked object's
     };
 
     // The steps of a script's text, in frame order.
@@ -36,7 +39,12 @@ public:
     void BeforeEvents() override;
 
 private:
+    // The window point of the named object's widget centre, or none (with a log line).
+    static std::optional<std::pair<int, int>> WidgetCentre(const std::string& name);
+
     std::vector<Step> steps_;
+    // The rest of a click under way: its press and its release, one a frame.
+    std::vector<Step> clickRest_;
     size_t next_ = 0;
     int frame_ = 0;
 };

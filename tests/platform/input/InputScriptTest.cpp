@@ -19,9 +19,11 @@ TEST(InputScriptTest, CommandsParseInFrameOrderAndBadLinesAreSkipped) {
         "x move 1 2\n"
         "21 key Right sideways\n"
         "0 move 1 1\n"
-        "22 jump\n");
+        "22 jump\n"
+        "30 click PlayButton\n"
+        "31 click\n");
     using K = InputScript::Step::Kind;
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].frame, 10);
     EXPECT_EQ(steps[0].kind, K::Move);
     EXPECT_EQ(steps[1].kind, K::Down);
@@ -30,7 +32,9 @@ TEST(InputScriptTest, CommandsParseInFrameOrderAndBadLinesAreSkipped) {
     EXPECT_EQ(steps[2].kind, K::Up);
     EXPECT_EQ(steps[3].kind, K::KeyDown);
     EXPECT_EQ(steps[3].key, "Right");
-    EXPECT_EQ(Log::Lines().size(), 4u); // one line for each skipped command
+    EXPECT_EQ(steps[4].kind, K::Click);
+    EXPECT_EQ(steps[4].key, "PlayButton");
+    EXPECT_EQ(Log::Lines().size(), 5u); // one line for each skipped command
 }
 
 } // namespace
