@@ -10,7 +10,8 @@
 namespace tf::content {
 namespace {
 
-constexpr ui::Rect kReadout{465.f, 400.f, 350.f, 92.f};
+// Between the vehicle and the speedometer: near where the driver looks, over neither.
+constexpr ui::Rect kReadout{465.f, 455.f, 350.f, 80.f};
 constexpr Color kBack{0.f, 0.f, 0.f, 0.55f};
 constexpr Color kTrack{1.f, 1.f, 1.f, 0.18f};
 
@@ -24,10 +25,10 @@ ZoneProgress* MakeZoneProgress(SceneObject* canvas) {
     SceneObject* panel = MakePanel(frame, "ZoneProgressPanel", {0.f, 0.f, kReadout.width, kReadout.height}, kBack);
     panel->GetComponent<ui::Image>()->raycastTarget = false;
     readout->panel = panel;
-    readout->label = MakeLabel(panel, "ZoneProgressText", "", {0.f, 6.f, kReadout.width, 46.f}, 32);
-    SceneObject* track = MakePanel(panel, "ZoneProgressTrack", {20.f, 60.f, kReadout.width - 40.f, 18.f}, kTrack);
+    readout->label = MakeLabel(panel, "ZoneProgressText", "", {0.f, 4.f, kReadout.width, 42.f}, 30);
+    SceneObject* track = MakePanel(panel, "ZoneProgressTrack", {20.f, 52.f, kReadout.width - 40.f, 16.f}, kTrack);
     track->GetComponent<ui::Image>()->raycastTarget = false;
-    SceneObject* fill = MakePanel(track, "ZoneProgressFill", {0.f, 0.f, kReadout.width - 40.f, 18.f}, ZonePalette::guide);
+    SceneObject* fill = MakePanel(track, "ZoneProgressFill", {0.f, 0.f, kReadout.width - 40.f, 16.f}, ZonePalette::guide);
     auto* bar = fill->GetComponent<ui::Image>();
     bar->type = ui::Image::Type::Filled;
     bar->raycastTarget = false;

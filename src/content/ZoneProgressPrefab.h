@@ -1,6 +1,6 @@
 #pragma once
-// The HUD readout of a wait in a zone: "Hitching… 2 s" over a bar that fills, in the middle of the screen
-// below the vehicle, hidden while nothing waits.
+// The HUD readout of a wait in a zone: "Hitching… 2 s" over a bar that fills, just below the vehicle,
+// hidden while nothing waits.
 namespace tf {
 class SceneObject;
 class ZoneProgress;

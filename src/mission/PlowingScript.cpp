@@ -4,9 +4,11 @@
 #include "mission/MissionGuide.h"
 #include "mission/SceneAccess.h"
 #include "mission/UIManagerObject.h"
+#include "mission/ZoneProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -44,6 +46,10 @@ void PlowingScript::OnTriggerEnter(Collider& other) {
     if (zone.CompareTag("Spray")) Spray(other);
     if (zone.CompareTag("HarvestGround") && !Done) Harvest(other);
     if (zone.CompareTag("TrollyMachine") && !Done) Load(other);
+}
+
+void PlowingScript::OnTriggerStay(Collider& other) {
+    if (loading_ && other.gameObject()->CompareTag("TrollyMachine")) ReportLoading();
 }
 
 void PlowingScript::OnDisable() {
@@ -110,6 +116,13 @@ void PlowingScript::Load(Collider& zone) {
     GObject = zone.gameObject();
 }
 
+void PlowingScript::ReportLoading() {
+    const float whole = static_cast<float>(kFullTrolley) * kHeapSeconds;
+    const float left = static_cast<float>(kFullTrolley - AmountOfWheat) * kHeapSeconds -
+                       static_cast<float>(Time::time() - heapStartedAt_);
+    ZoneProgress::Report({"Loading…", 1.f - left / whole, left});
+}
+
 void PlowingScript::CountPatch() {
     counted_ = true;
     CountWorkPatch();
@@ -127,6 +140,7 @@ Routine PlowingScript::CottonLoaded() { return Loaded(Crop::Cotton); }
 
 void PlowingScript::StartLoading(Crop crop) {
     loading_ = true;
+    heapStartedAt_ = Time::time();
     switch (crop) {
     case Crop::Wheat: StartCoroutine(WheatLoaded()); break;
     case Crop::Maize: StartCoroutine(MaizeLoaded()); break;

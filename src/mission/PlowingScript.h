@@ -26,6 +26,7 @@ public:
 
 protected:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnDisable() override;
 
 private:
@@ -40,12 +41,14 @@ private:
     // Counts this patch and takes away its zone and this script, so it counts once.
     void CountPatch();
     void ShowMesh();
+    void ReportLoading();
     void StartLoading(Crop crop);
     Routine Loaded(Crop crop);
     void TrolleyFull(Crop crop);
 
     bool counted_ = false;
     bool loading_ = false; // a loading routine is under way
+    double heapStartedAt_ = 0.0; // game time the heap being loaded began
 };
 
 } // namespace tf

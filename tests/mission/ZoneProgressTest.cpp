@@ -5,6 +5,7 @@
 #include "ZoneFixture.h"
 #include "content/ZoneProgressPrefab.h"
 #include "mission/MachinesTriggerObjects.h"
+#include "mission/PlowingScript.h"
 #include "mission/WashPointScript.h"
 #include "platform/ui/Text.h"
 
@@ -112,6 +113,33 @@ TEST_F(ZoneProgressTest, TheWashPointCountsTheScrubbingLeftAndFillsFromTheDirtIt
     EXPECT_NEAR(Fill(), 1000.f / 1770.f, 0.01f);
     StepSeconds(17.f);
     EXPECT_TRUE(wash->once);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(ZoneProgressTest, TheLoadingPointCountsDownEveryHeapStillToCome) {
+    SceneObject* trolleyZone = nullptr;
+    Build([&] {
+        // The trolley zone four levels below the body, as the loading point releases it from there.
+        SceneObject* hitch = vehicle->CreateChild("Mount")->CreateChild("Hitch")->CreateChild("Trolley");
+        trolleyZone = CarriedZone(hitch, "TrolleyZone", "TrollyMachine");
+        SceneObject* heaps = trolleyZone->CreateChild("Heaps");
+        for (int h = 0; h <= 8; ++h) heaps->CreateChild("Heap" + std::to_string(h))->SetActive(false);
+        SceneObject* point = Zone("LoadingPoint", "Untagged", {20, 0, 0}, {4, 4, 4});
+        point->CreateChild("Chute")->SetActive(false);
+        point->AddComponent<PlowingScript>();
+    });
+    Play(8);
+    vehicle->GetComponent<Rigidbody>()->SetKinematic(true); // a red signal holds it there
+    MoveTo(vehicle, {20, 0, 0});
+    StepSeconds(1.1f);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Text(), "Loading… 31 s"); // eight heaps of 4 s
+    EXPECT_NEAR(Fill(), 1.1f / 32.f, 0.01f);
+    StepSeconds(10.f); // two heaps in, the third under way
+    EXPECT_EQ(Text(), "Loading… 21 s");
+    EXPECT_NEAR(Fill(), 11.1f / 32.f, 0.01f);
+    StepSeconds(21.f);
+    EXPECT_TRUE(PlowingScript::Done);
     EXPECT_FALSE(Shown());
 }
 
