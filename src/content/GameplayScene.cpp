@@ -42,8 +42,8 @@ VehicleFollowCamera* MakeCameraAndSun(Engine& engine, SceneObject* world) {
     cameraObject->AddComponent<Camera>()->farClipPlane = 400.f;
     auto* follow = cameraObject->AddComponent<VehicleFollowCamera>();
     // Close enough that a nitro boost has room to pull the camera back.
-    follow->distance = 5.f;
-    follow->height = 2.6f;
+    follow->distance = 6.f;
+    follow->height = 3.2f;
 
     MakeSun(engine, {50.f, -30.f, 0.f}, world);
     RenderSettings::current().fog = true;

@@ -57,7 +57,8 @@ TEST_F(CameraShakeGameplayTest, FiringTheNitroPullsTheVehicleCameraBack) {
     ASSERT_NE(boost, nullptr);
     EXPECT_EQ(boost->followCamera.get(), follow);
     EXPECT_FALSE(boost->enabled());
-    follow->distance = 5.f;
+    // The scene's own follow distance leaves the boost room to pull the camera back.
+    EXPECT_LT(follow->distance, CameraShake::kFarDistance - 1.f);
 
     VehicleController* vehicle = engine->FindObjectOfType<VehicleController>();
     ASSERT_NE(vehicle, nullptr);
