@@ -184,6 +184,12 @@ void BuildMainMenuCanvas(MenuParts& parts) {
 
     MakeButton(canvas, "RateUsButton", "Rate Us", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Star)
         ->onClick.AddListener(menu, &MainMenuManager::RateUsButtonEvent);
+    // More Games opens the maker's apps page, whose "All Games" leads on to the maker's store page.
+    MoreAppsHandler* moreApps = BuildMoreAppsPage(canvas, parts.promo, {260.f, 620.f, 200.f, 64.f});
+    SceneObject* moreAppsPage = moreApps->transform().Find("MoreAppsPage")->gameObject();
+    MakeButton(moreAppsPage, "AllGamesButton", "All Games", {890.f, 20.f, 200.f, 60.f})
+        ->onClick.AddListener(menu, &MainMenuManager::MoreGamesEvent);
+    moreApps->_moreAppsBtn->onClick.AddListener(menu, &MainMenuManager::ButtonSound);
     MakeButton(canvas, "PrivacyPolicyButton", "Privacy", {1040.f, 620.f, 200.f, 64.f}, ui::Icon::Shield)
         ->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
 
@@ -200,13 +206,8 @@ void BuildMainMenuCanvas(MenuParts& parts) {
 
     BuildSettingsPanel(parts, canvas);
     OpenWithClick(parts, storeButton, BuildStorePanel(parts, canvas));
-    // Built last so its page covers the whole menu. More Games opens the maker's apps page, whose "All Games"
-    // leads on to the maker's store page.
-    MoreAppsHandler* moreApps = BuildMoreAppsPage(canvas, parts.promo, {260.f, 620.f, 200.f, 64.f});
-    SceneObject* moreAppsPage = moreApps->transform().Find("MoreAppsPage")->gameObject();
-    MakeButton(moreAppsPage, "AllGamesButton", "All Games", {890.f, 20.f, 200.f, 60.f})
-        ->onClick.AddListener(menu, &MainMenuManager::MoreGamesEvent);
-    moreApps->_moreAppsBtn->onClick.AddListener(menu, &MainMenuManager::ButtonSound);
+    // The page is drawn last, over every panel, while its button stays in the bottom row.
+    moreAppsPage->transform().SetParent(&canvas->transform(), false);
 }
 
 } // namespace tf::content

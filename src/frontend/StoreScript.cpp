@@ -17,7 +17,7 @@ constexpr int kStoreVideoKind = 6;
 std::string StoreScript::CounterKey(int offer) { return "GetWatchVideo" + std::to_string(offer); }
 
 void StoreScript::Start() {
-    SetLabel(money, std::to_string(PrefsManager::GetCoinsValue()));
+    ShowBalance();
     nextvideoNo = 1;
     instance = this;
     for (size_t i = 0; i < numberOfvideo.size(); ++i) {
@@ -28,7 +28,7 @@ void StoreScript::Start() {
         if (i < rewardText.size()) SetLabel(rewardText[i], std::to_string(reward[i]));
 }
 
-void StoreScript::Update() { SetLabel(money, std::to_string(PrefsManager::GetCoinsValue())); }
+void StoreScript::Update() { ShowBalance(); }
 
 void StoreScript::ShowRewardedAd(int offer) {
     CurrentVideoNo = offer;

@@ -230,6 +230,8 @@ TEST_F(MenuScreens, EveryNumberOnTheFreeCoinsPanelHasALabelBesideIt) {
         EXPECT_TRUE(labelled) << number->gameObject()->name << " shows " << number->text << " without a label";
     }
     EXPECT_GE(numbers, 2) << "the balance and the offers' coins are numbers";
+    EXPECT_EQ(TextOf("StoreCoins"), "120");
+    EXPECT_EQ(TextOf("StoreCash"), "120") << "a labelled balance shows the balance from the start";
 }
 
 TEST_F(MenuScreens, TheCommandLineQualityWinsForTheRunWithoutBeingSaved) {
