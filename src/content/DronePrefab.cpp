@@ -74,7 +74,8 @@ SceneObject* MakeDrone(Engine& engine, const Vector3& position) {
     controller->BackLeftEngine = MakeEngine(drone, "BackLeftEngine", -kEngineOffset, -kEngineOffset);
     Tune(*controller);
 
-    drone->AddComponent<QuadcopterPathController>();
+    // Hand flight with the tuning above cruises at about 2 m/s, so a sent trip takes as long as flying it.
+    drone->AddComponent<QuadcopterPathController>()->maxSpeed = 2.f;
     auto* avoidance = drone->AddComponent<QuadcopterCollisionAvoidance>();
     avoidance->checkMask = ~((1 << kDroneLayer) | (1 << kGroundLayer));
     avoidance->maxSeeAhead = 2.f;

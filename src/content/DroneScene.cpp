@@ -87,6 +87,7 @@ void FirstPersonCamera(Engine& engine, SceneObject* drone) {
     fpv->cameraFpsLimit = 15;
     fpv->cameraWidth = 320;
     fpv->cameraHeight = 180;
+    fpv->frameWidth = 6;
 }
 
 Camera* MainCamera(Engine& engine) {

@@ -33,9 +33,17 @@ void QuadcopterFPVCamera::RenderNow() {
 }
 
 void QuadcopterFPVCamera::OnGUI(Gui& gui) {
-    const float height = static_cast<float>(cameraHeight);
-    gui.DrawTexture({0.f, static_cast<float>(Screen::height()) - height, static_cast<float>(cameraWidth), height},
-                    renderTexture.get());
+    const float width = static_cast<float>(cameraWidth), height = static_cast<float>(cameraHeight);
+    const float bottom = static_cast<float>(Screen::height());
+    if (frameWidth <= 0) {
+        gui.DrawTexture({0.f, bottom - height, width, height}, renderTexture.get());
+        return;
+    }
+    // The frame keeps to the corner; its caption sits in the band above the picture.
+    const float border = static_cast<float>(frameWidth);
+    gui.Box({0.f, bottom - height - 2.f * border - kCaptionBand, width + 2.f * border, height + 2.f * border + kCaptionBand},
+            "Drone camera");
+    gui.DrawTexture({border, bottom - height - border, width, height}, renderTexture.get());
 }
 
 } // namespace tf

@@ -70,5 +70,27 @@ TEST_P(DroneSceneClick, SendsTheDroneToTheGroundPoint) {
 
 INSTANTIATE_TEST_SUITE_P(DroneScene, DroneSceneClick, ::testing::Values(340.f, 200.f));
 
+TEST_F(DroneScene, AClickToFlyTripIsAsQuickAsFlyingThereByHand) {
+    // By hand: W held from a hover until the drone has come 4 m.
+    Load();
+    StepSeconds(1.f);
+    const Vector3 start = DronePosition();
+    InputModule& input = *engine->GetModule<InputModule>();
+    input.SetKey(KeyCode::W, true);
+    int byHand = 0;
+    while (Vector3::Distance(DronePosition(), start) < 4.f && ++byHand < 1500) Step();
+    input.SetKey(KeyCode::W, false);
+
+    // Sent there: the trip ends when the drone has arrived and the path stops.
+    Load();
+    StepSeconds(1.f);
+    path->SetWorldDestination(DronePosition() + Vector3{0.f, 0.f, 4.f});
+    path->SetFollowPath(true);
+    int sent = 0;
+    while (path->FollowPath() && ++sent < 1500) Step();
+    EXPECT_FALSE(path->FollowPath());
+    EXPECT_LT(static_cast<float>(sent), 1.25f * static_cast<float>(byHand)) << sent << " steps sent, " << byHand << " by hand";
+}
+
 } // namespace
 } // namespace tf::test

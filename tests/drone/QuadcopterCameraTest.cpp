@@ -174,5 +174,26 @@ TEST_F(QuadcopterFPVCameraTest, PictureSitsInTheBottomLeftCorner) {
     EXPECT_FLOAT_EQ(draw.rect.height, 225.f);
 }
 
+TEST_F(QuadcopterFPVCameraTest, AFramedPictureKeepsToTheCornerInsideItsCaptionedFrame) {
+    QuadcopterFPVCamera* fpv = Fpv(10);
+    fpv->frameWidth = 6;
+    Step();
+    ASSERT_EQ(gui.calls().size(), 2u);
+    const RecordingGui::Call& frame = gui.calls()[0];
+    const RecordingGui::Call& picture = gui.calls()[1];
+    ASSERT_EQ(frame.kind, RecordingGui::Kind::Box);
+    ASSERT_EQ(picture.kind, RecordingGui::Kind::Texture);
+    EXPECT_EQ(frame.text, "Drone camera");
+    const float screenBottom = static_cast<float>(Screen::height());
+    EXPECT_FLOAT_EQ(frame.rect.x, 0.f);
+    EXPECT_FLOAT_EQ(frame.rect.y + frame.rect.height, screenBottom);
+    EXPECT_FLOAT_EQ(picture.rect.x - frame.rect.x, 6.f);
+    EXPECT_FLOAT_EQ(frame.rect.x + frame.rect.width - (picture.rect.x + picture.rect.width), 6.f);
+    EXPECT_FLOAT_EQ(frame.rect.y + frame.rect.height - (picture.rect.y + picture.rect.height), 6.f);
+    EXPECT_GE(picture.rect.y - frame.rect.y, 6.f + QuadcopterFPVCamera::kCaptionBand);
+    EXPECT_FLOAT_EQ(picture.rect.width, static_cast<float>(fpv->cameraWidth));
+    EXPECT_FLOAT_EQ(picture.rect.height, static_cast<float>(fpv->cameraHeight));
+}
+
 } // namespace
 } // namespace tf::test

@@ -119,7 +119,9 @@ TEST_F(QuadcopterPathTest, StraightFlightAsksForAtMostMaxSpeed) {
         Vector3 offset;
         float speed;
     };
-    for (const Case& k : {Case{{0.f, 0.f, 10.f}, 1.f}, Case{{0.f, 0.f, -0.5f}, 0.5f}, Case{{3.f, 4.f, 0.f}, 1.f}}) {
+    const float top = path->maxSpeed;
+    ASSERT_GT(top, 0.5f);
+    for (const Case& k : {Case{{0.f, 0.f, 10.f}, top}, Case{{0.f, 0.f, -0.5f}, 0.5f}, Case{{3.f, 4.f, 0.f}, top}}) {
         path->SetWorldDestination(c->Body()->position() + k.offset); // no mesh here: straight
         path->SetFollowPath(true);
         r->seen.clear();

@@ -94,13 +94,18 @@ void ImGuiGui::DrawTexture(const ui::Rect& rect, const Texture* texture) {
 }
 
 void ImGuiGui::LayoutLabel(std::string_view text, const GuiStyle* style) {
-    const std::string plain = ui::StripRichText(text);
     const float size = style && style->fontSize > 0 ? static_cast<float>(style->fontSize) : ImGui::GetFontSize();
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    const ImVec2 extent = font_.CalcTextSizeA(size, FLT_MAX, 0.f, plain.c_str());
-    ImGui::GetWindowDrawList()->AddText(&font_, size, at, ui::ToImColor(style ? style->textColor : Color::white()),
-                                        plain.c_str());
-    ImGui::Dummy(extent);
+    const ImU32 color = ui::ToImColor(style ? style->textColor : Color::white());
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    ImVec2 at = ImGui::GetCursorScreenPos();
+    const float left = at.x;
+    for (const ui::RichTextRun& run : ui::SplitRichText(text)) {
+        ImFont& face = run.bold && bold_ ? *bold_ : font_;
+        list.AddText(&face, size, at, color, run.text.c_str());
+        if (run.bold && !bold_) list.AddText(&face, size, {at.x + 1.f, at.y}, color, run.text.c_str());
+        at.x += face.CalcTextSizeA(size, FLT_MAX, 0.f, run.text.c_str()).x + (run.bold && !bold_ ? 1.f : 0.f);
+    }
+    ImGui::Dummy({at.x - left, size});
 }
 
 bool ImGuiGui::LayoutButton(std::string_view text) {

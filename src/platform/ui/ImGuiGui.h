@@ -11,7 +11,8 @@ namespace tf {
 
 class ImGuiGui : public Gui {
 public:
-    explicit ImGuiGui(ImFont& font) : font_(font) {}
+    // bold: the face of <b> stretches in layout labels; without one they are drawn twice, a pixel apart.
+    explicit ImGuiGui(ImFont& font, ImFont* bold = nullptr) : font_(font), bold_(bold) {}
 
     // Between ImGui's NewFrame and Render.
     void BeginFrame(float width, float height);
@@ -37,6 +38,7 @@ private:
     float Scrollbar(const ui::Rect* rect, float value, float size, float lo, float hi, float width, bool vertical);
 
     ImFont& font_;
+    ImFont* bold_ = nullptr;
     int id_ = 0;
     struct Group {
         bool box;

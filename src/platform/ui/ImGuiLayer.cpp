@@ -19,6 +19,7 @@
 namespace tf {
 namespace {
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kTitleFontFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* kIconFontFile = "/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf";
 // Interface text is drawn from a large atlas so scaled-down labels stay sharp.
@@ -96,11 +97,13 @@ ImGuiLayer::ImGuiLayer(Engine& engine, RenderSystem& renderer) : impl_(std::make
         impl_->titleFont = impl_->widgetFont;
     }
     io.FontDefault = guiFont;
+    // The bold face of <b> words in layout labels; without it they are drawn twice, a pixel apart.
+    ImFont* boldFont = LoadFace(io, kBoldFontFile, kWidgetFontPixels);
 
     ImGui_ImplSDL2_InitForOpenGL(renderer.window().handle(), renderer.window().context());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     impl_->ui = std::make_unique<ui::UiRenderer>(engine, *impl_->widgetFont, *impl_->titleFont);
-    impl_->gui = std::make_unique<ImGuiGui>(*impl_->widgetFont);
+    impl_->gui = std::make_unique<ImGuiGui>(*impl_->widgetFont, boldFont);
 }
 
 ImGuiLayer::~ImGuiLayer() {

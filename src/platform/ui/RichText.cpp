@@ -1,5 +1,6 @@
 #include "platform/ui/RichText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tf::ui {
@@ -14,19 +15,37 @@ bool IsStyleTag(std::string_view tag) {
 }
 } // namespace
 
-std::string StripRichText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+std::vector<RichTextRun> SplitRichText(std::string_view text) {
+    std::vector<RichTextRun> runs;
+    RichTextRun current;
+    int boldDepth = 0;
+    auto cut = [&] {
+        if (!current.text.empty()) runs.push_back(current);
+        current.text.clear();
+        current.bold = boldDepth > 0;
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
             const size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos && IsStyleTag(text.substr(i + 1, close - i - 1))) {
+            const std::string_view tag = close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
+            if (close != std::string_view::npos && IsStyleTag(tag)) {
+                if (tag == "b" || tag == "/b") {
+                    boldDepth = tag == "b" ? boldDepth + 1 : std::max(0, boldDepth - 1);
+                    cut();
+                }
                 i = close;
                 continue;
             }
         }
-        out += text[i];
+        current.text += text[i];
     }
+    cut();
+    return runs;
+}
+
+std::string StripRichText(std::string_view text) {
+    std::string out;
+    for (const RichTextRun& run : SplitRichText(text)) out += run.text;
     return out;
 }
 
