@@ -58,11 +58,20 @@ TrainController* Train(Engine& engine, SplineTrack* line) {
     return train;
 }
 
-// A hand hint over a control, hidden until the tutorial shows it.
-SceneObject* Hand(SceneObject* canvas, const char* name, const char* text, const ui::Rect& over) {
-    SceneObject* hand = MakePanel(canvas, name, {over.x + over.width * 0.5f - 60.f, over.y - 70.f, 120.f, 60.f}, kHandColor,
-                                  /*shown=*/false);
-    MakeLabel(hand, "Text", text, {0.f, 0.f, 120.f, 60.f}, 20)->color = Color::black();
+constexpr float kHandWidth = 120.f, kHandHeight = 60.f, kHandGap = 8.f;
+
+// Where a hint stands next to the control it explains: above it, or to its left.
+enum class HintSide { Above, Left };
+
+// A hand hint beside a control (the control's rectangle includes its label), hidden until the tutorial shows it.
+SceneObject* Hand(SceneObject* canvas, const char* name, const char* text, const ui::Rect& control, HintSide side) {
+    const ui::Rect at = side == HintSide::Above
+                            ? ui::Rect{control.x + control.width * 0.5f - kHandWidth * 0.5f,
+                                       control.y - kHandGap - kHandHeight, kHandWidth, kHandHeight}
+                            : ui::Rect{control.x - kHandGap - kHandWidth,
+                                       control.y + control.height * 0.5f - kHandHeight * 0.5f, kHandWidth, kHandHeight};
+    SceneObject* hand = MakePanel(canvas, name, at, kHandColor, /*shown=*/false);
+    MakeLabel(hand, "Text", text, {0.f, 0.f, kHandWidth, kHandHeight}, 20)->color = Color::black();
     return hand;
 }
 
@@ -136,10 +145,16 @@ void BuildTrainDemoScene(Engine& engine) {
     const ui::Rect junctionRect{460.f, 640.f, 240.f, 40.f};
     const ui::Rect brakeRect{900.f, 600.f, 160.f, 80.f};
     const ui::Rect releaseRect{1080.f, 600.f, 160.f, 80.f};
-    const ui::Rect hornRect{1080.f, 480.f, 160.f, 80.f};
+    // The horn stands high enough over release to leave room for release's hint between them.
+    const ui::Rect hornRect{1080.f, 400.f, 160.f, 80.f};
     const ui::Rect cameraRect{1080.f, 40.f, 160.f, 70.f};
-    MakeLabel(hud, "SpeedLabel", "Speed", {40.f, 600.f, 360.f, 36.f});
-    MakeLabel(hud, "JunctionLabel", "Junction: 1 main, 2 branch", {430.f, 600.f, 300.f, 36.f}, 20);
+    const ui::Rect speedLabelRect{40.f, 600.f, 360.f, 36.f};
+    const ui::Rect junctionLabelRect{430.f, 600.f, 300.f, 36.f};
+    MakeLabel(hud, "SpeedLabel", "Speed", speedLabelRect);
+    MakeLabel(hud, "JunctionLabel", "Junction: 1 main, 2 branch", junctionLabelRect, 20);
+    // A slider and its label count as one control: the hint stands above both.
+    const ui::Rect speedControl{speedLabelRect.x, speedLabelRect.y, speedRect.width, 80.f};
+    const ui::Rect junctionControl{junctionLabelRect.x, junctionLabelRect.y, junctionLabelRect.width, 80.f};
 
     ui::Slider* speed = MakeSlider(hud, "SpeedSlider", speedRect);
     speed->onValueChanged.AddListener([h = Ref<GameHandler>(handler), s = Ref<ui::Slider>(speed)](float) {
@@ -167,13 +182,13 @@ void BuildTrainDemoScene(Engine& engine) {
     });
     cameraButton->onClick.AddListener(handler, &GameHandler::ChangeCamera);
 
-    handler->hand1 = Hand(hud, "hand1", "Slide", speedRect);
-    handler->hand2 = Hand(hud, "hand2", "Slide to 2", junctionRect);
-    handler->hand3 = Hand(hud, "hand3", "Brake!", brakeRect);
-    handler->hand4 = Hand(hud, "hand4", "Camera", cameraRect);
-    handler->hand5 = Hand(hud, "hand5", "Horn", hornRect);
-    handler->hand6 = Hand(hud, "hand6", "Station", brakeRect);
-    handler->hand7 = Hand(hud, "hand7", "Release", releaseRect);
+    handler->hand1 = Hand(hud, "hand1", "Slide", speedControl, HintSide::Above);
+    handler->hand2 = Hand(hud, "hand2", "Slide to 2", junctionControl, HintSide::Above);
+    handler->hand3 = Hand(hud, "hand3", "Brake!", brakeRect, HintSide::Above);
+    handler->hand4 = Hand(hud, "hand4", "Camera", cameraRect, HintSide::Left);
+    handler->hand5 = Hand(hud, "hand5", "Horn", hornRect, HintSide::Above);
+    handler->hand6 = Hand(hud, "hand6", "Station", brakeRect, HintSide::Above);
+    handler->hand7 = Hand(hud, "hand7", "Release", releaseRect, HintSide::Above);
 
     // The junction hint comes before the fork, the brake hint after it, the station hint near the end;
     // the release hint follows the station hint for a few seconds.

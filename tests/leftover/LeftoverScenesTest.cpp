@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/PressButton.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
 
 namespace tf::test {
 namespace {
@@ -95,6 +96,47 @@ TEST_F(LeftoverScenesTest, TrainTutorialOnAFirstRunTakesThePlayerThroughEveryCon
     EXPECT_FALSE(Shown("hand6"));
     StepSeconds(3.1f);
     EXPECT_FALSE(Shown("hand7"));
+}
+
+TEST_F(LeftoverScenesTest, EveryTrainHintStandsOnScreenBesideItsControlCoveringNoneOfTheHud) {
+    PrefsManager::SetCurrentLevel(1);
+    PrefsManager::SetGestures(0);
+    Load("train");
+    const std::vector<ui::Widget*> widgets = engine->FindObjectsOfType<ui::Widget>(/*includeInactive=*/true);
+    auto isHint = [](const ui::Widget* w) {
+        for (const Transform* t = &w->transform(); t; t = t->parent())
+            if (t->gameObject()->name.rfind("hand", 0) == 0) return true;
+        return false;
+    };
+    auto overlap = [](const ui::Rect& a, const ui::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // Each hint and the control it explains: it stands within a hint's reach of it.
+    const struct { const char* hand; const char* control; } hints[] = {
+        {"hand1", "SpeedSlider"}, {"hand2", "JunctionSlider"}, {"hand3", "BrakeButton"}, {"hand4", "CameraButton"},
+        {"hand5", "HornButton"},  {"hand6", "BrakeButton"},    {"hand7", "ReleaseButton"}};
+    for (const auto& h : hints) {
+        SCOPED_TRACE(h.hand);
+        const ui::Widget* hint = nullptr;
+        const ui::Widget* control = nullptr;
+        for (ui::Widget* w : widgets) {
+            if (w->gameObject()->name == h.hand) hint = w;
+            if (w->gameObject()->name == h.control) control = w;
+        }
+        ASSERT_TRUE(hint && control);
+        const ui::Rect r = hint->ScreenRect();
+        EXPECT_GE(r.x, 0.f);
+        EXPECT_GE(r.y, 0.f);
+        EXPECT_LE(r.x + r.width, 1280.f);
+        EXPECT_LE(r.y + r.height, 720.f);
+        const ui::Rect c = control->ScreenRect();
+        const ui::Rect reach{c.x - 140.f, c.y - 120.f, c.width + 280.f, c.height + 240.f};
+        EXPECT_TRUE(overlap(r, reach)) << "far from " << h.control;
+        for (const ui::Widget* w : widgets) {
+            if (isHint(w) || w->gameObject()->name == "TrainHud") continue;
+            EXPECT_FALSE(overlap(r, w->ScreenRect())) << "covers " << w->gameObject()->name;
+        }
+    }
 }
 
 TEST_F(LeftoverScenesTest, TrainDrivesWithoutHintsOnceTheTutorialWasDone) {
