@@ -1,6 +1,10 @@
 #include "content/ChaseDemoScene.h"
 
+#include "camera/ChaseCam.h"
+#include "content/CatchNotice.h"
+#include "content/ChaseFraming.h"
 #include "content/SolidPrefab.h"
+#include "content/WidgetPrefabs.h"
 #include "leftover/ArrowPointer.h"
 #include "leftover/ArrowThiefPointer.h"
 #include "leftover/DogRotationLevlScript.h"
@@ -86,18 +90,40 @@ SceneObject* PoliceCar(Engine& engine, const char* name, const Vector3& at, floa
     return car;
 }
 
+// The camera glides after the police car and the thief together, and the catch is announced.
+void FollowTheChase(Engine& engine, SceneObject* police, SceneObject* thief) {
+    SceneObject* aim = engine.CreateObject("ChaseAim");
+    SceneObject* viewpoint = engine.CreateObject("ChaseViewpoint");
+    auto* framing = viewpoint->AddComponent<ChaseFraming>();
+    framing->first = police;
+    framing->second = thief;
+    framing->aim = aim;
+    framing->Frame();
+
+    SceneObject* cameraObject = engine.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition(viewpoint->transform().position());
+    cameraObject->transform().LookAt(aim->transform());
+    cameraObject->AddComponent<Camera>();
+    auto* chase = cameraObject->AddComponent<ChaseCam>();
+    chase->MoveTo = viewpoint;
+    chase->LookAt = aim;
+    chase->ChaseTime = 0.8f;
+
+    SceneObject* hud = MakeCanvas(engine, "ChaseHud", 5);
+    SceneObject* caught = MakePanel(hud, "CaughtNotice", {440.f, 60.f, 400.f, 100.f}, MenuPalette::panel, /*shown=*/false);
+    MakeLabel(caught, "Text", "Caught!", {0.f, 0.f, 400.f, 100.f}, 64);
+    auto* notice = hud->AddComponent<CatchNotice>();
+    notice->catcher = police->GetComponent<PoliceCatchManager>();
+    notice->notice = caught;
+}
+
 } // namespace
 
 void BuildChaseDemoScene(Engine& engine) {
     SceneObject* sun = engine.CreateObject("Sun");
     sun->transform().SetRotation(Quaternion::Euler(55.f, -40.f, 0.f));
     sun->AddComponent<Light>();
-    SceneObject* cameraObject = engine.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0.f, 38.f, -30.f});
-    cameraObject->transform().LookAt({0.f, 0.f, 0.f});
-    cameraObject->AddComponent<Camera>();
-
     // The ground comes first so the agents find the mesh when they are placed.
     SceneObject* ground = MakeSolid(engine, "Ground", PrimitiveMeshes::Plane(kGroundSize, kGroundSize, 4),
                                     {0.42f, 0.45f, 0.42f, 1.f}, Vector3::zero());
@@ -139,6 +165,8 @@ void BuildChaseDemoScene(Engine& engine) {
     SceneObject* backup = PoliceCar(engine, "BackupCar", {4.f, 0.f, -17.f}, 4.f);
     backup->AddComponent<TestingScript>();
     Arrow(engine, "ProofArrow", backup, {0.2f, 0.9f, 0.3f, 1.f})->AddComponent<ArrowPointer>()->isInvestigatedLevel = true;
+
+    FollowTheChase(engine, police, thief->gameObject());
 
     SceneObject* proof = MakeSolid(engine, "DroppedBag", PrimitiveMeshes::Box({0.5f, 0.4f, 0.6f}), {0.5f, 0.3f, 0.1f, 1.f},
                                    {14.f, 0.2f, 2.f});

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/PressButton.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
 namespace tf::test {
@@ -187,6 +188,38 @@ TEST_F(LeftoverScenesTest, ChasePoliceWaitsAtTheHideoutAndCatchesTheThiefThere) 
     // The backup went to where the thief was first seen.
     EXPECT_LT(Vector3::Distance(engine->Find("BackupCar")->transform().position(), {12, 0, -12}), 0.2f);
     for (const LogLine& line : Log::Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+TEST_F(LeftoverScenesTest, ChaseCameraKeepsPoliceAndThiefInViewAndTheCatchIsAnnounced) {
+    Load("chase");
+    SceneObject* police = engine->Find("PoliceCar");
+    SceneObject* thief = engine->FindWithTag("Enemy");
+    ASSERT_TRUE(police && thief);
+    auto* catcher = police->GetComponent<PoliceCatchManager>();
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    SceneObject* notice = engine->Find("ChaseHud")->transform().Find("CaughtNotice")->gameObject();
+    auto inView = [&](const SceneObject* actor) {
+        const Vector3 v = camera->WorldToViewportPoint(actor->transform().position());
+        return v.z > 0.f && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
+    };
+    // A fixed camera over the whole ground stands up to 58 m from the thief: actors of a metre are specks.
+    float farthest = 0.f;
+    while (!catcher->isCaught && Time::time() < 60.0) {
+        StepSeconds(0.5f);
+        EXPECT_TRUE(inView(police)) << "police out of the picture at " << Time::time() << " s";
+        EXPECT_TRUE(inView(thief)) << "thief out of the picture at " << Time::time() << " s";
+        EXPECT_EQ(notice->activeSelf(), catcher->isCaught);
+        farthest = std::max(farthest, Vector3::Distance(camera->transform().position(), thief->transform().position()));
+    }
+    ASSERT_TRUE(catcher->isCaught);
+    Step();
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(notice->transform().GetChild(0)->gameObject()->GetComponent<ui::Text>()->text, "Caught!");
+    EXPECT_LT(farthest, 40.f);
+    // At the catch the two stand together and the camera closes in on them.
+    StepSeconds(3.f);
+    EXPECT_LT(Vector3::Distance(camera->transform().position(), thief->transform().position()), 12.f);
 }
 
 } // namespace
