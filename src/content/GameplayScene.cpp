@@ -1,6 +1,9 @@
 #include "content/GameplayScene.h"
 
+#include "camera/ChaseCam.h"
+#include "camera/LookAtCameraAlways.h"
 #include "content/FarmPrefabs.h"
+#include "content/FinishShot.h"
 #include "content/GuideBoxStandIn.h"
 #include "content/HudPrefabs.h"
 #include "content/LevelBuilder.h"
@@ -59,6 +62,24 @@ SceneObject* MakeFreeCoins(PrefabKit& kit, SceneObject* world) {
     }
     coins->SetActive(false);
     return coins;
+}
+
+// The camera that films the vehicle once the level is won; off until then.
+void MakeFinishShot(Engine& engine, SceneObject* world, VehicleFollowCamera* follow) {
+    auto batch = engine.BatchActivation();
+    SceneObject* shotObject = engine.CreateObject("FinishShotCamera", world);
+    auto* camera = shotObject->AddComponent<Camera>();
+    camera->depth = 2.f;
+    camera->farClipPlane = 400.f;
+    camera->SetEnabled(false);
+    auto* glide = shotObject->AddComponent<ChaseCam>();
+    glide->ChaseTime = 0.9f;
+    glide->SetEnabled(false);
+    auto* shot = shotObject->AddComponent<FinishShot>();
+    shot->followCamera = follow;
+    shot->shotCamera = camera;
+    shot->glide = glide;
+    shot->viewpoint = engine.CreateObject("FinishViewpoint", world);
 }
 
 Level OneStepChain(SceneObject* marker) {
@@ -141,6 +162,10 @@ void BuildGameplayScene(Engine& engine) {
     }
     for (SceneObject* v : {vehicles.harvesters[0], vehicles.harvesters[1], vehicles.tractors[0], vehicles.tractors[1]})
         camera->vehicles.push_back(v);
+    MakeFinishShot(engine, world, follow);
+    // Signs that face the player face the driving camera.
+    for (LookAtCameraAlways* sign : engine.FindObjectsOfType<LookAtCameraAlways>(/*includeInactive=*/true))
+        sign->textLookTargetTransform = follow->gameObject();
     hud.resetButton->GetComponent<ui::Button>()->onClick.AddListener(levels, &LevelManger::ResetPlayer);
 }
 

@@ -1,10 +1,11 @@
 #include "content/StationPrefabs.h"
 
-#include "platform/art/Palette.h"
+#include "camera/LookAtCameraAlways.h"
 #include "content/PrefabKit.h"
 #include "content/ZonePrefabs.h"
 #include "mission/PlowingScript.h"
 #include "mission/WashPointScript.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -24,8 +25,10 @@ SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, 
     SceneObject* marks = kit.Group(zone, "FloorMarks", {0.f, -1.5f, 0.f});
     for (float x : {-3.f, 3.f})
         kit.Part(marks, "Stripe", Shape::Box, {0.2f, 0.03f, 8.f}, ZonePalette::stripe, {x, 0.02f, 0.f});
+    // The price board turns its face to the camera (the gameplay scene gives it the camera).
     SceneObject* board = kit.Group(zone, "Board", {3.4f, -1.5f, 4.f});
-    kit.Part(board, "Panel", Shape::Box, {0.1f, 1.f, 1.4f}, MachinePalette::white, {0.f, 2.f, 0.f});
+    kit.Part(board, "Panel", Shape::Box, {1.4f, 1.f, 0.1f}, MachinePalette::white, {0.f, 2.f, 0.f});
+    board->AddComponent<LookAtCameraAlways>();
     SceneObject* sign = kit.Group(zone, "PullInSign");
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
     MakeZonePad(kit, zone, kStationZone);

@@ -62,6 +62,7 @@ void UIManagerObject::OnEnable() { ShowStatment(); }
 void UIManagerObject::ShowLevelCompleteAfter(float time) {
     if (PrefsManager::IsFreeDrive()) return;
     endingAsked = true;
+    completeAsked = true;
     Invoke(&UIManagerObject::ShowLevelComplete, time);
 }
 

@@ -45,6 +45,8 @@ public:
     void ShowTimeUps();
     // An ending has been asked for and not taken back by Reset: the countdown stops for it.
     bool EndingAsked() const { return endingAsked; }
+    // The level complete panel has been asked for.
+    bool CompleteAsked() const { return completeAsked; }
 
     // Statement panel; game time stands still while it is up.
     void ShowStatment();
@@ -84,6 +86,7 @@ private:
     // The failure statement the next LevelFail shows.
     std::string statment;
     bool endingAsked = false;
+    bool completeAsked = false;
     bool completeShown = false;
 };
 

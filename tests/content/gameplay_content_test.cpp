@@ -1,6 +1,8 @@
 // The gameplay scene's content for every level: the per-level lists the scripts read, the guide stages, the
 // work patches counted against the level record, and the zone tags each task's handlers expect.
 #include "autopilot/AutopilotFixture.h"
+#include "camera/LookAtCameraAlways.h"
+#include "content/FinishShot.h"
 #include "content/LevelTable.h"
 #include "content/PrefabKit.h"
 #include "mission/LevelManger.h"
@@ -14,6 +16,8 @@
 #include "mission/UIManagerObject.h"
 #include "mission/WashPointScript.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/VehicleFollowCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/PressButton.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -261,6 +265,62 @@ TEST_F(GameplayContent, TheStatementHoldsTheGameUntilContinue) {
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_TRUE(hud->driveControlsCanvas->activeSelf());
     EXPECT_TRUE(hud->WorkingFillerObject->activeSelf()) << "sowing shows the work bar";
+}
+
+TEST_F(GameplayContent, StationBoardsTurnTheirFaceToTheDrivingCameraWithoutTilting) {
+    for (int level : {6, 9}) {
+        SCOPED_TRACE(level);
+        Load(level);
+        ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
+        const std::vector<LookAtCameraAlways*> boards = engine->FindObjectsOfType<LookAtCameraAlways>();
+        ASSERT_FALSE(boards.empty()) << "the level's station has a board";
+        Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        // The camera is held where the test puts it.
+        camera->GetComponent<VehicleFollowCamera>()->SetEnabled(false);
+        for (const Vector3& from : {Vector3{-30.f, 25.f, -10.f}, Vector3{40.f, 2.f, 60.f}}) {
+            camera->transform().SetPosition(from);
+            Step();
+            for (LookAtCameraAlways* board : boards) {
+                ASSERT_EQ(board->textLookTargetTransform.get(), camera->gameObject());
+                const Transform& t = board->transform();
+                Vector3 toCamera = camera->transform().position() - t.position();
+                toCamera.y = 0.f;
+                EXPECT_LT(Vector3::Angle(t.forward(), toCamera), 1.f);
+                EXPECT_LT(Vector3::Angle(t.up(), Vector3::up()), 0.1f);
+            }
+        }
+    }
+}
+
+TEST_F(GameplayContent, AWonLevelIsFilmedFromBesideTheVehicleUntilItsPanel) {
+    const struct { const char* mode; bool filmed; } cases[] = {{"challange", true}, {"free", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PrefsManager::SetCurrentLevel(6);
+        PrefsManager::SetGameMode(c.mode);
+        engine->LoadScene(2);
+        Step();
+        ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
+        StepSeconds(4.f); // past the level intro
+        SceneObject* shot = engine->Find("FinishShotCamera");
+        ASSERT_NE(shot, nullptr);
+        Camera* camera = shot->GetComponent<Camera>();
+        EXPECT_FALSE(camera->enabled());
+        UIManagerObject::instance->ShowLevelCompleteAfter(2.f);
+        StepSeconds(1.9f);
+        EXPECT_EQ(camera->enabled(), c.filmed);
+        if (!c.filmed) continue;
+        EXPECT_GT(camera->depth, Camera::main()->depth) << "drawn over the driving camera";
+        const SceneObject* vehicle = engine->Find("FinishShotCamera")->GetComponent<content::FinishShot>()->followCamera->target.get();
+        ASSERT_NE(vehicle, nullptr);
+        const Vector3 toVehicle = vehicle->transform().position() - shot->transform().position();
+        EXPECT_LT(toVehicle.magnitude(), 14.f);
+        EXPECT_LT(Vector3::Angle(shot->transform().forward(), toVehicle), 3.f);
+        EXPECT_FALSE(UIManagerObject::instance->levelCompleteMenu->activeSelf());
+        StepSeconds(0.2f);
+        EXPECT_TRUE(UIManagerObject::instance->levelCompleteMenu->activeSelf());
+    }
 }
 
 TEST_F(GameplayContent, TheHudCarriesTheMinimap) {
