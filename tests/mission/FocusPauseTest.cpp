@@ -5,6 +5,8 @@
 #include "content/HudPrefabs.h"
 #include "core/PrefsManager.h"
 #include "mission/UIManagerObject.h"
+#include "platform/adsdk/AdSdk.h"
+#include "platform/adsdk/HouseAdOverlay.h"
 #include "platform/engine/Time.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/net/NetModule.h"
@@ -101,6 +103,24 @@ TEST_F(FocusPauseTest, EscapeAndPPauseWhileDrivingAndResumeFromThePauseMenu) {
     pad.PressStart();
     Step(10);
     EXPECT_TRUE(Paused()) << "the pad's Start";
+}
+
+TEST_F(FocusPauseTest, EscapeOnAHouseAdOverThePauseMenuClosesOnlyTheAd) {
+    StartLevel();
+    Drive();
+    TapKey(KeyCode::Escape);
+    Step(10);
+    ASSERT_TRUE(Paused());
+    HouseAd ad;
+    ad.kind = HouseAdKind::Interstitial;
+    ASSERT_TRUE(AdSdk::Of(*engine).overlay().Show(std::move(ad)));
+    TapKey(KeyCode::Escape);
+    Step(10);
+    EXPECT_FALSE(AdSdk::Of(*engine).overlay().showing());
+    EXPECT_TRUE(Paused()) << "the key closed the ad and left the pause menu up";
+    TapKey(KeyCode::Escape);
+    Step(10);
+    EXPECT_FALSE(hud->pauseMenu->activeSelf());
 }
 
 } // namespace

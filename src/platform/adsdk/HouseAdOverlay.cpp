@@ -112,8 +112,11 @@ void HouseAdOverlay::Click() {
     if (learnMoreOffered() && ad_.onClicked) ad_.onClicked();
 }
 
+bool HouseAdOverlay::TakesKeys() const { return showing_ || endedFrame_ == Time::frameCount(); }
+
 void HouseAdOverlay::End(HouseAdEnd end) {
     showing_ = false;
+    endedFrame_ = Time::frameCount();
     gameObject()->SetActive(false);
     // The handler may show the next ad at once.
     const auto onClosed = std::move(ad_.onClosed);

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -52,6 +53,8 @@ public:
     bool skippable() const { return showing_ && ad_.kind == HouseAdKind::Video && remaining_ > 0.f; }
 
     bool learnMoreOffered() const { return showing_ && shownFor_ >= kLearnMoreGuard; }
+    // Keys of this frame belong to the ad: it is up, or it was closed in this frame (by Escape, say).
+    bool TakesKeys() const;
 
     // The player's actions; each does nothing when it is not offered.
     void Close();
@@ -69,6 +72,7 @@ private:
     bool showing_ = false;
     float remaining_ = 0.f;  // of a video
     float shownFor_ = 0.f;   // real seconds the ad has been up
+    std::uint64_t endedFrame_ = UINT64_MAX; // frame count when it last went away
     Ref<ui::Text> title_, body_, countdown_;
     Ref<ui::Button> close_, skip_, learnMore_;
 };
