@@ -2,11 +2,13 @@
 
 #include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
+#include "content/ScrubLeftovers.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tf::content {
@@ -86,6 +88,28 @@ void AddPatch(PrefabKit& kit, SceneObject* field, const FieldGrid& grid, int col
     work->Cotton = crop == LevelCrop::Cotton;
 }
 
+// Stones and grass tufts strewn over the scrub, scattered the same way on every build; they only draw.
+void AddLeftovers(PrefabKit& kit, SceneObject* group, const Vector3& size) {
+    std::uint32_t seed = 12345u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < kScrubLeftovers; ++i) {
+        const Vector3 at{(next() - 0.5f) * size.x, 0.f, (next() - 0.5f) * size.z};
+        // Three sizes: parts of one size share a mesh.
+        const float k = 0.8f + 0.2f * static_cast<float>((i / 2) % 3);
+        const float yaw = 360.f * next();
+        if (i % 2 == 0) {
+            kit.Part(group, "Stone" + std::to_string(i), Shape::Sphere, Vector3{0.45f, 0.25f, 0.35f} * k,
+                     FarmPalette::rock, at + Vector3{0.f, 0.08f, 0.f}, {0.f, yaw, 0.f});
+        } else {
+            kit.Part(group, "Tuft" + std::to_string(i), Shape::Cone, Vector3{0.5f, 0.45f, 0.5f} * k,
+                     FarmPalette::grassShade, at, {0.f, yaw, 0.f});
+        }
+    }
+}
+
 } // namespace
 
 SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, LevelTask task, LevelCrop crop) {
@@ -106,7 +130,7 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         const int row = i / grid.columns;
         // Each column sits a little further along the rows than the one before it.
         const Vector3 at = CellPosition(grid, column, row) +
-                           Vector3{0.f, 0.f, static_cast<float>(column % 7) * grid.cell / 7.f};
+                           Vector3{0.f, 0.f, static_cast<float>(column % 4) * grid.cell / 4.f - grid.cell * 0.375f};
         SceneObject* bush = kit.Part(group, "Bush" + std::to_string(i), Shape::Sphere, {1.3f, 1.3f, 1.3f},
                                      FarmPalette::bush, at + Vector3{0.f, 0.55f, 0.f});
         bush->tag = "Bushes";
@@ -114,6 +138,8 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         zone->SetSize({1.2f, 1.4f, 1.2f});
         zone->SetTrigger(true);
     }
+    AddLeftovers(kit, group, size);
+    kit.Group(parent, "ScrubSweep", grid.center)->AddComponent<ScrubLeftovers>()->group = group;
     return group;
 }
 

@@ -12,9 +12,11 @@ const char* CropName(LevelCrop crop) {
     return "wheat";
 }
 
-// Seconds allowed per task: two to three times what a steady driver needs, more on the bigger fields.
+// Seconds allowed per task: two to three times what a steady driver needs, more on the bigger fields. Planing
+// knocks down every bush of the scrub, so it gets the most: a driver at 60 % of the autopilot's pace still
+// makes it.
 int TimeAllowed(LevelTask task, int variant) {
-    static constexpr int kBase[] = {120, 150, 150, 150, 120, 90, 180, 150, 120, 120};
+    static constexpr int kBase[] = {190, 150, 150, 150, 120, 90, 180, 150, 120, 120};
     return kBase[static_cast<int>(task)] + 20 * variant;
 }
 
@@ -90,7 +92,8 @@ LevelLayout Layout(LevelTask task, int variant) {
     l.pond = {-34.f * s, 0.f, 64.f};
     l.hurdle = {0.f, 0.f, -14.f};
     switch (task) {
-    case LevelTask::Plane: l.field = {{17.f * s, 0.f, 44.f + far}, 15, 0, 2.2f}; break;
+    // As wide as the other fields, more bushes and closer together on the later crops.
+    case LevelTask::Plane: l.field = {{17.f * s, 0.f, 44.f + far}, 8 + variant, 6, 32.f / static_cast<float>(8 + variant)}; break;
     case LevelTask::Spray: {
         l.stand = {6.f * s, 0.f, 14.f};
         l.startPose = {14.f * s, 0.f, 8.f};
@@ -133,10 +136,8 @@ LevelEntry MakeEntry(int number) {
     e.crop = static_cast<LevelCrop>(variant);
     e.layout = Layout(e.task, variant);
     if (e.task == LevelTask::Plane) {
-        e.bushes = 210 + 4 * variant;
-        // One bush a hit: the group falls below 200 on this hit.
-        e.patches = e.bushes - kBushesLeft + 1;
-        e.layout.field.rows = (e.bushes + e.layout.field.columns - 1) / e.layout.field.columns;
+        // One bush a hit; the last one completes the planing.
+        e.bushes = e.patches = e.layout.field.columns * e.layout.field.rows;
     } else if (CountsPatches(e.task)) {
         e.patches = e.layout.field.columns * e.layout.field.rows;
     }

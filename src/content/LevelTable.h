@@ -40,7 +40,7 @@ struct LevelEntry {
     LevelTask task = LevelTask::Plane;
     LevelCrop crop = LevelCrop::Wheat;
     LevelLayout layout;
-    int bushes = 0;          // planing levels: bushes in the group (more than 200)
+    int bushes = 0;          // planing levels: bushes to knock down (the group also holds the leftovers)
     int patches = 0;         // work patches the level counts (ValOfPatch = TotalPatch)
     bool workBar = false;    // the HUD shows the work progress bar
     int timeAllowed = 0;     // seconds, challenge play
@@ -51,8 +51,9 @@ struct LevelEntry {
 };
 
 constexpr int kLevelCount = 30;
-// Bushes the planing stage leaves when it ends: the group must fall below 200.
-constexpr int kBushesLeft = 199;
+// Stones and grass tufts in the bush group beside its bushes, without colliders. The planing ends once the
+// group holds fewer than 200 children, the bush just hit included, so with these the last bush completes it.
+constexpr int kScrubLeftovers = 198;
 
 // The thirty entries, level 1 first.
 const std::array<LevelEntry, kLevelCount>& LevelTable();

@@ -200,17 +200,29 @@ TEST_F(GameplayContent, EveryLevelHasItsListsGuideStagesPatchesAndZoneTags) {
         EXPECT_EQ(record.TotalPatch, entry.patches);
         int patches = 0;
         int bushes = 0;
+        const SceneObject* bushGroup = nullptr;
         Walk(*root, [&](const SceneObject& o) {
             if (o.GetComponent<PlowingScript>() && o.tag != "LoadingBay") ++patches;
-            if (o.tag == "Bushes") ++bushes;
+            if (o.tag == "Bushes") {
+                ++bushes;
+                bushGroup = o.transform().parent()->gameObject();
+            }
             if (o.GetComponent<PlowingScript>() || o.tag == "Bushes" || o.tag == "Patch") {
                 EXPECT_EQ(kHandlerTags.count(o.tag), 0u) << o.name << " carries the handler tag " << o.tag;
             }
         });
         if (entry.task == LevelTask::Plane) {
-            EXPECT_GT(bushes, 200);
+            // The group falls below 200 children on the last bush: the leftovers carry no collider.
+            ASSERT_TRUE(bushGroup);
             EXPECT_EQ(bushes, entry.bushes);
-            EXPECT_EQ(entry.patches, bushes - content::kBushesLeft + 1);
+            EXPECT_EQ(entry.patches, bushes);
+            EXPECT_EQ(bushGroup->transform().childCount(), bushes + content::kScrubLeftovers);
+            for (const Transform* child : bushGroup->transform().children()) {
+                const SceneObject* o = child->gameObject();
+                if (!o->CompareTag("Bushes")) {
+                    EXPECT_FALSE(o->GetComponent<Collider>()) << o->name;
+                }
+            }
         } else {
             EXPECT_EQ(patches, entry.patches);
         }

@@ -1,6 +1,9 @@
 // What the gameplay scene's content adds to the scripts' flows, watched while the autopilot plays: the loading
 // bay's red signal, the tractor a robot calls in, the sale at the market, the wash, the corn head.
 #include "autopilot/AutopilotFixture.h"
+#include "content/LevelTable.h"
+#include "content/ScrubLeftovers.h"
+#include "mission/MachinesTriggerObjects.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
@@ -111,6 +114,41 @@ TEST_F(GameplayFlow, TheCornHeadRunsWhileItCutsAndStopsWhenTheFieldIsDone) {
     EXPECT_EQ(outcome, RunOutcome::Complete);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(LevelManger::instance->selectPlayer->GetComponentInChildren<Animator>(true)->enabled());
+}
+
+TEST_F(GameplayFlow, ThePlaningEndsOnTheLastBushAndTheStonesAndTuftsSinkAwayAfterIt) {
+    const content::LevelEntry& entry = content::LevelEntryOf(1);
+    SceneObject* group = nullptr;
+    content::ScrubLeftovers* sweep = nullptr;
+    int bushesAtDone = -1, leftoversAtDone = -1, sinkingAtDone = -1, valAtDone = -1;
+    bool shrank = false;
+    const RunOutcome outcome = PlayWatching(1, [&] {
+        if (!sweep) {
+            sweep = engine->FindObjectOfType<content::ScrubLeftovers>();
+            group = sweep->group.get();
+        }
+        if (MachinesTriggerObjects::Done && bushesAtDone < 0) {
+            bushesAtDone = leftoversAtDone = 0;
+            for (const Transform* child : group->transform().children())
+                ++(child->gameObject()->CompareTag("Bushes") ? bushesAtDone : leftoversAtDone);
+            sinkingAtDone = static_cast<int>(sweep->sinking());
+            valAtDone = LevelWiseTractors::instance->pathsOfLevels[0].ValOfPatch;
+        }
+        if (sweep->sinking() > 0)
+            for (const Transform* child : sweep->transform().children())
+                shrank = shrank || child->localScale().y < 0.5f;
+    });
+    EXPECT_EQ(outcome, RunOutcome::Complete);
+    // The last bush counted in its own hit and is gone at the end of that frame; the rest left the group.
+    EXPECT_LE(bushesAtDone, 1);
+    EXPECT_EQ(leftoversAtDone, 0);
+    EXPECT_EQ(sinkingAtDone, content::kScrubLeftovers);
+    EXPECT_EQ(valAtDone, 0);
+    EXPECT_EQ(entry.patches, entry.bushes);
+    EXPECT_TRUE(shrank) << "the leftovers sink and shrink rather than vanish";
+    EXPECT_EQ(sweep->sinking(), 0u);
+    EXPECT_EQ(sweep->transform().childCount(), 0);
+    EXPECT_FALSE(group->activeSelf());
 }
 
 } // namespace
