@@ -26,6 +26,7 @@ namespace {
 
 constexpr Color kBarBack{0.f, 0.f, 0.f, 0.45f};
 constexpr Color kWorkFill{0.25f, 0.8f, 0.3f, 1.f};
+constexpr Color kWorkLeft{0.08f, 0.1f, 0.07f, 0.92f};
 constexpr Color kFuelFill{0.95f, 0.6f, 0.1f, 1.f};
 constexpr Color kWashFill{0.3f, 0.7f, 0.95f, 1.f};
 constexpr Color kDriveButton{1.f, 1.f, 1.f, 0.35f};
@@ -156,9 +157,12 @@ void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
     hud.timeUp = MakeLabel(top, "TimeUpText", "", {300.f, 46.f, 300.f, 30.f}, 22);
     hud.timeUp->gameObject()->SetActive(false);
 
-    SceneObject* work = MakePanel(top, "WorkBar", {300.f, 80.f, 300.f, 26.f}, kBarBack, false);
+    // The filler's share is the work left: drawn dark from the right over the bar's green, the work done
+    // grows in green from the left as the percentage counts up.
+    SceneObject* work = MakePanel(top, "WorkBar", {300.f, 80.f, 300.f, 26.f}, kWorkFill, false);
     manager->WorkingFillerObject = work;
-    manager->WorkingFiller = FilledBar(work, "WorkingFiller", {0.f, 0.f, 300.f, 26.f}, kWorkFill, true);
+    manager->WorkingFiller = FilledBar(work, "WorkingFiller", {0.f, 0.f, 300.f, 26.f}, kWorkLeft, true);
+    manager->WorkingFiller->fillFromEnd = true;
     manager->PercentageText = MakeLabel(work, "Percentage", "0 % ", {0.f, 0.f, 300.f, 26.f}, 18);
 
     // Each bar fills while it is shown: the station bar on the refuel and sale levels, the other on washing.

@@ -9,6 +9,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
@@ -165,6 +166,26 @@ TEST_F(HudLayout, TheSpeedometerAndTheCornerControlsHideAndShowWithTheDriveContr
     EXPECT_TRUE(hud.minimap->shown()) << "hiding the HUD is not the player's choice to hide the map";
     hud.manager->ShowGamePlay();
     for (SceneObject* o : shown) EXPECT_TRUE(o->activeInHierarchy()) << o->name;
+}
+
+TEST_F(HudLayout, TheWorkBarDrawsTheWorkDoneInGreenFromTheLeftAndTheWorkLeftDark) {
+    Drive();
+    ui::Image* filler = hud.manager->WorkingFiller.get();
+    const auto* bar = hud.manager->WorkingFillerObject->GetComponent<ui::Image>();
+    const ui::Rect whole = bar->ScreenRect();
+    const auto luminance = [](const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    EXPECT_GT(bar->color.g, bar->color.r);
+    EXPECT_GT(bar->color.g, bar->color.b);
+    EXPECT_LT(luminance(filler->color), 0.5f * luminance(bar->color));
+    EXPECT_GT(filler->color.a, 0.8f) << "the green must not show through the work left";
+    // The filler's value is the share of work left; the green left uncovered is the share done.
+    for (const float left : {1.f, 0.25f, 1.f / 12.f, 0.f}) {
+        SCOPED_TRACE(left);
+        filler->SetFillAmount(left);
+        const ui::Rect dark = filler->LinearFill(filler->ScreenRect()).rect;
+        EXPECT_NEAR(dark.x + dark.width, whole.x + whole.width, 1e-3f);
+        EXPECT_NEAR(dark.x - whole.x, (1.f - left) * whole.width, 1e-3f) << "green from the left";
+    }
 }
 
 } // namespace

@@ -26,6 +26,18 @@ public:
     Frame frame = Frame::Flat;         // how the theme frames it (flat, panel, button)
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Horizontal and vertical fills grow from the right or top edge instead of the left or bottom one.
+    bool fillFromEnd = false;
+    // Degrees clockwise on screen about the rectangle's centre; whole (Simple) images only. Default 0.
+    float rotation = 0.f;
+
+    // What a Horizontal or Vertical fill draws of the rectangle r: that part, and the share of the texture it
+    // shows (u left to right, v bottom to top, each 0..1). An empty part when nothing is filled.
+    struct LinearPart {
+        Rect rect;
+        float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+    };
+    LinearPart LinearFill(const Rect& r) const;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; a value that is not a number counts as 0.

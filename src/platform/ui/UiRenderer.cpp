@@ -19,6 +19,7 @@
 #include "platform/ui/UiInputModule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf::ui {
 namespace {
@@ -123,28 +124,41 @@ struct Painter {
             DrawButtonFace(id, lo, hi, LookOf(color, ButtonState::Normal, Color::white()), s);
             return carry;
         }
-        DrawFlat(img, id, lo, hi, ToImColor(color));
+        DrawFlat(img, r, id, lo, hi, ToImColor(color));
         return carry;
     }
 
-    void DrawFlat(const Image& img, ImTextureID id, ImVec2 lo, ImVec2 hi, ImU32 col) const {
+    // r: the image's rectangle in reference pixels; lo, hi: the same in window pixels.
+    void DrawFlat(const Image& img, const Rect& r, ImTextureID id, ImVec2 lo, ImVec2 hi, ImU32 col) const {
         const ImVec2 uv0{0.f, 1.f}, uv1{1.f, 0.f};
         if (img.type == Image::Type::Simple) {
-            ui::DrawImage(list, id, lo, hi, uv0, uv1, col);
+            if (img.rotation != 0.f) DrawRotated(id, lo, hi, col, img.rotation);
+            else ui::DrawImage(list, id, lo, hi, uv0, uv1, col);
             return;
         }
-        const float f = img.fillAmount();
-        switch (img.fillMethod) {
-        case Image::FillMethod::Horizontal:
-            if (f > 0.f) ui::DrawImage(list, id, lo, {lo.x + (hi.x - lo.x) * f, hi.y}, uv0, {f, 0.f}, col);
-            break;
-        case Image::FillMethod::Vertical:
-            if (f > 0.f) ui::DrawImage(list, id, {lo.x, hi.y - (hi.y - lo.y) * f}, hi, {0.f, f}, uv1, col);
-            break;
-        case Image::FillMethod::Radial360:
-            DrawRadialFill(list, id, lo, hi, uv0, uv1, col, f);
-            break;
+        if (img.fillMethod == Image::FillMethod::Radial360) {
+            DrawRadialFill(list, id, lo, hi, uv0, uv1, col, img.fillAmount());
+            return;
         }
+        const Image::LinearPart part = img.LinearFill(r);
+        if (part.rect.width <= 0.f || part.rect.height <= 0.f) return;
+        ui::DrawImage(list, id, P(part.rect.x, part.rect.y), P(part.rect.x + part.rect.width, part.rect.y + part.rect.height),
+                      {part.u0, part.v1}, {part.u1, part.v0}, col);
+    }
+
+    // The whole image turned about its centre, degrees clockwise on screen.
+    void DrawRotated(ImTextureID id, const ImVec2& lo, const ImVec2& hi, ImU32 col, float degrees) const {
+        const float a = degrees * 3.14159265f / 180.f, c = std::cos(a), s = std::sin(a);
+        const ImVec2 centre{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+        const float hw = (hi.x - lo.x) * 0.5f, hh = (hi.y - lo.y) * 0.5f;
+        const auto at = [&](float x, float y) { return ImVec2{centre.x + x * c - y * s, centre.y + x * s + y * c}; };
+        const ImVec2 p[4] = {at(-hw, -hh), at(hw, -hh), at(hw, hh), at(-hw, hh)};
+        if (!id) {
+            list.AddQuadFilled(p[0], p[1], p[2], p[3], col);
+            return;
+        }
+        // GL textures keep their bottom row at v = 0.
+        list.AddImageQuad(id, p[0], p[1], p[2], p[3], {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}, col);
     }
 
     void DrawRaw(const RawImage& img, const SceneObject& o, Carry carry) const {

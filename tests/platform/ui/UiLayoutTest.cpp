@@ -56,5 +56,38 @@ TEST_F(UiLayoutTest, FillAmountIsClampedToZeroToOne) {
     }
 }
 
+TEST_F(UiLayoutTest, ALinearFillDrawsItsShareFromTheChosenEdgeWithTheMatchingPartOfItsTexture) {
+    auto* img = canvas->CreateChild("Bar")->AddComponent<Image>();
+    img->type = Image::Type::Filled;
+    img->SetFillAmount(0.25f);
+    const Rect r{100.f, 50.f, 400.f, 20.f};
+    using M = Image::FillMethod;
+    const struct {
+        M method;
+        bool fromEnd;
+        Rect rect;
+        float u0, v0, u1, v1;
+    } cases[] = {
+        {M::Horizontal, false, {100.f, 50.f, 100.f, 20.f}, 0.f, 0.f, 0.25f, 1.f},
+        {M::Horizontal, true, {400.f, 50.f, 100.f, 20.f}, 0.75f, 0.f, 1.f, 1.f},
+        {M::Vertical, false, {100.f, 65.f, 400.f, 5.f}, 0.f, 0.f, 1.f, 0.25f},
+        {M::Vertical, true, {100.f, 50.f, 400.f, 5.f}, 0.f, 0.75f, 1.f, 1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " from end " << c.fromEnd);
+        img->fillMethod = c.method;
+        img->fillFromEnd = c.fromEnd;
+        const Image::LinearPart part = img->LinearFill(r);
+        EXPECT_EQ(part.rect, c.rect);
+        EXPECT_FLOAT_EQ(part.u0, c.u0);
+        EXPECT_FLOAT_EQ(part.v0, c.v0);
+        EXPECT_FLOAT_EQ(part.u1, c.u1);
+        EXPECT_FLOAT_EQ(part.v1, c.v1);
+    }
+    img->fillMethod = M::Horizontal;
+    img->SetFillAmount(0.f);
+    EXPECT_EQ(img->LinearFill(r).rect.width, 0.f);
+}
+
 } // namespace
 } // namespace tf::ui
