@@ -3,17 +3,21 @@
 #include "ads/Adscaller_Qor.h"
 #include "content/AdPrefabs.h"
 #include "content/MinimapPrefab.h"
+#include "content/PointerSprites.h"
 #include "content/SynthSounds.h"
 #include "content/WidgetPrefabs.h"
 #include "mission/DriveKeyButtons.h"
 #include "mission/FilledLoading.h"
 #include "mission/FillingScript.h"
 #include "mission/LevelCompleteScript.h"
+#include "mission/Minimap.h"
 #include "mission/MoneyCounterAdd.h"
 #include "mission/NOS_Filled.h"
 #include "mission/Speedometer.h"
 #include "mission/SteeringScheme.h"
+#include "mission/TargetPointer.h"
 #include "mission/UIManagerObject.h"
+#include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/DriveControls.h"
@@ -99,6 +103,28 @@ void BuildCorner(GameplayHud& hud, SceneObject* controls, UIManagerObject* manag
     hud.minimap = MakeMinimap(hud.canvas, corner, {kCorner.width - kMapSide, 56.f, kMapSide, kMapSide});
 }
 
+// The pointer to the guide's target: its marker, edge arrow and distance tag start hidden and go wherever the
+// target lies on screen, over everything else the HUD draws there.
+void BuildTargetPointer(GameplayHud& hud, SceneObject* controls) {
+    RegisterPointerSprites();
+    SceneObject* holder = controls->CreateChild("TargetPointer");
+    auto* pointer = holder->AddComponent<TargetPointer>();
+    const auto arrowImage = [&](const char* name, float side) {
+        SceneObject* o = MakePanel(holder, name, {0.f, 0.f, side, side}, ZonePalette::guide, false);
+        auto* image = o->GetComponent<ui::Image>();
+        image->sprite = Minimap::kHeadingSprite;
+        image->raycastTarget = false;
+        return image;
+    };
+    pointer->marker = arrowImage("TargetMarker", 44.f);
+    pointer->arrow = arrowImage("EdgeArrow", 56.f);
+    SceneObject* tag = MakePanel(holder, "DistanceTag", {0.f, 0.f, 96.f, 32.f}, kBarBack, false);
+    tag->GetComponent<ui::Image>()->raycastTarget = false;
+    pointer->distanceBack = tag->GetComponent<ui::Image>();
+    pointer->distance = MakeLabel(tag, "DistanceText", "", {0.f, 0.f, 96.f, 32.f}, 22);
+    hud.pointer = pointer;
+}
+
 // Bottom centre, clear of the arrows, the brake and the tilt hint at any interface scale.
 void BuildSpeedometer(SceneObject* controls) {
     SceneObject* panel = MakePanel(controls, "Speedometer", {560.f, 540.f, 160.f, 70.f}, kBarBack);
@@ -143,6 +169,7 @@ void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
     BuildSteering(controls, drive);
     BuildCorner(hud, controls, manager);
     BuildSpeedometer(controls);
+    BuildTargetPointer(hud, controls);
     hud.flyButton = MakeButton(cluster, HudButtons::kFly, "Fly", {0.f, 0.f, 120.f, 95.f})->gameObject();
     manager->driveControlsCanvas = controls;
 }

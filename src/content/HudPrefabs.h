@@ -6,6 +6,7 @@ namespace tf {
 class Engine;
 class Minimap;
 class SceneObject;
+class TargetPointer;
 class UIManagerObject;
 namespace ui {
 class Image;
@@ -42,6 +43,7 @@ struct GameplayHud {
     SceneObject* pauseButton = nullptr;
     SceneObject* resetButton = nullptr; // puts the vehicle back on its wheels
     Minimap* minimap = nullptr;         // its panel sits in the top-right corner with the drive controls
+    TargetPointer* pointer = nullptr;   // marker over the guide's target, or an arrow at the edge towards it
     SceneObject* flyButton = nullptr;
 };
 

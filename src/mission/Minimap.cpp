@@ -1,9 +1,11 @@
 #include "mission/Minimap.h"
 
+#include "mission/GuideTarget.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/math/Heading.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
 
@@ -57,26 +59,7 @@ SceneObject* Minimap::Centre() const {
     return engine().FindWithTag("Player");
 }
 
-bool Minimap::Target(Vector3& at) const {
-    LevelWiseTractors* guide = LevelWiseTractors::instance.get();
-    // Read the record directly: a level without one is the guide's to report, not the map's every frame.
-    if (!guide || guide->currentLevel < 0 || static_cast<size_t>(guide->currentLevel) >= guide->pathsOfLevels.size())
-        return false;
-    const PathsOfLevels& record = guide->pathsOfLevels[static_cast<size_t>(guide->currentLevel)];
-    if (Shown(record.FinishPoint)) {
-        at = record.FinishPoint->transform().position();
-        return true;
-    }
-    for (const Ref<SceneObject>& path : record.Paths) {
-        if (!Shown(path)) continue;
-        const Transform& t = path->transform();
-        at = t.childCount() > 0 ? t.GetChild(t.childCount() - 1)->position() : t.position();
-        return true;
-    }
-    return false;
-}
-
-void Minimap::Mark(std::string_view kind, const Vector2& at, float side) {
+void Minimap::Mark(std::string_view kind, const Vector2& at, float side, float rotation, const char* sprite) {
     SceneObject* holder = panel.get();
     if (used_ == markers_.size()) {
         markers_.emplace_back();
@@ -92,6 +75,8 @@ void Minimap::Mark(std::string_view kind, const Vector2& at, float side) {
     SceneObject* o = image->gameObject();
     if (o->name != kind) o->name = std::string(kind);
     image->color = ColorOf(kind);
+    image->rotation = rotation;
+    if (image->sprite != sprite) image->sprite = sprite;
     image->SetRect(at.x - side * 0.5f, at.y - side * 0.5f, side, side);
     o->SetActive(true);
 }
@@ -131,8 +116,11 @@ void Minimap::LateUpdate() {
             if (!station->activeInHierarchy()) continue;
             if (auto at = projection_.ToMap(station->transform().position())) Mark("Station", *at, stationMarker);
         }
-        if (Vector3 target; Target(target)) Mark("Target", projection_.ToMapEdge(target), stationMarker);
-        Mark("Vehicle", projection_.ToMapEdge(projection_.centre), vehicleMarker);
+        // The target is a diamond, the vehicle an arrow turned to its heading (north up, clockwise).
+        if (Vector3 target; GuideTarget(target)) Mark("Target", projection_.ToMapEdge(target), stationMarker, 45.f);
+        const Transform& t = centre->transform();
+        Mark("Vehicle", projection_.ToMapEdge(projection_.centre), vehicleMarker, HeadingDegrees(t.forward(), t.up()),
+             kHeadingSprite);
     }
     for (size_t i = used_; i < markers_.size(); ++i) {
         if (ui::Image* image = markers_[i].get()) image->gameObject()->SetActive(false);

@@ -30,7 +30,10 @@ public:
     // Side of a patch's / station's / the vehicle's marker, canvas pixels.
     float patchMarker = 6.f;
     float stationMarker = 12.f;
-    float vehicleMarker = 12.f;
+    float vehicleMarker = 16.f;
+    // The picture of the vehicle's marker: an arrow pointing up, turned to the heading. Registered by the HUD;
+    // without it the marker is a turned square.
+    static constexpr const char* kHeadingSprite = "HeadingArrow";
 
     // The player's choice: M toggles it even while the HUD holding the panel is hidden.
     bool shown() const;
@@ -45,9 +48,7 @@ protected:
 
 private:
     SceneObject* Centre() const;
-    // The finish while it is shown, else the far end of the guide path on show.
-    bool Target(Vector3& at) const;
-    void Mark(std::string_view kind, const Vector2& at, float side);
+    void Mark(std::string_view kind, const Vector2& at, float side, float rotation = 0.f, const char* sprite = "");
     // The patches and stations, shown or not, in find order; searched again only after an object was made or
     // deleted (tags are given as objects are made), so hiding and showing them costs no search.
     void ListTagged();

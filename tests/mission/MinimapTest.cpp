@@ -6,6 +6,7 @@
 #include "content/MinimapPrefab.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Image.h"
@@ -127,6 +128,29 @@ TEST_F(Minimap, ShowsTheVehiclePatchesStationsAndTheGuidesTarget) {
     }
     EXPECT_EQ(Markers(map, "Station").size(), 2u);
     ExpectAt(Markers(map, "Vehicle"), {100.f, 100.f});
+}
+
+TEST_F(Minimap, TheVehiclesMarkerIsAnArrowTurnedToItsHeadingNorthUp) {
+    SceneObject* tractor = Put("Tractor", "Player", {5.f, 1.f, 5.f});
+    tf::Minimap* map = Make();
+    // Yaw about up, clockwise seen from above: 90 faces east (+x), the map's right.
+    const struct {
+        Vector3 euler;
+        float heading;
+    } cases[] = {{{0.f, 0.f, 0.f}, 0.f}, {{0.f, 90.f, 0.f}, 90.f}, {{0.f, 225.f, 0.f}, 225.f},
+                 {{0.f, -30.f, 0.f}, 330.f}, {{10.f, 180.f, 5.f}, 180.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        tractor->transform().SetEulerAngles(c.euler);
+        Step();
+        SceneObject* marker = nullptr;
+        for (const Transform* t : map->panel->transform().children())
+            if (t->gameObject()->name == "Vehicle" && t->gameObject()->activeSelf()) marker = t->gameObject();
+        ASSERT_TRUE(marker);
+        const auto* image = marker->GetComponent<ui::Image>();
+        EXPECT_EQ(image->sprite, tf::Minimap::kHeadingSprite);
+        EXPECT_NEAR(Mathf::DeltaAngle(image->rotation, c.heading), 0.f, 0.01f);
+    }
 }
 
 TEST_F(Minimap, FollowsPatchesAndStationsMadeHiddenShownOrDestroyedAfterItsFirstDraw) {

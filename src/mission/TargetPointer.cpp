@@ -1,0 +1,113 @@
+#include "mission/TargetPointer.h"
+
+#include "mission/GuideTarget.h"
+#include "mission/LevelWiseTractors.h"
+#include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <string>
+
+namespace tf {
+namespace {
+
+constexpr float kW = ui::Canvas::kReferenceWidth;
+constexpr float kH = ui::Canvas::kReferenceHeight;
+
+// Centres a widget of its current size on p (reference pixels) wherever the interface scale moves it.
+void CentreOn(ui::Widget& w, const Vector2& p) {
+    const Vector2 size = w.sizeDelta;
+    w.SetRect(p.x - size.x * 0.5f, p.y - size.y * 0.5f, size.x, size.y);
+    // The scale grows a widget about a point that depends on where it is: two corrections settle it.
+    for (int i = 0; i < 2; ++i) {
+        const ui::Rect r = w.ScreenRect();
+        w.anchoredPosition = w.anchoredPosition + Vector2{p.x - (r.x + r.width * 0.5f), p.y - (r.y + r.height * 0.5f)};
+    }
+}
+
+void Show(ui::Widget* w, bool shown) {
+    if (w && w->gameObject()->activeSelf() != shown) w->gameObject()->SetActive(shown);
+}
+
+} // namespace
+
+PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin) {
+    PointerPlacement p;
+    const Vector3 v = camera.WorldToViewportPoint(target);
+    const Vector2 onCanvas{v.x * kW, (1.f - v.y) * kH};
+    if (v.z > camera.nearClipPlane && onCanvas.x >= margin && onCanvas.x <= kW - margin && onCanvas.y >= margin &&
+        onCanvas.y <= kH - margin) {
+        p.onScreen = true;
+        p.at = onCanvas;
+        p.angle = 180.f;
+        return p;
+    }
+    // In camera space (x right, y up, looking down -z) the way to the target reads the same in front of the
+    // camera and behind it, where the projection would mirror it.
+    const Vector3 c = camera.worldToCameraMatrix().MultiplyPoint3x4(target);
+    Vector2 dir{c.x, -c.y};
+    // Behind the camera the arrow keeps to the lower half of the screen: the way lies back there.
+    if (c.z > 0.f) dir.y = Mathf::Abs(dir.y);
+    if (dir.x * dir.x + dir.y * dir.y < 1e-8f) dir = {0.f, 1.f};
+    const Vector2 centre{kW * 0.5f, kH * 0.5f};
+    const float hw = kW * 0.5f - margin, hh = kH * 0.5f - margin;
+    const float sx = Mathf::Abs(dir.x) > 1e-6f ? hw / Mathf::Abs(dir.x) : 1e9f;
+    const float sy = Mathf::Abs(dir.y) > 1e-6f ? hh / Mathf::Abs(dir.y) : 1e9f;
+    const float s = Mathf::Min(sx, sy);
+    p.at = centre + dir * s;
+    const float degrees = std::atan2(dir.x, -dir.y) * Mathf::Rad2Deg;
+    p.angle = degrees < 0.f ? degrees + 360.f : degrees;
+    return p;
+}
+
+SceneObject* TargetPointer::From() const {
+    if (vehicle && vehicle->activeInHierarchy()) return vehicle.get();
+    if (LevelWiseTractors* guide = LevelWiseTractors::instance.get();
+        guide && guide->SelectedVehicle && guide->SelectedVehicle->activeInHierarchy())
+        return guide->SelectedVehicle.get();
+    return engine().FindWithTag("Player");
+}
+
+void TargetPointer::Hide() {
+    Show(marker.get(), false);
+    Show(arrow.get(), false);
+    Show(distance.get(), false);
+    Show(distanceBack.get(), false);
+}
+
+void TargetPointer::LateUpdate() {
+    const Camera* camera = Camera::main();
+    Vector3 target;
+    if (!camera || !GuideTarget(target)) {
+        Hide();
+        return;
+    }
+    placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin);
+    ui::Image* shown = placement_.onScreen ? marker.get() : arrow.get();
+    Show(marker.get(), placement_.onScreen);
+    Show(arrow.get(), !placement_.onScreen);
+    if (shown) {
+        CentreOn(*shown, placement_.at);
+        shown->rotation = placement_.angle;
+    }
+    ui::Text* label = distance.get();
+    if (!label) return;
+    const SceneObject* from = From();
+    const Vector3 origin = from ? from->transform().position() : camera->transform().position();
+    const float metres = Vector3{target.x - origin.x, 0.f, target.z - origin.z}.magnitude();
+    label->text = std::to_string(static_cast<int>(std::lround(metres))) + " m";
+    // Beside the pointer, towards the middle of the screen so it never leaves the canvas.
+    const float a = placement_.angle * Mathf::Deg2Rad;
+    const Vector2 away{std::sin(a), -std::cos(a)};
+    const float gap = shown ? Mathf::Max(shown->sizeDelta.x, shown->sizeDelta.y) * 0.5f + 22.f : 0.f;
+    ui::Widget* tag = distanceBack ? static_cast<ui::Widget*>(distanceBack.get()) : label;
+    CentreOn(*tag, placement_.at - away * gap);
+    Show(label, true);
+    Show(tag, true);
+}
+
+} // namespace tf
