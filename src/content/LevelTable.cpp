@@ -20,60 +20,78 @@ int TimeAllowed(LevelTask task, int variant) {
     return kBase[static_cast<int>(task)] + 20 * variant;
 }
 
-std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number) {
+// Which side of the north track a point lies on, named by the farm building on that side.
+std::string SideOf(const Vector3& at) { return at.x > 0.f ? "the white house's side" : "the red barn's side"; }
+
+// The guide texts name what the player sees there: the buildings either side of the track, the crossroads,
+// the pads, banners and signs. Layout comes first, so the sides follow the crop's mirrored farm.
+std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, const LevelLayout& l) {
     const std::string c = CropName(crop);
-    const std::string finish = "Well done. Drive to the finish flag.";
+    const std::string finish = "Well done. Drive to the green finish banner beside the yard, on " +
+                               SideOf(l.finish) + " of the track.";
+    const std::string farFinish = "Drive to the green finish banner on " + SideOf(l.finish) + " of the track.";
+    const auto stand = [&](const std::string& what, const std::string& act) {
+        return std::array<std::string, 2>{
+            "Drive to the " + what + " just past the yard, on " + SideOf(l.stand) + " of the track, and stop on its pad to " + act + ".",
+            "Go back to the " + what + " just past the yard and stop on its pad."};
+    };
+    const auto leave = [&](const std::string& done, const std::string& what) {
+        return done + " Leave the " + what + " on the pad under the arrow past the crossroads, on " + SideOf(l.marker) +
+               " of the track.";
+    };
+    const std::string field = "the field on " + SideOf(l.field.center);
     switch (task) {
-    case LevelTask::Plane:
-        return {"Drive to the planer beside the yard and stop on it to hitch it.",
-                "Go back to the planer beside the yard and stop on it.",
-                "Drive into the scrub field and knock the bushes down with the planer.",
-                "Ground planed. Leave the planer at the marked spot by the shed.", finish};
-    case LevelTask::Plow:
-        return {"Drive to the plow beside the yard and stop on it to hitch it.",
-                "Go back to the plow beside the yard and stop on it.",
-                "Take the plow to the field and drive over every patch.",
-                "Field plowed. Leave the plow at the marked spot by the shed.", finish};
-    case LevelTask::Sow:
-        return {"Drive to the seeder beside the yard and stop on it to hitch it.",
-                "Go back to the seeder beside the yard and stop on it.",
-                "Take the seeder to the field and sow " + c + " on every patch.",
-                "Field sown. Leave the seeder at the marked spot by the shed.", finish};
-    case LevelTask::Water:
-        return {"Drive to the water tanker beside the yard and stop on it to hitch it.",
-                "Go back to the water tanker beside the yard and stop on it.",
-                "Take the tanker to the field and drive over every dry patch.",
-                "Field watered. Leave the tanker at the marked spot by the shed.", finish};
+    case LevelTask::Plane: {
+        const auto [go, back] = stand("planer", "hitch it");
+        return {go, back, "Drive into the scrub on " + SideOf(l.field.center) + " and knock down every bush with the planer.",
+                leave("Ground planed.", "planer"), finish};
+    }
+    case LevelTask::Plow: {
+        const auto [go, back] = stand("plow", "hitch it");
+        return {go, back, "Take the plow to " + field + " and drive over every patch.", leave("Field plowed.", "plow"), finish};
+    }
+    case LevelTask::Sow: {
+        const auto [go, back] = stand("seeder", "hitch it");
+        return {go, back, "Take the seeder to " + field + " and sow " + c + " on every patch.",
+                leave("Field sown.", "seeder"), finish};
+    }
+    case LevelTask::Water: {
+        const auto [go, back] = stand("water tanker", "hitch it");
+        return {go, back, "Take the tanker to " + field + " and drive over every dry patch.",
+                leave("Field watered.", "tanker"), finish};
+    }
     case LevelTask::Spray:
-        return {"Take off and fly the robot to the tractor shed, then hover there for a moment.",
-                "Fly over every patch of the " + c + " field to spray it, then fly to the finish flag.",
+        return {"Take off and fly the robot to the grey-roofed tractor shed just past the yard, then hover there for a moment.",
+                "Fly over every patch of the " + c + " field on " + SideOf(l.field.center) +
+                    " to spray it, then fly to the green finish banner behind it.",
                 "Fly over the field to spray it.", "Fly over the field to spray it.",
-                "Fly to the finish flag."};
+                "Fly to the green finish banner."};
     case LevelTask::Refuel:
-        return {"Drive into the fuel station and wait there until the tank is full.",
-                "The tank is not full yet. Drive back into the fuel station and wait.",
-                "Tank full. Drive to the finish flag.", "Drive to the finish flag.", "Drive to the finish flag."};
-    case LevelTask::Harvest:
-        return {"Drive the harvester to the cutter head beside the yard and stop on it to fit it.",
-                "Go back to the cutter head beside the yard and stop on it.",
-                "Drive over the whole field to cut the ready " + c + ".",
-                "Field cut. Leave the cutter head at the marked spot by the shed.", finish};
-    case LevelTask::Collect:
-        return {"Drive to the trolley beside the yard and stop on it to hitch it.",
-                "Go back to the trolley beside the yard and stop on it.",
-                "Take the trolley to the loading bay by the field and stop at the red signal.",
-                "Trolley full of " + c + ". Leave it at the marked spot by the shed.", finish};
+        return {"Drive to the fuel station with the red pump past the crossroads, on " + SideOf(l.station) +
+                    " of the track, and wait inside until the tank is full.",
+                "The tank is not full yet. Drive back under the fuel station's roof and wait.",
+                "Tank full. " + farFinish, farFinish, farFinish};
+    case LevelTask::Harvest: {
+        const auto [go, back] = stand("cutter head", "fit it");
+        return {go, back, "Drive over the whole of " + field + " to cut the ready " + c + ".",
+                leave("Field cut.", "cutter head"), finish};
+    }
+    case LevelTask::Collect: {
+        const auto [go, back] = stand("trolley", "hitch it");
+        return {go, back, "Take the trolley to the loading bay by " + field + " and stop at the red signal.",
+                leave("Trolley full of " + c + ".", "trolley"), finish};
+    }
     case LevelTask::Sell: {
-        const std::string then = number == 9 ? "." : ", then drive to the finish flag.";
-        return {"Drive to the loaded trolley beside the yard and stop on it to hitch it.",
-                "The sale is not finished. Drive back into the market and wait.",
-                "Take the " + c + " to the market and wait inside until it is sold" + then,
-                "Drive to the finish flag.", "Drive to the finish flag."};
+        const std::string then = number == 9 ? "." : ", then drive to the green finish banner.";
+        const std::string market = "the market stall with the red awning, on " + SideOf(l.station) + " of the track,";
+        const auto [go, back] = stand("loaded trolley", "hitch it");
+        return {go, "The sale is not finished. Drive back to the market stall and wait.",
+                "Take the " + c + " to " + market + " and wait there until it is sold" + then, farFinish, farFinish};
     }
     case LevelTask::Wash:
-        return {"Drive into the wash bay and wait while the tractor is cleaned.",
-                "Drive back into the wash bay and wait.", "Tractor clean. Drive to the finish flag.",
-                "Drive to the finish flag.", "Drive to the finish flag."};
+        return {"Drive into the blue wash bay past the crossroads, on " + SideOf(l.station) +
+                    " of the track, and wait while the tractor is cleaned.",
+                "Drive back into the blue wash bay and wait.", "Tractor clean. " + farFinish, farFinish, farFinish};
     }
     return {};
 }
@@ -146,7 +164,7 @@ LevelEntry MakeEntry(int number) {
     e.freeDriveSeconds = 120 + 30 * variant;
     e.reward = 150 + 10 * (number - 1);
     e.extraCoins = 50 + 10 * variant;
-    e.guides = Guides(e.task, e.crop, number);
+    e.guides = Guides(e.task, e.crop, number, e.layout);
     return e;
 }
 

@@ -131,6 +131,34 @@ protected:
     }
 };
 
+TEST_F(GameplayContent, GuideTextsNameTheSideOfTheTrackWhereTheirStageLeads) {
+    for (const LevelEntry& entry : content::LevelTable()) {
+        SCOPED_TRACE("level " + std::to_string(entry.number));
+        Load(entry.number);
+        const SceneObject* house = engine->Find("House");
+        const SceneObject* barn = engine->Find("Barn");
+        ASSERT_TRUE(house && barn);
+        ASSERT_LT(barn->transform().position().x * house->transform().position().x, 0.f) << "they face each other";
+        const PathsOfLevels& record = LevelWiseTractors::instance->pathsOfLevels[static_cast<size_t>(entry.number - 1)];
+        int named = 0;
+        for (size_t stage = 0; stage < record.Guidlines.size(); ++stage) {
+            const std::string& text = record.Guidlines[stage];
+            const bool houseSide = text.find("white house's side") != std::string::npos;
+            const bool barnSide = text.find("red barn's side") != std::string::npos;
+            if (!houseSide && !barnSide) continue;
+            ++named;
+            EXPECT_NE(houseSide, barnSide) << text;
+            // Where the stage's guide path ends.
+            const Transform& path = record.Paths[stage]->transform();
+            ASSERT_GT(path.childCount(), 0);
+            const float x = path.GetChild(path.childCount() - 1)->position().x;
+            const SceneObject* side = houseSide ? house : barn;
+            EXPECT_GT(x * side->transform().position().x, 0.f) << "stage " << stage << ": " << text;
+        }
+        EXPECT_GE(named, 1) << "the texts say where to go";
+    }
+}
+
 TEST_F(GameplayContent, EveryLevelHasItsListsGuideStagesPatchesAndZoneTags) {
     for (const LevelEntry& entry : content::LevelTable()) {
         const int level = entry.number;
