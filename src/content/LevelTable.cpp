@@ -27,17 +27,15 @@ std::string SideOf(const Vector3& at) { return at.x > 0.f ? "the white house's s
 // the pads, banners and signs. Layout comes first, so the sides follow the crop's mirrored farm.
 std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, const LevelLayout& l) {
     const std::string c = CropName(crop);
-    const std::string finish = "Well done. Drive to the green finish banner beside the yard, on " +
-                               SideOf(l.finish) + " of the track.";
-    const std::string farFinish = "Drive to the green finish banner on " + SideOf(l.finish) + " of the track.";
+    const std::string finish = "Well done. Drive to the green finish banner beside the yard, on " + SideOf(l.finish) + ".";
+    const std::string farFinish = "Drive to the green finish banner on " + SideOf(l.finish) + ".";
     const auto stand = [&](const std::string& what, const std::string& act) {
         return std::array<std::string, 2>{
-            "Drive to the " + what + " just past the yard, on " + SideOf(l.stand) + " of the track, and stop on its pad to " + act + ".",
+            "Drive to the " + what + " just past the yard, on " + SideOf(l.stand) + ", and stop on its pad to " + act + ".",
             "Go back to the " + what + " just past the yard and stop on its pad."};
     };
     const auto leave = [&](const std::string& done, const std::string& what) {
-        return done + " Leave the " + what + " on the pad under the arrow past the crossroads, on " + SideOf(l.marker) +
-               " of the track.";
+        return done + " Leave the " + what + " on the pad under the arrow past the crossroads, on " + SideOf(l.marker) + ".";
     };
     const std::string field = "the field on " + SideOf(l.field.center);
     switch (task) {
@@ -62,13 +60,13 @@ std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, co
     }
     case LevelTask::Spray:
         return {"Take off and fly the robot to the grey-roofed tractor shed just past the yard, then hover there for a moment.",
-                "Fly over every patch of the " + c + " field on " + SideOf(l.field.center) +
-                    " to spray it, then fly to the green finish banner behind it.",
+                "Spray every patch of the " + c + " field on " + SideOf(l.field.center) +
+                    ", then fly to the green finish banner.",
                 "Fly over the field to spray it.", "Fly over the field to spray it.",
                 "Fly to the green finish banner."};
     case LevelTask::Refuel:
-        return {"Drive to the fuel station with the red pump past the crossroads, on " + SideOf(l.station) +
-                    " of the track, and wait inside until the tank is full.",
+        return {"Drive into the fuel station with the red pump on " + SideOf(l.station) +
+                    " and wait there until the tank is full.",
                 "The tank is not full yet. Drive back under the fuel station's roof and wait.",
                 "Tank full. " + farFinish, farFinish, farFinish};
     case LevelTask::Harvest: {
@@ -79,18 +77,17 @@ std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, co
     case LevelTask::Collect: {
         const auto [go, back] = stand("trolley", "hitch it");
         return {go, back, "Take the trolley to the loading bay by " + field + " and stop at the red signal.",
-                leave("Trolley full of " + c + ".", "trolley"), finish};
+                leave("Trolley full.", "trolley"), finish};
     }
     case LevelTask::Sell: {
-        const std::string then = number == 9 ? "." : ", then drive to the green finish banner.";
-        const std::string market = "the market stall with the red awning, on " + SideOf(l.station) + " of the track,";
+        const std::string then = number == 9 ? " and wait for the sale." : ", wait for the sale, then drive to the finish.";
+        const std::string market = "the stall with the red awning on " + SideOf(l.station);
         const auto [go, back] = stand("loaded trolley", "hitch it");
-        return {go, "The sale is not finished. Drive back to the market stall and wait.",
-                "Take the " + c + " to " + market + " and wait there until it is sold" + then, farFinish, farFinish};
+        return {go, "The sale is not finished. Drive back to the stall with the red awning and wait.",
+                "Take the " + c + " to " + market + then, farFinish, farFinish};
     }
     case LevelTask::Wash:
-        return {"Drive into the blue wash bay past the crossroads, on " + SideOf(l.station) +
-                    " of the track, and wait while the tractor is cleaned.",
+        return {"Drive into the blue wash bay on " + SideOf(l.station) + " and wait while the tractor is cleaned.",
                 "Drive back into the blue wash bay and wait.", "Tractor clean. " + farFinish, farFinish, farFinish};
     }
     return {};
