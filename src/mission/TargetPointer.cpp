@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kW = ui::Canvas::kReferenceWidth;
 constexpr float kH = ui::Canvas::kReferenceHeight;
+// Reference pixels the marker hangs above a close target.
+constexpr float kCloseLift = 40.f;
 
 // Centres a widget of its current size on p (reference pixels) wherever the interface scale moves it.
 void CentreOn(ui::Widget& w, const Vector2& p) {
@@ -87,6 +89,14 @@ void TargetPointer::LateUpdate() {
         return;
     }
     placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin);
+    // Close by, the point above the target leaves the top of the screen while the target itself is in view:
+    // the marker then hangs just above the target.
+    if (!placement_.onScreen) {
+        if (const PointerPlacement ground = PlacePointer(*camera, target, margin); ground.onScreen) {
+            placement_ = ground;
+            placement_.at.y = Mathf::Max(margin, ground.at.y - kCloseLift);
+        }
+    }
     ui::Image* shown = placement_.onScreen ? marker.get() : arrow.get();
     Show(marker.get(), placement_.onScreen);
     Show(arrow.get(), !placement_.onScreen);

@@ -37,7 +37,7 @@ public:
     // Distances are measured from it; the guide's selected vehicle, else the object tagged "Player", when empty.
     Ref<SceneObject> vehicle;
     // Metres above the target's ground point that the marker hangs.
-    float lift = 4.f;
+    float lift = 6.5f;
     // Reference pixels kept clear at the canvas edges.
     float margin = 56.f;
 

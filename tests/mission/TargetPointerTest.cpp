@@ -124,6 +124,13 @@ TEST_F(TargetPointerTest, ShowsTheArrowOrTheMarkerWithTheDistanceFromTheVehicle)
     EXPECT_FALSE(pointer->arrow->gameObject()->activeSelf());
     EXPECT_EQ(pointer->distance->text, "36 m");
 
+    // Close by, the point above the target is off the top of the screen but the target is in view.
+    end->transform().SetPosition({0.f, 0.f, 7.f});
+    Step();
+    EXPECT_TRUE(pointer->marker->gameObject()->activeSelf()) << "a target in view keeps its marker";
+    EXPECT_FALSE(pointer->arrow->gameObject()->activeSelf());
+    EXPECT_EQ(pointer->distance->text, "3 m");
+
     guide->pathsOfLevels[0].Paths[0]->SetActive(false);
     Step();
     EXPECT_FALSE(pointer->marker->gameObject()->activeSelf());
