@@ -90,12 +90,10 @@ void TargetPointer::LateUpdate() {
     }
     placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin);
     // Close by, the point above the target leaves the top of the screen while the target itself is in view:
-    // the marker then hangs just above the target.
+    // the marker then hangs just above the target. Off screen, the arrow points at the target itself.
     if (!placement_.onScreen) {
-        if (const PointerPlacement ground = PlacePointer(*camera, target, margin); ground.onScreen) {
-            placement_ = ground;
-            placement_.at.y = Mathf::Max(margin, ground.at.y - kCloseLift);
-        }
+        placement_ = PlacePointer(*camera, target, margin);
+        if (placement_.onScreen) placement_.at.y = Mathf::Max(margin, placement_.at.y - kCloseLift);
     }
     ui::Image* shown = placement_.onScreen ? marker.get() : arrow.get();
     Show(marker.get(), placement_.onScreen);
