@@ -37,7 +37,8 @@ void Show(ui::Widget* w, bool shown) {
 
 } // namespace
 
-PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin) {
+PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin, float bottomMargin) {
+    if (bottomMargin < 0.f) bottomMargin = margin;
     PointerPlacement p;
     const Vector3 v = camera.WorldToViewportPoint(target);
     const Vector2 onCanvas{v.x * kW, (1.f - v.y) * kH};
@@ -56,9 +57,9 @@ PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float
     if (c.z > 0.f) dir.y = Mathf::Abs(dir.y);
     if (dir.x * dir.x + dir.y * dir.y < 1e-8f) dir = {0.f, 1.f};
     const Vector2 centre{kW * 0.5f, kH * 0.5f};
-    const float hw = kW * 0.5f - margin, hh = kH * 0.5f - margin;
-    const float sx = Mathf::Abs(dir.x) > 1e-6f ? hw / Mathf::Abs(dir.x) : 1e9f;
-    const float sy = Mathf::Abs(dir.y) > 1e-6f ? hh / Mathf::Abs(dir.y) : 1e9f;
+    // Out from the middle of the screen to the edge of the area the pointer keeps to.
+    const float sx = Mathf::Abs(dir.x) > 1e-6f ? ((dir.x > 0.f ? kW - margin : margin) - centre.x) / dir.x : 1e9f;
+    const float sy = Mathf::Abs(dir.y) > 1e-6f ? ((dir.y > 0.f ? kH - bottomMargin : margin) - centre.y) / dir.y : 1e9f;
     const float s = Mathf::Min(sx, sy);
     p.at = centre + dir * s;
     const float degrees = std::atan2(dir.x, -dir.y) * Mathf::Rad2Deg;
@@ -88,11 +89,11 @@ void TargetPointer::LateUpdate() {
         Hide();
         return;
     }
-    placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin);
+    placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin, bottomMargin);
     // Close by, the point above the target leaves the top of the screen while the target itself is in view:
     // the marker then hangs just above the target. Off screen, the arrow points at the target itself.
     if (!placement_.onScreen) {
-        placement_ = PlacePointer(*camera, target, margin);
+        placement_ = PlacePointer(*camera, target, margin, bottomMargin);
         if (placement_.onScreen) placement_.at.y = Mathf::Max(margin, placement_.at.y - kCloseLift);
     }
     ui::Image* shown = placement_.onScreen ? marker.get() : arrow.get();

@@ -25,8 +25,9 @@ struct PointerPlacement {
 };
 
 // margin: how far from the canvas edges, reference pixels, the pointer stays (an on-screen target closer to
-// an edge than that counts as off screen).
-PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin);
+// an edge than that counts as off screen); bottomMargin, when not negative, replaces it at the bottom edge for
+// the edge arrow, which then keeps clear of what the HUD has there.
+PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin, float bottomMargin = -1.f);
 
 class TargetPointer : public Script {
 public:
@@ -40,6 +41,8 @@ public:
     float lift = 6.5f;
     // Reference pixels kept clear at the canvas edges.
     float margin = 56.f;
+    // At the bottom the pointer keeps above the drive buttons and the speedometer.
+    float bottomMargin = 200.f;
 
     // What the last update showed, for the HUD's readers.
     const PointerPlacement& placement() const { return placement_; }

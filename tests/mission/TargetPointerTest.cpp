@@ -64,6 +64,9 @@ TEST_F(TargetPointerTest, TargetsOffScreenOrBehindTheCameraGetAnEdgeArrowPointin
         const PointerPlacement p = PlacePointer(*north, {0.f, 0.f, -20.f}, kMargin);
         EXPECT_NEAR(p.at.x, kW * 0.5f, 0.5f);
         EXPECT_NEAR(p.at.y, kH - kMargin, 0.5f);
+        const PointerPlacement raised = PlacePointer(*north, {-20.f, 0.f, -20.f}, kMargin, 200.f);
+        EXPECT_LE(raised.at.y, kH - 200.f + 0.5f) << "kept clear of the bottom band";
+        EXPECT_NEAR(raised.angle, PlacePointer(*north, {-20.f, 0.f, -20.f}, kMargin).angle, 0.01f);
     }
     {
         SCOPED_TRACE("a target ahead is on screen, under a marker pointing down at it");
@@ -115,7 +118,7 @@ TEST_F(TargetPointerTest, ShowsTheArrowOrTheMarkerWithTheDistanceFromTheVehicle)
     EXPECT_NEAR(pointer->arrow->rotation, 180.f, 0.5f);
     const ui::Rect r = pointer->arrow->ScreenRect();
     EXPECT_NEAR(r.x + r.width * 0.5f, kW * 0.5f, 0.5f);
-    EXPECT_NEAR(r.y + r.height * 0.5f, kH - kMargin, 0.5f);
+    EXPECT_NEAR(r.y + r.height * 0.5f, kH - pointer->bottomMargin, 0.5f) << "above the drive buttons";
     EXPECT_EQ(pointer->distance->text, "20 m") << "measured on the ground from the vehicle";
 
     end->transform().SetPosition({3.f, 0.f, 40.f});
