@@ -4,6 +4,7 @@
 #include "frontend/ControlsMenu.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Widget.h"
 
 #include <array>
 #include <string>
@@ -24,6 +25,9 @@ ui::Text* Caption(ui::Button* button) {
 
 ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
     SceneObject* screen = MakeFullPanel(canvas, "ControlsScreen", MenuPalette::overlay, false);
+    auto* cover = screen->GetComponent<ui::Widget>();
+    cover->scalesAsOne = true;
+    cover->modal = true; // over the settings dialog it is opened from
     MakeBox(screen, "Frame", {190.f, 40.f, 900.f, 640.f});
     MakeLabel(screen, "Title", "Controls", {190.f, 60.f, 900.f, 60.f}, 36);
     auto* menu = screen->AddComponent<ControlsMenu>();

@@ -52,6 +52,7 @@ ui::Image* FilledBar(SceneObject* parent, std::string name, const ui::Rect& rect
 
 SceneObject* Dialog(SceneObject* canvas, std::string name) {
     SceneObject* cover = MakeFullPanel(canvas, std::move(name), MenuPalette::overlay, false);
+    cover->GetComponent<ui::Widget>()->scalesAsOne = true;
     MakeBox(cover, "Frame", kDialog);
     return cover;
 }

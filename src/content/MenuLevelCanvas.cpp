@@ -104,7 +104,7 @@ void LevelButton(MenuParts& parts, SceneObject* list, int level, int slot) {
 
 void BuildLevelCanvas(MenuParts& parts) {
     DogSelectionManager* vehicles = parts.vehicles;
-    SceneObject* canvas = MakeCanvas(parts.engine, "LevelSelectionCanvas", 2, false);
+    SceneObject* canvas = MakeScreenCanvas(parts.engine, "LevelSelectionCanvas", 2, false);
     parts.levelCanvas = canvas;
     vehicles->levelSelectionCanvas = canvas;
     auto* handler = canvas->AddComponent<LevelSelecionHandler>();

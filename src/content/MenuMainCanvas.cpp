@@ -76,7 +76,7 @@ void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
     MainMenuManager* menu = parts.menu;
     SceneObject* panel = MakeDialogBox(canvas, "SettingsPanel", {240.f, 75.f, 800.f, 570.f}, false);
     menu->settingPannel = panel;
-    MakeTitle(panel, "Title", "Settings", {0.f, 5.f, 800.f, 50.f}, 36);
+    MakeTitle(panel, "Title", "Settings", {0.f, 5.f, 800.f, 44.f}, 36);
 
     MakeLabel(panel, "VolumeLabel", "Volume", {40.f, 55.f, 200.f, 50.f});
     ui::Slider* volume = MakeSlider(panel, "VolumeSlider", {250.f, 65.f, 300.f, 30.f});
@@ -123,7 +123,7 @@ void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
 
 SceneObject* BuildStorePanel(MenuParts& parts, SceneObject* canvas) {
     SceneObject* panel = MakeDialogBox(canvas, "StorePanel", {190.f, 60.f, 900.f, 600.f}, false);
-    MakeTitle(panel, "Title", "Free Coins", {0.f, 10.f, 900.f, 60.f}, 40);
+    MakeTitle(panel, "Title", "Free Coins", {0.f, 10.f, 540.f, 60.f}, 40);
     auto* store = panel->AddComponent<StoreScript>();
     MakeLabel(panel, "StoreCoinsLabel", "Coins:", {560.f, 20.f, 110.f, 40.f});
     store->money = MakeLabel(panel, "StoreCoins", "0", {670.f, 20.f, 200.f, 40.f});
@@ -155,7 +155,7 @@ SceneObject* BuildStorePanel(MenuParts& parts, SceneObject* canvas) {
 void BuildMainMenuCanvas(MenuParts& parts) {
     MainMenuManager* menu = parts.menu;
     DogSelectionManager* vehicles = parts.vehicles;
-    SceneObject* canvas = MakeCanvas(parts.engine, "MainMenuCanvas", 0);
+    SceneObject* canvas = MakeScreenCanvas(parts.engine, "MainMenuCanvas", 0);
     parts.menuCanvas = canvas;
     vehicles->menuCanvas = canvas;
 

@@ -106,7 +106,7 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
 
 void BuildGarageCanvas(MenuParts& parts) {
     DogSelectionManager* vehicles = parts.vehicles;
-    SceneObject* canvas = MakeCanvas(parts.engine, "GarageCanvas", 1, false);
+    SceneObject* canvas = MakeScreenCanvas(parts.engine, "GarageCanvas", 1, false);
     parts.garageCanvas = canvas;
     vehicles->dogSelectionCanvas = canvas;
 
@@ -154,7 +154,7 @@ void BuildGarageCanvas(MenuParts& parts) {
 }
 
 void BuildTractorCanvas(MenuParts& parts) {
-    SceneObject* canvas = MakeCanvas(parts.engine, "TractorSelectionCanvas", 3, false);
+    SceneObject* canvas = MakeScreenCanvas(parts.engine, "TractorSelectionCanvas", 3, false);
     parts.tractorCanvas = canvas;
     SceneObject* tractors = BuildTractorChoice(parts, canvas);
     SceneObject* machines = BuildMachineChoice(parts, canvas);

@@ -18,6 +18,12 @@ SceneObject* MakeCanvas(Engine& engine, std::string name, int sortOrder, bool sh
     return root;
 }
 
+SceneObject* MakeScreenCanvas(Engine& engine, std::string name, int sortOrder, bool shown) {
+    SceneObject* root = MakeCanvas(engine, std::move(name), sortOrder, shown);
+    root->GetComponent<ui::Canvas>()->scalesAsOne = true;
+    return root;
+}
+
 SceneObject* MakePanel(SceneObject* parent, std::string name, const ui::Rect& rect, const Color& color, bool shown) {
     SceneObject* panel = parent->CreateChild(std::move(name));
     auto* image = panel->AddComponent<ui::Image>();

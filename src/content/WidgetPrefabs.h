@@ -22,6 +22,8 @@ namespace tf::content {
 
 // A root object with a canvas; higher sort orders draw over and are hit before lower ones.
 SceneObject* MakeCanvas(Engine& engine, std::string name, int sortOrder, bool shown = true);
+// A canvas of full-screen menu screens, which grow and shrink as one block with the interface size.
+SceneObject* MakeScreenCanvas(Engine& engine, std::string name, int sortOrder, bool shown = true);
 // A flat filled rectangle (an image of one colour); rect is relative to the parent widget.
 SceneObject* MakePanel(SceneObject* parent, std::string name, const ui::Rect& rect, const Color& color,
                        bool shown = true);

@@ -9,11 +9,31 @@
 namespace tf::ui {
 namespace {
 
-void CollectHits(const SceneObject& object, const Vector2& point, Widget*& top) {
+// The topmost hit under object; a shown modal widget is the whole of what can be hit while it is up: its
+// own parts, else itself.
+void CollectHits(const SceneObject& object, const Vector2& point, Widget*& top, Widget*& modal) {
     if (!object.activeInHierarchy()) return;
-    for (Widget* w : object.GetComponents<Widget>())
-        if (w->enabled() && (w->modal || (w->raycastTarget && w->ScreenRect().Contains(point)))) top = w;
-    for (const Transform* child : object.transform().children()) CollectHits(*child->gameObject(), point, top);
+    Widget* opened = nullptr;
+    for (Widget* w : object.GetComponents<Widget>()) {
+        if (!w->enabled()) continue;
+        if (w->modal) opened = w;
+        if (w->modal || (w->raycastTarget && w->ScreenRect().Contains(point))) top = w;
+    }
+    if (opened) {
+        Widget* inside = opened;
+        Widget* nested = nullptr;
+        for (const Transform* child : object.transform().children()) CollectHits(*child->gameObject(), point, inside, nested);
+        modal = nested ? nested : opened;
+        top = nested ? nested : inside;
+        return;
+    }
+    for (const Transform* child : object.transform().children()) CollectHits(*child->gameObject(), point, top, modal);
+}
+
+bool Within(const Widget& w, const Widget& ancestor) {
+    for (const Transform* t = &w.transform(); t; t = t->parent())
+        if (t == &ancestor.transform()) return true;
+    return false;
 }
 
 } // namespace
@@ -21,8 +41,9 @@ void CollectHits(const SceneObject& object, const Vector2& point, Widget*& top) 
 Widget* Canvas::Raycast(const Vector2& point) const {
     if (!isActiveAndEnabled()) return nullptr;
     Widget* top = nullptr;
-    CollectHits(*gameObject(), point, top);
-    return top;
+    Widget* modal = nullptr;
+    CollectHits(*gameObject(), point, top, modal);
+    return modal && !Within(*top, *modal) ? modal : top;
 }
 
 Button* Canvas::HitTest(const Vector2& point) const {

@@ -23,6 +23,9 @@ public:
 
     // Canvases with a higher order are drawn over, and hit before, lower ones.
     int sortOrder = 0;
+    // A screen laid out over the whole canvas: the interface scale grows and shrinks what it holds as one
+    // block (every screen-covering panel in it too), so its parts never run into each other.
+    bool scalesAsOne = false;
 
     // The topmost enabled raycast target under point (later in the hierarchy is on top); nullptr when none.
     // A shown modal widget counts as under every point.

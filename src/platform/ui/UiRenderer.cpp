@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tf::ui {
 namespace {
@@ -206,18 +207,32 @@ struct Painter {
         list.AddCircle({x, midY}, knob, ToImColor(WithAlpha(MenuPalette::buttonEdge, alpha)), 0, 2.f);
     }
 
-    void DrawTree(const SceneObject& o, Carry carry) const {
+    // Draws o's tree; a shown dialog is put off into dialogs (when given) to be drawn over the rest of its canvas.
+    void DrawTree(const SceneObject& o, Carry carry, std::vector<const SceneObject*>* dialogs) const {
         if (!o.activeInHierarchy()) return;
         for (const Widget* w : o.GetComponents<Widget>()) {
+            if (!w->enabled() || !w->modal) continue;
+            if (dialogs) {
+                dialogs->push_back(&o);
+                return;
+            }
+            list.AddRectFilled({0.f, 0.f}, {width, height}, ToImColor(MenuPalette::overlay));
+        }
+        for (const Widget* w : o.GetComponents<Widget>()) {
             if (!w->enabled()) continue;
-            if (w->modal) list.AddRectFilled({0.f, 0.f}, {width, height}, ToImColor(MenuPalette::overlay));
             if (auto* img = dynamic_cast<const Image*>(w)) carry = DrawImage(*img, o, carry);
             else if (auto* raw = dynamic_cast<const RawImage*>(w)) DrawRaw(*raw, o, carry);
             else if (auto* text = dynamic_cast<const Text*>(w)) DrawText(*text, carry);
         }
         if (const Slider* s = o.GetComponent<Slider>(); s && s->enabled())
             if (const Widget* w = o.GetComponent<Widget>()) DrawSlider(*s, *w);
-        for (const Transform* child : o.transform().children()) DrawTree(*child->gameObject(), carry);
+        for (const Transform* child : o.transform().children()) DrawTree(*child->gameObject(), carry, dialogs);
+    }
+
+    void DrawCanvas(const SceneObject& root) const {
+        std::vector<const SceneObject*> dialogs;
+        DrawTree(root, {}, &dialogs);
+        for (const SceneObject* dialog : dialogs) DrawTree(*dialog, {}, nullptr);
     }
 
     void DrawToast(const ToastMessage& m) const {
@@ -239,7 +254,7 @@ struct Painter {
 void UiRenderer::Draw(ImDrawList& list, float width, float height) {
     const Painter painter{list,  body_,  title_, width / Canvas::kReferenceWidth, height / Canvas::kReferenceHeight,
                           width, height, engine_.GetModule<UiInputModule>()};
-    for (const Canvas* canvas : Canvas::ActiveCanvases(engine_)) painter.DrawTree(*canvas->gameObject(), {});
+    for (const Canvas* canvas : Canvas::ActiveCanvases(engine_)) painter.DrawCanvas(*canvas->gameObject());
     if (const Toast* toast = engine_.GetModule<Toast>(); toast && toast->current()) painter.DrawToast(*toast->current());
 }
 

@@ -48,6 +48,40 @@ const Widget* Widget::ParentWidget() const {
     return nullptr;
 }
 
+const Canvas* Widget::OwnCanvas() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+namespace {
+// The span of the placements of the widgets on t's object and those below it down to the first widget,
+// leaving out those covering the canvas when skipCovers.
+void Span(const Transform& t, bool skipCovers, bool& any, Rect& span) {
+    for (const Transform* child : t.children()) {
+        const std::vector<Widget*> widgets = child->gameObject()->GetComponents<Widget>();
+        if (widgets.empty()) {
+            Span(*child, skipCovers, any, span);
+            continue;
+        }
+        for (const Widget* w : widgets) {
+            const Rect r = w->LayoutRect();
+            if (skipCovers && CoversCanvas(r)) continue;
+            if (!any) {
+                span = r;
+                any = true;
+                continue;
+            }
+            const float x1 = std::max(span.x + span.width, r.x + r.width), y1 = std::max(span.y + span.height, r.y + r.height);
+            span.x = std::min(span.x, r.x);
+            span.y = std::min(span.y, r.y);
+            span.width = x1 - span.x;
+            span.height = y1 - span.y;
+        }
+    }
+}
+} // namespace
+
 Rect Widget::ParentRect() const {
     const Widget* parent = ParentWidget();
     return parent ? parent->LayoutRect() : Canvas::ReferenceRect();
@@ -62,9 +96,18 @@ Widget::ScaleMap Widget::UiScaleMap() const {
     if (s == 1.f) return {};
     std::vector<const Widget*> chain;
     for (const Widget* w = this; w; w = w->ParentWidget()) chain.push_back(w);
+    const Canvas* canvas = OwnCanvas();
+    const bool asOne = canvas && canvas->scalesAsOne;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Rect r = (*it)->LayoutRect();
-        if (CoversCanvas(r)) continue;
+        Rect r = (*it)->LayoutRect();
+        if (CoversCanvas(r)) {
+            if (!(*it)->scalesAsOne && !asOne) continue;
+            if (it + 1 == chain.rend()) return {};
+            r = (*it)->ContentRect();
+        } else if (asOne && it == chain.rbegin() && !(*it)->modal) { // a dialog grows on its own
+            bool any = false;
+            Span(canvas->transform(), true, any, r);
+        }
         const Rect c = Canvas::ReferenceRect();
         float scale = s;
         if (s > 1.f && r.width > 0.f && r.height > 0.f)
@@ -72,6 +115,13 @@ Widget::ScaleMap Widget::UiScaleMap() const {
         return {{FocusOn(r.x, r.width, c.width), FocusOn(r.y, r.height, c.height)}, scale};
     }
     return {};
+}
+
+Rect Widget::ContentRect() const {
+    bool any = false;
+    Rect span = LayoutRect();
+    Span(transform(), false, any, span);
+    return span;
 }
 
 Rect Widget::ScreenRect() const { return UiScaleMap().Apply(LayoutRect()); }

@@ -7,6 +7,8 @@
 
 namespace tf::ui {
 
+class Canvas;
+
 // Placement follows anchors in the parent's rectangle (the nearest ancestor widget, else the canvas):
 // fractions (0,0) = parent's top-left, (1,1) = bottom-right. The pivot sits at the anchors' point plus
 // anchoredPosition; the size is the anchors' span plus sizeDelta. One widget per scene object.
@@ -28,6 +30,10 @@ public:
     // A dialog: while it is shown, a dimmed backdrop over the whole screen is drawn behind it and takes every
     // pointer hit outside it, so nothing under the dialog shows through or can be pressed.
     bool modal = false;
+    // For a widget covering the canvas (a dialog's cover): what it holds grows and shrinks as one block with
+    // the interface scale, so a dialog's parts keep their places against each other instead of each growing
+    // about its own point.
+    bool scalesAsOne = false;
 
     // A fixed rectangle: x, y from the parent's top-left corner.
     void SetRect(float x, float y, float width, float height);
@@ -50,7 +56,11 @@ private:
         Rect Apply(const Rect& r) const;
     };
     ScaleMap UiScaleMap() const;
+    // The span of the child widgets' placements (the widget's own when it has none).
+    Rect ContentRect() const;
     const Widget* ParentWidget() const;
+    // The canvas this widget is drawn on; nullptr outside one.
+    const Canvas* OwnCanvas() const;
 };
 
 } // namespace tf::ui

@@ -33,11 +33,13 @@ TEST_F(UiModalTest, AShownDialogTakesEveryClickOutsideItselfUntilItCloses) {
     frame->SetRect(400, 200, 480, 320);
     frame->modal = true;
     Button* ok = MakeButton(dialog, "Ok", {140, 220, 200, 70});
+    Button* later = MakeButton(dialogs, "LaterOnTheDialogCanvas", {1000, 600, 200, 80});
     SceneObject* top = MakeCanvas("Toasts", 20);
     Button* above = MakeButton(top, "Above", {1000, 40, 200, 80});
 
     EXPECT_EQ(HitAt(100, 80), nullptr) << "a button on a lower canvas";
     EXPECT_EQ(HitAt(100, 640), nullptr) << "a button earlier on the dialog's canvas";
+    EXPECT_EQ(HitAt(1100, 640), nullptr) << "a button after the dialog on its canvas";
     EXPECT_EQ(HitAt(640, 250), nullptr) << "the dialog itself is no button";
     EXPECT_EQ(HitAt(640, 455), ok);
     EXPECT_EQ(HitAt(1100, 80), above) << "a canvas above the dialog";
@@ -45,6 +47,7 @@ TEST_F(UiModalTest, AShownDialogTakesEveryClickOutsideItselfUntilItCloses) {
     dialog->SetActive(false);
     EXPECT_EQ(HitAt(100, 80), play);
     EXPECT_EQ(HitAt(100, 640), under);
+    EXPECT_EQ(HitAt(1100, 640), later);
 
     dialog->SetActive(true);
     frame->SetEnabled(false);
