@@ -1,23 +1,23 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/engine/Log.h"
-
-#include <sqlite3.h>
+#include "platform/store/SqliteGuard.h"
+#include "platform/store/StoreSalvage.h"
+#include "platform/store/StoredValue.h"
 
 #include <bit>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace tf {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The type column's values. They are in saved files: never renumber.
-enum class ValueType : sqlite3_int64 { Int = 1, Float = 2, String = 3 };
 
 constexpr int kBusyTimeoutMs = 250;
 
@@ -26,27 +26,22 @@ constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kSchemaSql =
     "CREATE TABLE IF NOT EXISTS settings("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kGetSql = "SELECT type, value FROM settings WHERE key = ?1";
+// The table as SQLite records it in the schema: a file holding anything else is not the game's.
+constexpr const char* kRecordedSchemaSql =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kListSchemaSql = "SELECT type, name, sql FROM sqlite_schema";
+constexpr const char* kLoadSql = "SELECT key, type, value FROM settings";
 constexpr const char* kSetSql = "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
                                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kHasSql = "SELECT 1 FROM settings WHERE key = ?1";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM settings";
 
-struct DbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StmtFinalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
-using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-
-// One use of a prepared statement: binds, steps, and resets it on the way out so the next call can reuse it.
-// A failed bind is kept and reported by Step, so a statement never runs with a missing parameter.
+// One use of a prepared statement: binds, steps within the clock's budget, and resets it on the way out so
+// the next call can reuse it. A failed bind is kept and reported by Step, so a statement never runs with a
+// missing parameter.
 class Query {
 public:
-    explicit Query(const Stmt& stmt) : stmt_(stmt.get()) {}
+    Query(const Stmt& stmt, StatementClock& clock) : stmt_(stmt.get()), clock_(clock) {}
     ~Query() {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
@@ -58,8 +53,7 @@ public:
         Keep(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
     void BindInt(int index, sqlite3_int64 value) { Keep(sqlite3_bind_int64(stmt_, index, value)); }
-    int Step() { return bindRc_ == SQLITE_OK ? sqlite3_step(stmt_) : bindRc_; }
-    sqlite3_stmt* Row() const { return stmt_; }
+    int Step() { return bindRc_ == SQLITE_OK ? tf::Step(stmt_, clock_) : bindRc_; }
 
 private:
     void Keep(int rc) {
@@ -67,8 +61,16 @@ private:
     }
 
     sqlite3_stmt* stmt_;
+    StatementClock& clock_;
     int bindRc_ = SQLITE_OK;
 };
+
+// SQLite's texts may span lines (an integrity report lists one problem a line); the log takes one line.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
 
 // Errors that mean the file's content is unusable (not a database, corrupt, a schema we cannot use), as opposed
 // to a file that is out of reach (permissions, locks, a full disk): only the former is moved aside.
@@ -128,7 +130,8 @@ std::string ErrorText(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sq
 
 } // namespace
 
-// The open connection and its prepared statements.
+// The open connection, its prepared statements, and every value in memory: reads never reach the file, and
+// every write goes to the file first and to memory once it is committed.
 struct SettingsStore::Db {
     // Outcome of opening: a ready connection, or why not and whether the file itself is to blame.
     struct Opened {
@@ -137,104 +140,148 @@ struct SettingsStore::Db {
         bool damaged = false;
     };
 
-    // Declared first so the statements are finalized before the connection closes.
+    // Declared in this order so the statements are finalized before the connection closes, and the clock its
+    // progress handler reads outlives both.
+    StatementClock clock;
     DbHandle handle;
-    Stmt get, set, has, remove, removeAll;
+    Stmt set, remove, removeAll;
+    std::unordered_map<std::string, StoredValue> values;
 
     static Opened Open(const std::string& name);
 
-    // Calls `read(row)` when `key` holds a value of `type`; column 1 of the row is the value.
-    template <class Read> void Lookup(const std::string& key, ValueType type, Read&& read) const {
-        Query q(get);
-        q.BindText(1, key);
-        const int rc = q.Step();
-        if (rc == SQLITE_ROW) {
-            if (sqlite3_column_int64(q.Row(), 0) == static_cast<sqlite3_int64>(type)) read(q.Row());
-        } else if (rc != SQLITE_DONE) {
-            Fail("read \"" + key + "\"", rc);
-        }
+    // The value of `key` when it holds one of `type`.
+    const StoredValue* Find(const std::string& key, ValueType type) const {
+        const auto it = values.find(key);
+        return it != values.end() && it->second.type == type ? &it->second : nullptr;
     }
 
-    // Stores `key` with its type; `bindValue(query)` binds the value as parameter 3.
-    template <class Bind> void Write(const std::string& key, ValueType type, Bind&& bindValue) {
-        Query q(set);
+    // Stores the value under `key`; true once it is committed.
+    bool Put(const std::string& key, StoredValue value) {
+        if (value.type == ValueType::String && value.text.size() > kMaxStoredStringBytes) {
+            Log::Error("SettingsStore: could not write \"" + key + "\": the value is longer than " +
+                       std::to_string(kMaxStoredStringBytes) + " bytes");
+            return false;
+        }
+        Query q(set, clock);
         q.BindText(1, key);
-        q.BindInt(2, static_cast<sqlite3_int64>(type));
-        bindValue(q);
-        Finish(q, "write \"" + key + "\"");
+        q.BindInt(2, static_cast<sqlite3_int64>(value.type));
+        if (value.type == ValueType::String)
+            q.BindText(3, value.text);
+        else
+            q.BindInt(3, value.number);
+        if (!Finish(q, "write \"" + key + "\"")) return false;
+        values.insert_or_assign(key, std::move(value));
+        return true;
     }
 
     // Runs a statement that returns no rows; a failure is logged and leaves the store as it was.
-    void Finish(Query& q, const std::string& what) const {
+    bool Finish(Query& q, const std::string& what) const {
         const int rc = q.Step();
         if (rc != SQLITE_DONE) Fail(what, rc);
+        return rc == SQLITE_DONE;
     }
 
     void Fail(const std::string& what, int rc) const {
         Log::Error("SettingsStore: could not " + what + ": " + ErrorText(handle.get(), rc));
     }
+
+    // Writes the usable rows in one transaction; the number kept.
+    std::size_t Carry(const std::vector<StoredRow>& rows) {
+        std::size_t kept = 0;
+        const bool inTransaction = Exec(handle.get(), "BEGIN", clock) == SQLITE_OK;
+        for (const StoredRow& row : rows)
+            if (row.value.type != ValueType::Unusable && Put(row.key, row.value)) ++kept;
+        if (inTransaction && Exec(handle.get(), "COMMIT", clock) != SQLITE_OK) {
+            Fail("keep the keys read from the damaged file", sqlite3_errcode(handle.get()));
+            Exec(handle.get(), "ROLLBACK", clock);
+            values.clear();
+            return 0;
+        }
+        return kept;
+    }
 };
 
 SettingsStore::Db::Opened SettingsStore::Db::Open(const std::string& name) {
     Opened out;
-    const auto fail = [&](sqlite3* db, int rc, std::string context) {
-        out.error = std::move(context) + ErrorText(db, rc);
+    auto db = std::make_unique<Db>();
+    sqlite3* raw = nullptr;
+    const auto fail = [&](int rc, std::string context) {
+        out.error = OneLine(std::move(context) + ErrorText(raw, rc));
         out.damaged = IsDamage(rc);
         return std::move(out);
     };
+    const auto damaged = [&](std::string why) {
+        out.error = OneLine(std::move(why));
+        out.damaged = true;
+        return std::move(out);
+    };
 
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DbHandle handle(raw);
-    if (rc != SQLITE_OK) return fail(raw, rc, "");
+    int rc = OpenHardened(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db->clock, db->handle);
+    raw = db->handle.get();
+    if (rc != SQLITE_OK) return fail(rc, "");
     // SQLite quietly opens a file it may not write read-only; every later write would then fail.
-    if (sqlite3_db_readonly(raw, "main") == 1) return fail(nullptr, SQLITE_READONLY, "");
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        raw = nullptr;
+        return fail(SQLITE_READONLY, "");
+    }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Until the file has passed the checks, closing must not fold a write-ahead log into it: a damaged file is
     // kept byte for byte.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // Checked before anything is written to the file, so a damaged one is moved aside as it was found.
+    // Checked before anything is written to the file, so a damaged one is moved aside as it was found. The
+    // schema first: it is small, and a file carrying anything besides the game's table is not the game's.
     {
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check(1)", -1, &check, nullptr);
-        Stmt guard(check);
-        if (rc != SQLITE_OK) return fail(raw, rc, "");
-        rc = sqlite3_step(check);
-        if (rc != SQLITE_ROW) return fail(raw, rc, "");
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        const std::string result = verdict ? verdict : "";
-        if (result != "ok") {
-            out.error = "integrity check: " + result;
-            out.damaged = true;
-            return out;
+        Stmt list;
+        rc = Prepare(raw, kListSchemaSql, list);
+        if (rc != SQLITE_OK) return fail(rc, "");
+        while ((rc = Step(list.get(), db->clock)) == SQLITE_ROW) {
+            const auto column = [&](int i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list.get(), i));
+                return std::string(text ? text : "");
+            };
+            if (column(0) != "table" || column(1) != "settings" || column(2) != kRecordedSchemaSql)
+                return damaged("it holds a " + column(0) + " \"" + column(1) + "\" that is not the game's");
         }
+        if (rc != SQLITE_DONE) return fail(rc, "");
+    }
+    {
+        Stmt check;
+        rc = Prepare(raw, "PRAGMA quick_check(1)", check);
+        if (rc != SQLITE_OK) return fail(rc, "");
+        rc = Step(check.get(), db->clock);
+        if (rc != SQLITE_ROW) return fail(rc, "");
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        const std::string result = verdict ? verdict : "";
+        if (result != "ok") return damaged("integrity check: " + result);
     }
 
     // The table is created (only if missing) and the statements prepared before the switch to WAL, so a file
     // whose settings table we cannot use is left untouched.
-    rc = sqlite3_exec(raw, kSchemaSql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(raw, rc, "");
-    auto db = std::make_unique<Db>();
-    const std::pair<Stmt*, const char*> statements[] = {{&db->get, kGetSql},
-                                                        {&db->set, kSetSql},
-                                                        {&db->has, kHasSql},
-                                                        {&db->remove, kDeleteSql},
-                                                        {&db->removeAll, kDeleteAllSql}};
+    rc = Exec(raw, kSchemaSql, db->clock);
+    if (rc != SQLITE_OK) return fail(rc, "");
+    const std::pair<Stmt*, const char*> statements[] = {
+        {&db->set, kSetSql}, {&db->remove, kDeleteSql}, {&db->removeAll, kDeleteAllSql}};
     for (const auto& [stmt, sql] : statements) {
-        sqlite3_stmt* prepared = nullptr;
-        rc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-        stmt->reset(prepared);
-        if (rc != SQLITE_OK) return fail(raw, rc, "unusable settings table: ");
+        rc = Prepare(raw, sql, *stmt, SQLITE_PREPARE_PERSISTENT);
+        if (rc != SQLITE_OK) return fail(rc, "unusable settings table: ");
+    }
+    {
+        Stmt load;
+        rc = Prepare(raw, kLoadSql, load);
+        if (rc != SQLITE_OK) return fail(rc, "unusable settings table: ");
+        while ((rc = Step(load.get(), db->clock)) == SQLITE_ROW)
+            if (std::optional<StoredRow> row = ReadStoredRow(load.get()))
+                db->values.insert_or_assign(std::move(row->key), std::move(row->value));
+        if (rc != SQLITE_DONE) return fail(rc, "");
     }
 
     // WAL with synchronous=NORMAL: each commit is in the log before the call returns, so it survives the
     // process dying; only a power loss may drop the last commits.
-    rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(raw, rc, "");
+    rc = Exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", db->clock);
+    if (rc != SQLITE_OK) return fail(rc, "");
 
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    db->handle = std::move(handle);
     out.db = std::move(db);
     return out;
 }
@@ -275,90 +322,79 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file) {
         return OpenInMemory();
     }
 
+    // Whatever store the player ends up with gets every key the damaged file still gives.
+    const auto carried = [](SettingsStore& store, const fs::path& from) {
+        return " with the " + std::to_string(store.db_->Carry(SalvageStoredRows(from))) + " keys it still held";
+    };
     std::string moveError;
     const fs::path aside = MoveAside(file, moveError);
     if (aside.empty()) {
+        auto memory = OpenInMemory();
+        const std::string kept = carried(*memory, file);
         Log::Error("SettingsStore: " + shown + " is damaged (" + first.error + ") and could not be moved aside (" +
-                   moveError + ")" + notKept);
-        return OpenInMemory();
+                   moveError + ")" + notKept + ", playing on" + kept);
+        return memory;
     }
     auto fresh = Db::Open(name);
     if (!fresh.db) {
+        auto memory = OpenInMemory();
+        const std::string kept = carried(*memory, aside);
         Log::Error("SettingsStore: " + shown + " was damaged (" + first.error + ") and was kept as " + aside.string() +
-                   ", but a fresh store could not be created (" + fresh.error + ")" + notKept);
-        return OpenInMemory();
+                   ", but a fresh store could not be created (" + fresh.error + ")" + notKept + ", playing on" +
+                   kept);
+        return memory;
     }
+    auto store = std::unique_ptr<SettingsStore>(new SettingsStore(std::move(fresh.db), file));
+    const std::string kept = carried(*store, aside);
     Log::Error("SettingsStore: " + shown + " was damaged (" + first.error + "); kept it as " + aside.string() +
-               " and started a fresh store");
-    return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(fresh.db), file));
+               " and started a fresh store" + kept);
+    return store;
 }
 
 int SettingsStore::GetInt(const std::string& key, int def) const {
-    int out = def;
-    db_->Lookup(key, ValueType::Int, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return;
-        const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) out = static_cast<int>(v);
-    });
-    return out;
+    const StoredValue* v = db_->Find(key, ValueType::Int);
+    return v ? static_cast<int>(v->number) : def;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float def) const {
-    float out = def;
-    db_->Lookup(key, ValueType::Float, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return;
-        const sqlite3_int64 bits = sqlite3_column_int64(row, 1);
-        if (bits >= 0 && bits <= std::numeric_limits<std::uint32_t>::max())
-            out = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-    });
-    return out;
+    const StoredValue* v = db_->Find(key, ValueType::Float);
+    return v ? std::bit_cast<float>(static_cast<std::uint32_t>(v->number)) : def;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& def) const {
-    std::string out = def;
-    db_->Lookup(key, ValueType::String, [&](sqlite3_stmt* row) {
-        if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        out.assign(text, static_cast<size_t>(sqlite3_column_bytes(row, 1)));
-    });
-    return out;
+    const StoredValue* v = db_->Find(key, ValueType::String);
+    return v ? v->text : def;
 }
 
 void SettingsStore::SetInt(const std::string& key, int v) {
-    db_->Write(key, ValueType::Int, [&](Query& q) { q.BindInt(3, v); });
+    db_->Put(key, StoredValue{ValueType::Int, v, {}});
     stamp_ = NextStamp();
 }
 
 // A float is kept as its 32-bit pattern in an integer: exact for every value, NaN payloads and -0 included
 // (SQLite turns a bound NaN double into NULL).
 void SettingsStore::SetFloat(const std::string& key, float v) {
-    db_->Write(key, ValueType::Float, [&](Query& q) { q.BindInt(3, std::bit_cast<std::uint32_t>(v)); });
+    db_->Put(key, StoredValue{ValueType::Float, std::bit_cast<std::uint32_t>(v), {}});
     stamp_ = NextStamp();
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& v) {
-    db_->Write(key, ValueType::String, [&](Query& q) { q.BindText(3, v); });
+    db_->Put(key, StoredValue{ValueType::String, 0, v});
     stamp_ = NextStamp();
 }
 
-bool SettingsStore::HasKey(const std::string& key) const {
-    Query q(db_->has);
-    q.BindText(1, key);
-    const int rc = q.Step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) db_->Fail("read \"" + key + "\"", rc);
-    return rc == SQLITE_ROW;
-}
+bool SettingsStore::HasKey(const std::string& key) const { return db_->values.contains(key); }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-    Query q(db_->remove);
+    Query q(db_->remove, db_->clock);
     q.BindText(1, key);
-    db_->Finish(q, "delete \"" + key + "\"");
+    if (db_->Finish(q, "delete \"" + key + "\"")) db_->values.erase(key);
     stamp_ = NextStamp();
 }
 
 void SettingsStore::DeleteAll() {
-    Query q(db_->removeAll);
-    db_->Finish(q, "delete all keys");
+    Query q(db_->removeAll, db_->clock);
+    if (db_->Finish(q, "delete all keys")) db_->values.clear();
     stamp_ = NextStamp();
 }
 

@@ -8,9 +8,11 @@
 namespace tf {
 
 // Persisted key-value store for the game's settings and progress: 32-bit ints, 32-bit floats and strings by
-// case-sensitive key. Every write is committed at once, so nothing written is lost if the process dies.
-// A damaged file is moved aside (kept as "<file>.damaged-<n>") and a fresh store started, with one error line.
-// Not thread-safe: used from the main thread only.
+// case-sensitive key. Every write is committed at once, so nothing written is lost if the process dies, and kept
+// in memory, so reads never touch the file. The file is opened so that nothing in it can run (no triggers, no
+// views, time-bounded statements); a file that is damaged or holds anything but the game's table is moved aside
+// (kept as "<file>.damaged-<n>") and a fresh store started with every key still readable from it, with one
+// error line. Not thread-safe: used from the main thread only.
 class SettingsStore {
 public:
     // Opens or creates the store at `file`, creating its parent folders. Never fails: a damaged file is

@@ -61,19 +61,29 @@ protected:
         const fs::path healthy = dir.Path() / "healthy.db";
         {
             auto store = SettingsStore::OpenFile(healthy);
-            for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+            for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), HealthyValue(i));
         }
         EXPECT_FALSE(fs::exists(healthy.string() + "-wal"));
         return test::ReadBytes(healthy);
     }
 
-    // Opens the damaged file and checks the recovery: defaults, the old bytes kept aside, one error line.
-    std::unique_ptr<SettingsStore> OpenAndExpectRecovery(const std::string& damaged, int asideNumber) {
+    static std::string HealthyValue(int i) { return std::string(200, static_cast<char>('a' + i % 26)); }
+
+    // Opens the damaged file and checks the recovery: the old bytes kept aside, one error line naming both files
+    // and how many keys came across, at least `minKept` of the healthy file's keys, and none with a wrong value.
+    std::unique_ptr<SettingsStore> OpenAndExpectRecovery(const std::string& damaged, int asideNumber,
+                                                         int minKept = 0) {
         auto store = SettingsStore::OpenFile(file);
         EXPECT_EQ(store->File(), file);
-        EXPECT_FALSE(store->HasKey("key1"));
+        int kept = 0;
+        for (int i = 0; i < 200; ++i) {
+            const std::string key = "key" + std::to_string(i);
+            if (!store->HasKey(key)) continue;
+            ++kept;
+            EXPECT_EQ(store->GetString(key), HealthyValue(i)) << key;
+        }
+        EXPECT_GE(kept, minKept);
         EXPECT_EQ(store->GetInt("LEVEL", 1), 1);
-        EXPECT_EQ(store->GetString("key1", "def"), "def");
         const fs::path aside = Aside(file, asideNumber);
         EXPECT_TRUE(fs::exists(aside));
         ExpectBytes(aside, damaged);
@@ -82,6 +92,8 @@ protected:
         if (!errors.empty()) {
             EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
             EXPECT_NE(errors[0].find(aside.string()), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("with the " + std::to_string(kept) + " keys"), std::string::npos) << errors[0];
+            EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
         }
         return store;
     }
@@ -90,11 +102,12 @@ protected:
     const fs::path file = dir.Path() / "settings.db";
 };
 
-TEST_F(SettingsStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarted) {
+TEST_F(SettingsStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStartedWithWhatItStillHolds) {
     const std::string healthy = HealthyFileBytes();
     struct Case {
         const char* name;
         std::string bytes;
+        int minKept = 0;
     };
     std::string garbage(8192, '\0');
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
@@ -102,14 +115,22 @@ TEST_F(SettingsStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarted) 
     zeroedPage.replace(4 * 4096, 4096, std::string(4096, '\0'));
     std::string badHeader = healthy;
     badHeader.replace(16, 8, "\xff\xff\xff\xff\xff\xff\xff\xff");
+    std::string zeroedMagic = healthy;
+    zeroedMagic.replace(0, 16, std::string(16, '\0'));
+    std::string zeroedHeader = healthy;
+    zeroedHeader.replace(0, 100, std::string(100, '\0'));
+    // 200 values of 200 bytes fill about ten 4 kB pages: a zeroed or missing page loses at most a page's worth.
     const std::vector<Case> cases = {
-        {"truncated to half", healthy.substr(0, healthy.size() / 2)},
+        {"truncated to half", healthy.substr(0, healthy.size() / 2), 50},
+        {"a torn last page", healthy.substr(0, healthy.size() - 1000), 170},
         {"truncated inside the first page", healthy.substr(0, 1000)},
         {"truncated inside the header", healthy.substr(0, 40)},
-        {"a page zeroed", zeroedPage},
+        {"a page zeroed", zeroedPage, 170},
         {"garbage", garbage},
         {"text file", "LEVEL=7\ncoins=100\n"},
-        {"corrupt header", badHeader},
+        {"corrupt header", badHeader, 200},
+        {"the first 16 bytes zeroed", zeroedMagic, 200},
+        {"the whole header zeroed", zeroedHeader, 200},
         {"settings table of another shape", ForeignSchemaFile()},
     };
     for (const auto& c : cases) {
@@ -119,7 +140,7 @@ TEST_F(SettingsStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreStarted) 
         Log::Clear();
         test::WriteBytes(file, c.bytes);
         {
-            auto store = OpenAndExpectRecovery(c.bytes, 1);
+            auto store = OpenAndExpectRecovery(c.bytes, 1, c.minKept);
             store->SetInt("LEVEL", 5);
             store->SetString("key1", "new");
         }
