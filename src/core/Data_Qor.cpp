@@ -34,9 +34,9 @@ void Data_Qor::RewardedAdWatched() {
     Log::Info("Reward Received");
     switch (AdType) {
     case 2:
-    case 3: PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kVideoCoins); break;
+    case 3: PrefsManager::AddCoins(kVideoCoins); break;
     case 4:
-        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kVideoCoins);
+        PrefsManager::AddCoins(kVideoCoins);
         RaiseRewardedUser();
         break;
     case 6:

@@ -1,6 +1,7 @@
 #include "core/PrefsManager.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/store/SettingsStore.h"
 
 namespace tf {
@@ -20,6 +21,7 @@ int PrefsManager::GetDesertLevelLocking() { return Store().GetInt(unlockLevelDes
 void PrefsManager::SetDesertLevelLocking(int value) { Store().SetInt(unlockLevelDesert, value); }
 int PrefsManager::GetCoinsValue() { return Store().GetInt(coinsEarned, 0); }
 void PrefsManager::SetCoinsValue(int value) { Store().SetInt(coinsEarned, value); }
+void PrefsManager::AddCoins(int amount) { SetCoinsValue(Mathf::SaturatingAdd(GetCoinsValue(), amount)); }
 
 std::string PrefsManager::GetGameMode() { return Store().GetString(gameMode, "free"); }
 void PrefsManager::SetGameMode(const std::string& value) { Store().SetString(gameMode, value); }

@@ -73,6 +73,8 @@ public:
     // Coin balance; default 0.
     static int GetCoinsValue();
     static void SetCoinsValue(int value);
+    // Adds to the balance, held at the top of the int range: a balance never wraps to a negative one.
+    static void AddCoins(int amount);
     // "free" or "challange"; default "free". Readers compare with "free" exactly.
     static std::string GetGameMode();
     static void SetGameMode(const std::string& value);

@@ -252,7 +252,7 @@ void DogSelectionManager::BackFromLevelScreen() {
 }
 
 void DogSelectionManager::GiveVideoReward() {
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kVideoRewardCoins);
+    PrefsManager::AddCoins(kVideoRewardCoins);
     ShowSuccess(kRewardMessage);
     ShowBalance(coinText);
 }

@@ -168,7 +168,7 @@ void MainMenuManager::RewardedToUser() {
     if (SceneObject* label = ChildOf(panel, 0))
         if (auto* text = label->GetComponent<ui::Text>()) text->text = "You are rewarded 50 Coins.";
     SetShown(panel, true);
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kRewardCoins);
+    PrefsManager::AddCoins(kRewardCoins);
     Invoke(&MainMenuManager::offitagain, kRewardSeconds);
 }
 

@@ -49,7 +49,7 @@ void StoreScript::WatchStatus() {
     Log::Info("Watch Status Called");
     // A count already past the need (the offer was made cheaper) pays too, instead of never paying again.
     if (count >= *needed) {
-        PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + *coins);
+        PrefsManager::AddCoins(*coins);
         count = 0;
         store.SetInt(key, count);
     }

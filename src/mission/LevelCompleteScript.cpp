@@ -8,6 +8,7 @@
 #include "mission/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/math/Mathf.h"
 
 #include <string>
 
@@ -31,9 +32,9 @@ void LevelCompleteScript::OnEnable() {
     SetLabel(rewardtext, std::to_string(reward));
     SetLabel(freecoin, std::to_string(FreeCoins));
 
-    Total = reward + FreeCoins;
+    Total = Mathf::SaturatingAdd(reward, FreeCoins);
     SetLabel(allcoin, std::to_string(Total));
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + Total);
+    PrefsManager::AddCoins(Total);
 
     const int cropMode = PrefsManager::GetLevelMode();
     if (cropMode >= 0 && cropMode <= 2 && level >= PrefsManager::GetLevelLocking())
@@ -63,8 +64,8 @@ void LevelCompleteScript::ReplayButtonEvent() {
 }
 
 void LevelCompleteScript::DoubleCoins() {
-    SetLabel(allcoin, std::to_string(Total * 2));
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + Total);
+    SetLabel(allcoin, std::to_string(Mathf::SaturatingAdd(Total, Total)));
+    PrefsManager::AddCoins(Total);
 }
 
 } // namespace tf

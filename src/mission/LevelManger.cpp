@@ -7,6 +7,7 @@
 #include "mission/SceneAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Heading.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
@@ -74,7 +75,7 @@ void LevelManger::ResetPlayer() {
 }
 
 void LevelManger::AddCoins(int coin) {
-    coincounter += coin;
+    coincounter = Mathf::SaturatingAdd(coincounter, coin);
     SceneObject* counter = cointoshow.get();
     Transform* label = counter ? counter->transform().GetChild(0) : nullptr;
     if (ui::Text* text = label ? label->gameObject()->GetComponent<ui::Text>() : nullptr)

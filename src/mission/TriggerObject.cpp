@@ -165,7 +165,7 @@ void TriggerObject::PickCoin(SceneObject& coin) {
     ShowParticles(coinEffect.get());
     if (auto* sound = coinEffect ? coinEffect->GetComponentInChildren<AudioSource>() : nullptr) sound->Play();
     if (LevelManger* levels = LevelManger::instance.get()) levels->AddCoins(kCoinValue);
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kCoinValue);
+    PrefsManager::AddCoins(kCoinValue);
 }
 
 void TriggerObject::LowerPlow(bool down) {

@@ -6,6 +6,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
+#include <limits>
+
 namespace tf::test {
 namespace {
 
@@ -60,6 +62,28 @@ TEST_F(LevelCompleteTest, DoublingPaysTheTotalOnceMore) {
     g.complete->DoubleCoins();
     EXPECT_EQ(g.allCoinText->text, "300");
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 300);
+}
+
+// A balance at the top of the range stays there through the payout and its doubling; one already out of the
+// ordinary (negative) is paid on as it is.
+TEST_F(LevelCompleteTest, PayoutsAndDoublingHoldAtTheTopOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct { int before, afterPayout, afterDouble; } cases[] = {
+        {kMax, kMax, kMax},
+        {kMax - 100, kMax, kMax},
+        {kMax - 300, kMax - 150, kMax},
+        {-1000, -850, -700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        engine->store().DeleteAll();
+        PrefsManager::SetCoinsValue(c.before);
+        CompleteLevel(1); // 100 + 50
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), c.afterPayout);
+        g.complete->DoubleCoins();
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), c.afterDouble);
+        EXPECT_EQ(g.allCoinText->text, "300");
+    }
 }
 
 TEST_F(LevelCompleteTest, NextGoesToTheLevelListWithTheNextLevelSaved) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace tf {
 namespace {
@@ -10,6 +11,15 @@ namespace {
 struct ScalarCase {
     float a, b, expected;
 };
+
+TEST(MathfTest, SaturatingAddHoldsAtBothEndsOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct { int a, b, expected; } cases[] = {
+        {1, 2, 3}, {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {kMax, kMax, kMax},
+        {kMin, -1, kMin}, {kMin, kMax, -1}, {-5, 3, -2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Mathf::SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
+}
 
 TEST(MathfTest, LerpClampsTAndLerpUnclampedDoesNot) {
     EXPECT_FLOAT_EQ(Mathf::Lerp(0.f, 10.f, 0.3f), 3.f);
