@@ -75,7 +75,8 @@ AdsConfig AdsConfig::Load(const std::filesystem::path& file) {
     AdsConfig config;
     if (!Files::Exists(file)) return config;
     const auto text = Files::ReadAllText(file);
-    const nlohmann::json doc = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+    if (!text) return config;
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         Log::Error(std::string(kFileName) + " is not a JSON object; using the defaults");
         return config;

@@ -71,7 +71,8 @@ AdSdkConfig AdSdkConfig::Load(const std::filesystem::path& file) {
     AdSdkConfig config;
     if (!Files::Exists(file)) return config;
     const auto text = Files::ReadAllText(file);
-    const json doc = json::parse(text ? *text : std::string(), nullptr, false);
+    if (!text) return config;
+    const json doc = json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         Log::Error(std::string(kFileName) + " is not a JSON object; using the defaults");
         return config;

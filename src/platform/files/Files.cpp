@@ -5,26 +5,61 @@
 #include "platform/files/TempDataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace tf {
 namespace {
-template <class Container>
-std::optional<Container> ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    Container out{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Log::Error("Could not read " + file.string());
-        return std::nullopt;
+// Closes a descriptor on the way out.
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
     }
+};
+
+std::string SizeText(std::size_t bytes) {
+    return bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0 ? std::to_string(bytes / (1024 * 1024)) + " MB"
+                                                              : std::to_string(bytes / 1024) + " kB";
+}
+
+template <class Container>
+std::optional<Container> ReadWhole(const fs::path& file, std::size_t maxBytes) {
+    const auto fail = [&](const std::string& why) {
+        Log::Error("Could not read " + file.string() + ": " + why);
+        return std::nullopt;
+    };
+    // Non-blocking, so opening a pipe with no writer cannot hang before the type check refuses it.
+    const FdCloser in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (in.fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return fail(std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return fail("larger than " + SizeText(maxBytes));
+    // One byte past the cap is asked for, so a file that grows while it is read is refused too.
+    Container out(static_cast<std::size_t>(info.st_size) + 1, {});
+    std::size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() > maxBytes) return fail("larger than " + SizeText(maxBytes));
+            out.resize(std::min(out.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(in.fd, reinterpret_cast<char*>(out.data()) + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
     return out;
 }
 
@@ -73,10 +108,12 @@ bool Files::Exists(const fs::path& file) {
     return fs::is_regular_file(file, ec);
 }
 
-std::optional<std::string> Files::ReadAllText(const fs::path& file) { return ReadWhole<std::string>(file); }
+std::optional<std::string> Files::ReadAllText(const fs::path& file, std::size_t maxBytes) {
+    return ReadWhole<std::string>(file, maxBytes);
+}
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& file) {
-    return ReadWhole<std::vector<std::uint8_t>>(file);
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& file, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(file, maxBytes);
 }
 
 bool Files::WriteAllText(const fs::path& file, std::string_view text) {

@@ -17,10 +17,16 @@ public:
     // temporary folder that is removed with the engine.
     static std::filesystem::path PersistentDataPath();
 
+    // What a read takes at most unless told otherwise: every configuration file of the game is far smaller.
+    static constexpr std::size_t kMaxReadBytes = 512 * 1024;
+
     static bool Exists(const std::filesystem::path& file);
-    // Contents of the file; none when it is missing or unreadable.
-    static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
-    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& file);
+    // Contents of the file; none when it is missing, unreadable, not a regular file (a folder, a device, a pipe)
+    // or longer than `maxBytes`. Every failure but a missing file logs one error line.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& file,
+                                                  std::size_t maxBytes = kMaxReadBytes);
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& file,
+                                                                 std::size_t maxBytes = kMaxReadBytes);
     // Replaces the file as a whole: written beside it, flushed, then renamed over it, so a reader never
     // sees half a file and a failed write leaves the old one.
     static bool WriteAllText(const std::filesystem::path& file, std::string_view text);

@@ -3,13 +3,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/files/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace tf {
@@ -20,7 +20,10 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
-        ++number;
+        if (++number > kMaxLines) {
+            Log::Error("Input script: only the first " + std::to_string(kMaxLines) + " lines are played");
+            break;
+        }
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream in(line);
         std::string command;
@@ -59,14 +62,14 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
 }
 
 std::optional<std::vector<InputScript::Step>> InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Cannot read input script " + file.string());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        Log::Error("Cannot read input script " + file.string() + ": no such file");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    const std::optional<std::string> text = Files::ReadAllText(file, kMaxBytes);
+    if (!text) return std::nullopt;
+    return Parse(*text);
 }
 
 InputScript::InputScript(std::vector<Step> steps) : steps_(std::move(steps)) {}

@@ -30,9 +30,13 @@ public:
         std::string key; // the key's name, or the clicked object's
     };
 
-    // The steps of a script's text, in frame order.
+    // Scripts are hand-written or recorded runs: far below these.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+    static constexpr int kMaxLines = 50'000;
+
+    // The steps of a script's text, in frame order; past kMaxLines lines the rest is left out with a log line.
     static std::vector<Step> Parse(std::string_view text);
-    // Reads a script file; none (and a log line) when it cannot be read.
+    // Reads a script file; none (and a log line) when it is missing, not a regular file or past kMaxBytes.
     static std::optional<std::vector<Step>> Load(const std::filesystem::path& file);
 
     explicit InputScript(std::vector<Step> steps);

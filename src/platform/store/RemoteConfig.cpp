@@ -47,7 +47,8 @@ bool RemoteConfig::GetBool(const std::string& key, bool defaultValue) {
 RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)) {
     if (!Files::Exists(file_)) return;
     const auto text = Files::ReadAllText(file_);
-    const nlohmann::json doc = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+    if (!text) return;
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         Log::Error(std::string(kFileName) + " is not a JSON object; starting without remote values");
         return;

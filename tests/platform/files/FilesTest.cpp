@@ -2,7 +2,10 @@
 #include "platform/files/Files.h"
 #include "platform/store/TempDir.h"
 
+#include "platform/engine/Log.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +35,35 @@ TEST_F(FilesTest, DataFolderIsTheEnginesOrATemporaryOneRemovedWithIt) {
     engine->MakeCurrent();
     engine.reset();
     EXPECT_FALSE(fs::exists(temp));
+}
+
+// Every whole-file read is bounded: anything but a regular file within the cap is refused with one line.
+TEST_F(FilesTest, ReadsRefuseWhatIsNotASmallRegularFile) {
+    const fs::path fifo = dir.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path big = dir.Path() / "big.json";
+    ASSERT_TRUE(Files::WriteAllText(big, std::string(Files::kMaxReadBytes + 1, ' ')));
+    const fs::path capped = dir.Path() / "capped.json";
+    ASSERT_TRUE(Files::WriteAllText(capped, std::string(Files::kMaxReadBytes, ' ')));
+    const struct { fs::path file; const char* why; } refused[] = {
+        {dir.Path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {big, "larger than 512 kB"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        Log::Clear();
+        EXPECT_FALSE(Files::ReadAllText(c.file));
+        EXPECT_FALSE(Files::ReadAllBytes(c.file));
+        ASSERT_EQ(Log::Lines().size(), 2u);
+        EXPECT_EQ(Log::Lines()[0].text, "Could not read " + c.file.string() + ": " + c.why);
+    }
+    Log::Clear();
+    EXPECT_EQ(Files::ReadAllText(capped)->size(), Files::kMaxReadBytes);
+    EXPECT_EQ(Files::ReadAllBytes(big, Files::kMaxReadBytes + 1)->size(), Files::kMaxReadBytes + 1);
+    EXPECT_FALSE(Files::ReadAllText(dir.Path() / "missing.json"));
+    EXPECT_TRUE(Log::Lines().empty());
 }
 
 TEST_F(FilesTest, WholeFilesRoundTripAndReplace) {

@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 #include "platform/input/InputScript.h"
+#include "platform/store/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,28 @@ TEST(InputScriptTest, CommandsParseInFrameOrderAndBadLinesAreSkipped) {
     EXPECT_EQ(steps[4].kind, K::Click);
     EXPECT_EQ(steps[4].key, "PlayButton");
     EXPECT_EQ(Log::Lines().size(), 5u); // one line for each skipped command
+}
+
+// A script is refused whole when it is not a small regular file, and played only up to its line cap.
+TEST(InputScriptTest, ScriptsAreBoundedAndOnlyRegularFilesAreRead) {
+    Log::SetEcho(false);
+    test::TempDir dir;
+    const std::filesystem::path big = dir.Path() / "big.txt";
+    test::WriteBytes(big, std::string(InputScript::kMaxBytes + 1, '\n'));
+    for (const std::filesystem::path& file : {dir.Path(), std::filesystem::path("/dev/zero"), big,
+                                              dir.Path() / "missing.txt"}) {
+        SCOPED_TRACE(file);
+        Log::Clear();
+        EXPECT_FALSE(InputScript::Load(file));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].text.find(file.string()), std::string::npos) << Log::Lines()[0].text;
+    }
+
+    std::string longScript;
+    for (int i = 1; i <= InputScript::kMaxLines + 10; ++i) longScript += std::to_string(i) + " move 1 1\n";
+    Log::Clear();
+    EXPECT_EQ(InputScript::Parse(longScript).size(), static_cast<size_t>(InputScript::kMaxLines));
+    EXPECT_EQ(Log::Lines().size(), 1u);
 }
 
 } // namespace
