@@ -8,6 +8,7 @@ namespace tf::app {
 // What the player or a test asked for on the command line.
 struct Options {
     std::filesystem::path dataDir; // persistent data folder; empty: $XDG_DATA_HOME/tractorfarm
+    bool dataDirGiven = false;     // dataDir was asked for: a folder that cannot be used stops the game
     bool headless = false;         // run without a window
     int frames = -1;               // frames to run before exiting; -1 runs until quit
     std::filesystem::path screenshot; // PNG of the last frame (windowed only); empty: none

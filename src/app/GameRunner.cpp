@@ -6,14 +6,20 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/files/Files.h"
 #include "platform/input/InputScript.h"
 #include "platform/net/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/RecordingGuiModule.h"
+#include "platform/ui/Toast.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace tf::app {
@@ -22,6 +28,8 @@ namespace {
 // Frames of a headless run without --frames.
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr float kFixedStep = 1.f / 60.f;
+// Long enough to be read at the start, short enough not to stay over the menus.
+constexpr float kNoticeSeconds = 8.f;
 
 bool StartScene(Engine& engine, const Options& options) {
     if (options.scene.empty()) {
@@ -84,8 +92,20 @@ int RunWindowed(Engine& engine, const Options& options) {
 } // namespace
 
 int Run(const Options& options) {
+    // A folder asked for must work before anything starts; the default one failing still lets the game be played.
+    const std::optional<std::string> unusable = Files::UnusableFolder(options.dataDir);
+    if (unusable && options.dataDirGiven) {
+        std::fprintf(stderr, "--data-dir: %s\n", unusable->c_str());
+        return 2;
+    }
     Engine engine(EngineConfig{options.dataDir, options.headless});
     AddGameServices(engine);
+    if (unusable || engine.store().File().empty()) {
+        const std::string notice =
+            "Progress will not be saved: " + unusable.value_or("the settings file cannot be opened");
+        Log::Error(notice);
+        ui::Toast::Show(notice, kNoticeSeconds);
+    }
     if (options.quality >= 0) {
         QualitySettings::SetQualityLevel(options.quality);
         MainMenuManager::qualityForRun = options.quality;

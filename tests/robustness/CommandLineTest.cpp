@@ -21,12 +21,16 @@ TEST(CommandLineTest, UnusableArgumentsStopWithAUsageMessageAndAFailureCode) {
         std::vector<std::string> args;
         const char* shown; // part of the message
     } cases[] = {
-        {{"--frames", "-5"}, "--frames"},
-        {{"--frames", "many"}, "--frames"},
-        {{"--frames", "99999999999999999999"}, "--frames"},
-        {{"--quality", "7"}, "--quality"},
-        {{"--quality", "-1"}, "--quality"},
-        {{"--frames"}, "--frames"},
+        {{"--frames", "-5"}, "--frames: takes a whole number from 0 to 2147483647, not \"-5\""},
+        {{"--frames", "many"}, "--frames: takes a whole number from 0 to 2147483647"},
+        {{"--frames", "1e400"}, "--frames: takes a whole number from 0 to 2147483647"},
+        {{"--frames", std::string(400, '9')}, "--frames: takes a whole number from 0 to 2147483647"},
+        {{"--quality", "7"}, "--quality: takes a whole number from 0 to 6"},
+        {{"--quality", "-1"}, "--quality: takes a whole number from 0 to 6"},
+        {{"--quality", "2.5"}, "--quality: takes a whole number from 0 to 6"},
+        {{"--level", "31"}, "--level: takes a whole number from 1 to 30"},
+        {{"--mode", "hard"}, "--mode: takes challange or free, not \"hard\""},
+        {{"--frames"}, "--frames needs a value"},
         {{"--unknown"}, "--unknown"},
         {{"stray"}, "stray"},
         {{"--screenshot", "shot.png"}, "--screenshot needs a window and --frames N"},
@@ -40,6 +44,9 @@ TEST(CommandLineTest, UnusableArgumentsStopWithAUsageMessageAndAFailureCode) {
         EXPECT_FALSE(p.run);
         EXPECT_GT(p.exitCode, 0);
         EXPECT_NE(p.output.find(c.shown), std::string::npos) << p.output;
+        // One short sentence, then the pointer to --help at most.
+        const std::string first = p.output.substr(0, p.output.find('\n'));
+        EXPECT_LT(first.size(), 100u) << first;
     }
 }
 
@@ -92,6 +99,40 @@ TEST(CommandLineTest, AnUnknownSceneIsRefusedBeforeAnyFrameRuns) {
     EXPECT_EQ(app::Run(options), 2);
     EXPECT_TRUE(Log::Contains("No scene named ../../etc/passwd"));
     EXPECT_FALSE(Log::Contains("Ran 1 frames; active scene 0"));
+    content::ResetGameStatics();
+}
+
+// A data folder that was asked for and cannot be used stops the game before it starts; the default folder
+// failing is played through in memory, with a notice that nothing will be kept.
+TEST(CommandLineTest, AnUnusableDataFolderStopsTheGameOnlyWhenItWasAskedFor) {
+    TempDir dir;
+    Log::SetEcho(false);
+    content::ResetGameStatics();
+    const std::filesystem::path blocked = dir.Path() / "file" / "data";
+    WriteBytes(dir.Path() / "file", "not a folder");
+    app::Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = blocked;
+    options.dataDirGiven = true;
+    Log::Clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app::Run(options), 2);
+    const std::string output = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output, "--data-dir: " + blocked.string() + " cannot be created (Not a directory)\n");
+    EXPECT_FALSE(Log::Contains("Ran 1 frames; active scene 0"));
+
+    options.dataDirGiven = false;
+    Log::Clear();
+    EXPECT_EQ(app::Run(options), 0);
+    EXPECT_TRUE(Log::Contains("Progress will not be saved: " + blocked.string() + " cannot be created (Not a directory)"));
+    EXPECT_TRUE(Log::Contains("Ran 1 frames; active scene 0"));
+
+    options.dataDir = dir.Path() / "usable";
+    options.dataDirGiven = true;
+    Log::Clear();
+    EXPECT_EQ(app::Run(options), 0);
+    for (const auto& line : Log::Lines()) EXPECT_EQ(line.text.find("will not be saved"), std::string::npos);
     content::ResetGameStatics();
 }
 

@@ -103,6 +103,24 @@ fs::path Files::PersistentDataPath() {
     return engine.dataDir();
 }
 
+std::optional<std::string> Files::UnusableFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        const std::string why = ec ? ec.message() : "a file of that name is in the way";
+        return folder.string() + " cannot be created (" + why + ")";
+    }
+    std::string probe = (folder / ".write-probe-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return folder.string() + " cannot be written (" + std::strerror(errno) + ")";
+    const bool written = WriteFully(fd, "probe", 5);
+    const int err = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) return folder.string() + " cannot be written (" + std::strerror(err) + ")";
+    return std::nullopt;
+}
+
 bool Files::Exists(const fs::path& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec);

@@ -21,6 +21,9 @@ public:
     static constexpr std::size_t kMaxReadBytes = 512 * 1024;
 
     static bool Exists(const std::filesystem::path& file);
+    // Why files cannot be kept in `folder` (created if missing): it cannot be made, or a file in it cannot be
+    // written. None when it can be used. A probe file is written and removed again.
+    static std::optional<std::string> UnusableFolder(const std::filesystem::path& folder);
     // Contents of the file; none when it is missing, unreadable, not a regular file (a folder, a device, a pipe)
     // or longer than `maxBytes`. Every failure but a missing file logs one error line.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& file,
