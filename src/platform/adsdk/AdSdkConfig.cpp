@@ -21,26 +21,39 @@ void Read(const json& doc, const std::string& key, bool& value) {
     else Unusable(key);
 }
 
+// Texts are shown in a panel or a log line: a line's worth at most.
+constexpr std::size_t kMaxText = 200;
+
+// The ranges a number must keep; anything outside is not a setting but a mistake.
+struct Range {
+    double lo, hi;
+};
+constexpr Range kSeconds{0.0, 60.0};
+constexpr Range kVideoSeconds{0.0, 300.0};
+constexpr Range kRewardAmount{0.0, 100'000.0};
+constexpr Range kNativeImages{0.0, 8.0};
+constexpr Range kDeviceScale{0.25, 8.0};
+constexpr Range kSafeAreaWidth{0.0, 16'384.0};
+
 void Read(const json& doc, const std::string& key, std::string& value) {
     auto it = doc.find(key);
     if (it == doc.end()) return;
-    if (it->is_string()) value = it->get<std::string>();
+    if (it->is_string() && it->get_ref<const std::string&>().size() <= kMaxText) value = it->get<std::string>();
     else Unusable(key);
 }
 
-// Seconds and scales: finite and not negative.
-void Read(const json& doc, const std::string& key, float& value) {
+void Read(const json& doc, const std::string& key, float& value, Range range) {
     auto it = doc.find(key);
     if (it == doc.end()) return;
-    const double v = it->is_number() ? it->get<double>() : -1.0;
-    if (std::isfinite(v) && v >= 0.0 && v < 1e6) value = static_cast<float>(v);
+    const double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (std::isfinite(v) && v >= range.lo && v <= range.hi) value = static_cast<float>(v);
     else Unusable(key);
 }
 
-void Read(const json& doc, const std::string& key, int& value) {
+void Read(const json& doc, const std::string& key, int& value, Range range) {
     auto it = doc.find(key);
     if (it == doc.end()) return;
-    if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 1'000'000)
+    if (it->is_number_integer() && it->get<double>() >= range.lo && it->get<double>() <= range.hi)
         value = it->get<int>();
     else Unusable(key);
 }
@@ -50,7 +63,7 @@ void ReadFill(const json& doc, const std::string& key, AdFill& fill) {
     if (it == doc.end()) return;
     if (!it->is_object()) return Unusable(key);
     Read(*it, "fill", fill.fill);
-    Read(*it, "loadDelay", fill.loadDelay);
+    Read(*it, "loadDelay", fill.loadDelay, kSeconds);
     Read(*it, "failMessage", fill.failMessage);
 }
 
@@ -80,18 +93,14 @@ AdSdkConfig AdSdkConfig::Load(const std::filesystem::path& file) {
     ReadNetwork(doc, "admob", config.adMob);
     ReadNetwork(doc, "applovin", config.appLovin);
     ReadNetwork(doc, "video", config.video);
-    Read(doc, "interstitialCloseAfter", config.interstitialCloseAfter);
-    Read(doc, "videoSeconds", config.videoSeconds);
-    Read(doc, "rewardAmount", config.rewardAmount);
+    Read(doc, "interstitialCloseAfter", config.interstitialCloseAfter, kSeconds);
+    Read(doc, "videoSeconds", config.videoSeconds, kVideoSeconds);
+    Read(doc, "rewardAmount", config.rewardAmount, kRewardAmount);
     Read(doc, "rewardCurrency", config.rewardCurrency);
-    Read(doc, "nativeImages", config.nativeImages);
-    Read(doc, "deviceScale", config.deviceScale);
-    if (config.deviceScale <= 0.f) {
-        Unusable("deviceScale");
-        config.deviceScale = 1.f;
-    }
+    Read(doc, "nativeImages", config.nativeImages, kNativeImages);
+    Read(doc, "deviceScale", config.deviceScale, kDeviceScale);
     int safeArea = -1;
-    Read(doc, "safeAreaWidth", safeArea);
+    Read(doc, "safeAreaWidth", safeArea, kSafeAreaWidth);
     if (safeArea >= 0) config.safeAreaWidth = safeArea;
     return config;
 }

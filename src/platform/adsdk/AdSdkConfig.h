@@ -38,7 +38,9 @@ struct AdSdkConfig {
     float deviceScale = 1.f;            // device pixels per density-independent pixel
     std::optional<int> safeAreaWidth;   // unset: the whole window is safe
 
-    // A damaged file, or a value of the wrong type, logs a line and keeps that default.
+    // A damaged file, or a value of the wrong type or out of its range (delays up to a minute, videos up to five,
+    // rewards up to 100,000, up to 8 native pictures, a device scale of 0.25 to 8, a safe area up to 16,384 px,
+    // texts up to 200 characters), logs a line and keeps that default.
     static AdSdkConfig Load(const std::filesystem::path& file);
 };
 

@@ -52,5 +52,37 @@ TEST_F(AdsSdkConfig, DamagedFilesAndUnusableValuesKeepTheDefaults) {
     EXPECT_TRUE(Log::Contains("adsdk.json: ignoring unusable loadDelay"));
 }
 
+TEST_F(AdsSdkConfig, NumbersOutsideTheirRangeKeepTheDefaults) {
+    const struct { const char* json; const char* key; } cases[] = {
+        {R"({"deviceScale": 1e-30})", "deviceScale"},
+        {R"({"deviceScale": 1e30})", "deviceScale"},
+        {R"({"admob": {"banner": {"loadDelay": 1e9}}})", "loadDelay"},
+        {R"({"interstitialCloseAfter": 3600})", "interstitialCloseAfter"},
+        {R"({"videoSeconds": 1e7})", "videoSeconds"},
+        {R"({"rewardAmount": 2147483647})", "rewardAmount"},
+        {R"({"rewardAmount": 1e300})", "rewardAmount"},
+        {R"({"nativeImages": 100000})", "nativeImages"},
+        {R"({"safeAreaWidth": 99999999})", "safeAreaWidth"},
+        {R"({"admob": {"banner": {"failMessage": ")" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+         R"("}}})", "failMessage"},
+    };
+    const AdSdkConfig defaults;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Log::Clear();
+        const AdSdkConfig config = AdSdkConfig::Load(Write(c.json));
+        EXPECT_TRUE(Log::Contains(std::string("adsdk.json: ignoring unusable ") + c.key));
+        EXPECT_EQ(config.deviceScale, defaults.deviceScale);
+        EXPECT_EQ(config.adMob.banner.loadDelay, defaults.adMob.banner.loadDelay);
+        EXPECT_EQ(config.adMob.banner.failMessage, defaults.adMob.banner.failMessage);
+        EXPECT_EQ(config.interstitialCloseAfter, defaults.interstitialCloseAfter);
+        EXPECT_EQ(config.videoSeconds, defaults.videoSeconds);
+        EXPECT_EQ(config.rewardAmount, defaults.rewardAmount);
+        EXPECT_EQ(config.nativeImages, defaults.nativeImages);
+        EXPECT_FALSE(config.safeAreaWidth.has_value());
+    }
+}
+
 } // namespace
 } // namespace tf::test
