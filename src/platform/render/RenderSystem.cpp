@@ -90,8 +90,10 @@ void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
         quit = true;
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            window->KeepWithinLimits();
             Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+        }
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             Log::Info("Window closed");
             quit = true;

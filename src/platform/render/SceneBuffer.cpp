@@ -3,12 +3,14 @@
 #include "platform/engine/Log.h"
 #include "platform/render/FullScreenTriangle.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/GlLimits.h"
 #include "platform/render/GlProgram.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace tf::gl {
 namespace {
@@ -46,7 +48,9 @@ void main() {
 )";
 } // namespace
 
-SceneBuffer::SceneBuffer() : present_(GlProgram::Build("ScenePresent", kFullScreenTriangleVertex, kPresentFragment)) {
+SceneBuffer::SceneBuffer()
+    : present_(GlProgram::Build("ScenePresent", kFullScreenTriangleVertex, kPresentFragment)),
+      maxSide_(MaxFramebufferSide()) {
     glGenVertexArrays(1, &vao_);
     if (present_) {
         present_->Use();
@@ -69,38 +73,69 @@ void SceneBuffer::Release() {
     width_ = height_ = 0;
 }
 
+void SceneBuffer::FitPicture(int windowWidth, int windowHeight, float renderScale, int maxSide, int& w, int& h) {
+    const double scale = std::isfinite(renderScale) && renderScale > 0.f ? renderScale : 1.0;
+    double fw = std::max(1.0, static_cast<double>(windowWidth) * scale);
+    double fh = std::max(1.0, static_cast<double>(windowHeight) * scale);
+    // One factor for both sides keeps the proportions; the picture is then stretched onto the window.
+    double fit = std::min({1.0, maxSide / fw, maxSide / fh, std::sqrt(static_cast<double>(kMaxPixels) / (fw * fh))});
+    w = std::clamp(static_cast<int>(std::floor(fw * fit)), 1, maxSide);
+    h = std::clamp(static_cast<int>(std::floor(fh * fit)), 1, maxSide);
+}
+
+bool SceneBuffer::Make(int w, int h) {
+    // Errors left from before would be taken for this allocation's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const GLenum error = glGetError();
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (error == GL_NO_ERROR && status == GL_FRAMEBUFFER_COMPLETE) {
+        width_ = w;
+        height_ = h;
+        return true;
+    }
+    Release();
+    return false;
+}
+
 unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale, bool antiAliasing) {
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
     antiAliasing_ = antiAliasing;
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowWidth) * renderScale)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowHeight) * renderScale)));
-    offscreen_ = present_ && (antiAliasing || w != windowWidth || h != windowHeight);
+    int w = 0, h = 0;
+    FitPicture(windowWidth, windowHeight, renderScale, maxSide_, w, h);
+    const bool failedBefore = w == failedWidth_ && h == failedHeight_;
+    offscreen_ = present_ && !failedBefore && (antiAliasing || w != windowWidth || h != windowHeight);
+    if (offscreen_ && (w != width_ || h != height_ || !fbo_)) {
+        Release();
+        offscreen_ = Make(w, h);
+        if (!offscreen_) {
+            failedWidth_ = w;
+            failedHeight_ = h;
+            Log::Error("The scene picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                       " could not be made; drawing straight into the window");
+        }
+    }
     if (!offscreen_) {
         if (fbo_) Release();
         width_ = windowWidth;
         height_ = windowHeight;
         return 0;
-    }
-    if (w != width_ || h != height_ || !fbo_) {
-        Release();
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenRenderbuffers(1, &depth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &fbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("Scene framebuffer is incomplete");
-        width_ = w;
-        height_ = h;
     }
     return fbo_;
 }

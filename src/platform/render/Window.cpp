@@ -2,9 +2,13 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/GlLimits.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+
+#include <algorithm>
+#include <string>
 
 namespace tf {
 
@@ -40,7 +44,10 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
     gl::SetContextAlive(true);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    auto opened = std::unique_ptr<Window>(new Window(window, context));
+    // Every buffer the size of the window must be one the driver can make.
+    const int side = gl::MaxFramebufferSide();
+    SDL_SetWindowMaximumSize(window, side, side);
+    auto opened = std::unique_ptr<Window>(new Window(window, context, side));
     return opened;
 }
 
@@ -62,6 +69,15 @@ int Window::drawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+void Window::KeepWithinLimits() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= maxSide_ && h <= maxSide_) return;
+    Log::Error("The window was made " + std::to_string(w) + " x " + std::to_string(h) + "; the game draws at most " +
+               std::to_string(maxSide_) + " pixels a side");
+    SDL_SetWindowSize(window_, std::min(w, maxSide_), std::min(h, maxSide_));
 }
 
 bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

@@ -28,6 +28,9 @@ public:
     // Size of the GL framebuffer in pixels.
     int drawableWidth() const;
     int drawableHeight() const;
+    // Asks the window back within the largest size the game can draw, when a window manager made it larger
+    // than the maximum it was given.
+    void KeepWithinLimits();
     bool fullScreen() const;
     void SetFullScreen(bool on);
     // Swaps wait for the display's refresh (on) or not.
@@ -40,9 +43,10 @@ public:
     void Swap();
 
 private:
-    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    Window(SDL_Window* window, void* context, int maxSide) : window_(window), context_(context), maxSide_(maxSide) {}
     SDL_Window* window_;
     void* context_;
+    int maxSide_;
 };
 
 } // namespace tf
