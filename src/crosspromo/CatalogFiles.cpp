@@ -3,6 +3,7 @@
 #include "platform/files/Files.h"
 
 #include <string>
+#include <system_error>
 
 namespace tf {
 
@@ -20,12 +21,25 @@ std::shared_ptr<Texture2D> CatalogFiles::GetSprite(int index) const {
     return SpriteFromTex2d(LoadPNG(GetImagePath(index)));
 }
 
+std::size_t CatalogFiles::CachedIconBytes(int count, int except) const {
+    std::size_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        std::error_code ec;
+        const auto size = i == except ? 0 : std::filesystem::file_size(GetImagePath(i), ec);
+        if (!ec) total += static_cast<std::size_t>(size);
+    }
+    return total;
+}
+
 std::shared_ptr<Texture2D> CatalogFiles::LoadPNG(const std::filesystem::path& filePath) {
     if (!Files::Exists(filePath)) return nullptr;
-    const auto bytes = Files::ReadAllBytes(filePath);
-    if (!bytes) return nullptr;
+    const auto bytes = Files::ReadAllBytes(filePath, kMaxIconFileBytes);
+    return bytes ? DecodeIcon(*bytes) : nullptr;
+}
+
+std::shared_ptr<Texture2D> CatalogFiles::DecodeIcon(const std::vector<std::uint8_t>& bytes) {
     auto image = std::make_shared<Texture2D>(2, 2);
-    if (!image->LoadImage(*bytes)) return nullptr;
+    if (!image->LoadImage(bytes, kMaxIconSide)) return nullptr;
     return image;
 }
 

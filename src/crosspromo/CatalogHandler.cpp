@@ -43,6 +43,35 @@ bool ReadVersion(const json& root, int& version) {
     return false;
 }
 
+// Size and nesting read from the raw text, so a hostile descriptor costs nothing before it is refused.
+bool WithinLimits(std::string_view text) {
+    if (text.size() > CatalogHandler::kMaxDescriptorBytes) return false;
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > CatalogHandler::kMaxDescriptorDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// Decodes an icon, then lets the frame end: a pass over a catalog decodes at most one icon (of at most 512 px
+// a side, a few milliseconds) a frame, so the menu keeps its pace however many entries there are.
+RoutineOf<std::shared_ptr<Texture2D>> DecodeOneAFrame(const std::vector<std::uint8_t>& bytes) {
+    std::shared_ptr<Texture2D> icon = CatalogFiles::DecodeIcon(bytes);
+    co_await NextFrame{};
+    co_return icon;
+}
+
 // A string field: absent or null reads as empty; any other type is malformed.
 bool ReadString(const json& node, const char* key, std::string& out) {
     auto it = node.find(key);
@@ -67,6 +96,7 @@ std::optional<CatalogDescriptor> CatalogHandler::Parse(std::string_view text, co
         Log::Error(std::string(files.logPrefix) + "Json parse error");
         return std::nullopt;
     };
+    if (!WithinLimits(text)) return fail();
     const json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) return fail();
     CatalogDescriptor desc;
@@ -100,8 +130,10 @@ void CatalogHandler::Start() {
 }
 
 void CatalogHandler::loadConfig() {
-    const auto text = Files::ReadAllText(files_.GetSettingsFilePath());
+    const auto text = Files::ReadAllText(files_.GetSettingsFilePath(), kMaxDescriptorBytes);
     _currentDesc = text ? Parse(*text, files_) : std::nullopt;
+    // A cache that cannot be used is not read again at every start: the next run downloads a fresh one.
+    if (!_currentDesc) Files::Delete(files_.GetSettingsFilePath());
 }
 
 void CatalogHandler::checkForUpdates() {
@@ -151,17 +183,39 @@ RoutineOf<bool> CatalogHandler::downloadImage(int index) {
         LogError("WWW error: " + request->error());
         co_return false;
     }
-    co_return Files::WriteAllBytes(files_.GetImagePath(index), request->data());
+    const std::filesystem::path file = files_.GetImagePath(index);
+    const auto refuse = [&](const std::string& why) {
+        LogError("Icon " + std::to_string(index) + " not kept: " + why);
+        if (Files::Exists(file)) Files::Delete(file);
+        return false;
+    };
+    const std::vector<std::uint8_t>& body = request->data();
+    if (body.size() > CatalogFiles::kMaxIconFileBytes) co_return refuse("larger than an icon can be");
+    if (files_.CachedIconBytes(_currentDesc->AppsCount, index) + body.size() > CatalogFiles::kMaxCacheBytes)
+        co_return refuse("the icon cache is full");
+    std::shared_ptr<Texture2D> decoded = co_await DecodeOneAFrame(body);
+    if (!decoded)
+        co_return refuse("not a PNG or JPEG picture of at most " + std::to_string(CatalogFiles::kMaxIconSide) +
+                         " px a side");
+    co_return Files::WriteAllBytes(file, body);
 }
 
 std::shared_ptr<Texture2D> CatalogHandler::iconOf(int index) {
-    if (!Files::Exists(files_.GetImagePath(index))) return nullptr;
-    auto sprite = files_.GetSprite(index);
-    if (!sprite) {
+    const std::filesystem::path file = files_.GetImagePath(index);
+    if (!Files::Exists(file)) return nullptr;
+    std::shared_ptr<Texture2D> icon = CatalogFiles::LoadPNG(file);
+    if (!icon) {
         LogError("Failded to load image");
-        Files::Delete(files_.GetImagePath(index));
+        Files::Delete(file);
+        return nullptr;
     }
-    return sprite;
+    const std::size_t size = icon->pixels().size();
+    if (decodedIconBytes_ + size > kMaxDecodedIconBytes) {
+        LogError("Icon " + std::to_string(index) + " left out: the icons' memory budget is spent");
+        return nullptr;
+    }
+    decodedIconBytes_ += size;
+    return icon;
 }
 
 void CatalogHandler::LogInfo(std::string_view text) const {

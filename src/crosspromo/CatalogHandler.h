@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ class CatalogHandler : public Script {
 public:
     // Most entries a descriptor may list; a longer list is refused like any malformed descriptor.
     static constexpr int kMaxApps = 256;
+    // A descriptor longer or more deeply nested than this is refused before it is parsed.
+    static constexpr std::size_t kMaxDescriptorBytes = 256 * 1024;
+    static constexpr int kMaxDescriptorDepth = 16;
+    // Decoded icons one pass over the catalog may hold; icons past it are left out.
+    static constexpr std::size_t kMaxDecodedIconBytes = 32u << 20;
 
     std::string configFileUrl; // the descriptor's address; empty: none
     bool logOn = false;        // information lines as well as errors
@@ -34,7 +40,9 @@ public:
     // Marks this run's check as started and downloads the descriptor.
     void checkForUpdates();
     Routine DownloadJsonDescriptor();
-    // Downloads the icon of entry index into its cache file; the result tells whether it arrived.
+    // Downloads the icon of entry index into its cache file; the result tells whether it arrived. An icon is
+    // kept only when it decodes and fits the cache's size on disk; otherwise any earlier file of that entry
+    // is deleted.
     RoutineOf<bool> downloadImage(int index);
     // Fetches what icons are needed and shows the catalog.
     virtual Routine updateUI(bool forceReplace) = 0;
@@ -46,9 +54,11 @@ protected:
     void Start() override;
     // Accepts a downloaded descriptor when it parses and is newer than the cached one.
     Routine acceptDescriptor(std::string responseJson);
-    // The decoded icon of entry index; none when it is not cached. A cached icon that does not decode is
-    // logged and dropped, so it is fetched again next time.
+    // The decoded icon of entry index; none when it is not cached or the pass's budget of decoded icons is
+    // spent. A cached icon that does not decode is logged and dropped, so it is fetched again next time.
     std::shared_ptr<Texture2D> iconOf(int index);
+    // Starts a pass over the catalog's icons with the whole budget of decoded bytes.
+    void StartIconPass() { decodedIconBytes_ = 0; }
     bool needsUpdateCheck(bool forceReplace) const { return !forceReplace && !updatesChecked_; }
 
     static std::optional<CatalogDescriptor> Parse(std::string_view json, const CatalogFiles& files);
@@ -59,6 +69,7 @@ protected:
 
 private:
     bool& updatesChecked_;
+    std::size_t decodedIconBytes_ = 0;
 };
 
 } // namespace tf

@@ -39,6 +39,7 @@ Routine MoreAppsHandler::updateUI(bool forceReplace) {
     }
     MoreAppsScrollController* items = list();
     bool cleared = false;
+    StartIconPass();
     for (int i = 0; i < _currentDesc->AppsCount; ++i) {
         if (forceReplace || !Files::Exists(files_.GetImagePath(i))) {
             const bool fetched = co_await downloadImage(i);

@@ -21,7 +21,10 @@ Routine PromoHandler::updateUI(bool forceReplace) {
         randomNumberofApps = pick(random_);
         id = _currentDesc->Items[static_cast<size_t>(randomNumberofApps)].Id;
         // The running app is never promoted to itself; an icon that is missing or broken shows no promo either.
-        ShowPromo(id == Application::identifier() ? nullptr : iconOf(randomNumberofApps));
+        StartIconPass();
+        std::shared_ptr<Texture2D> icon;
+        if (id != Application::identifier()) icon = iconOf(randomNumberofApps);
+        ShowPromo(icon);
         for (ui::Button* button : storeButtons()) button->onClick.AddListener(getBtnAction(id));
     } else {
         ShowPromo(nullptr);

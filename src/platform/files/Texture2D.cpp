@@ -18,14 +18,14 @@ bool StartsWith(std::span<const std::uint8_t> b, std::span<const std::uint8_t> s
 constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
 
-bool SideFits(long long side) { return side > 0 && side <= Texture2D::kMaxSide; }
+bool SideFits(long long side, int maxSide) { return side > 0 && side <= maxSide; }
 
 // The size is read from the header first, so a hostile header cannot make us allocate gigabytes.
-bool DecodePng(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& rgba) {
+bool DecodePng(std::span<const std::uint8_t> bytes, int maxSide, int& w, int& h, std::vector<std::uint8_t>& rgba) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
-    if (!SideFits(image.width) || !SideFits(image.height)) {
+    if (!SideFits(image.width, maxSide) || !SideFits(image.height, maxSide)) {
         png_image_free(&image);
         return false;
     }
@@ -37,12 +37,12 @@ bool DecodePng(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<
     return true;
 }
 
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& rgba) {
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, int maxSide, int& w, int& h, std::vector<std::uint8_t>& rgba) {
     const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
     if (!decoder) return false;
     int subsampling = 0, colorspace = 0;
     if (tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &w, &h, &subsampling, &colorspace) != 0 ||
-        !SideFits(w) || !SideFits(h))
+        !SideFits(w, maxSide) || !SideFits(h, maxSide))
         return false;
     rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u, 0);
     // Damaged data that still decodes in part is refused too: a half-grey icon is worse than none.
@@ -59,11 +59,12 @@ Texture2D::Texture2D(int width, int height, const std::vector<std::uint8_t>& rgb
     std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
 }
 
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, int maxSide) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    const bool decoded = StartsWith(bytes, kPng)    ? DecodePng(bytes, w, h, rgba)
-                         : StartsWith(bytes, kJpeg) ? DecodeJpeg(bytes, w, h, rgba)
+    maxSide = std::clamp(maxSide, 1, kMaxSide);
+    const bool decoded = StartsWith(bytes, kPng)    ? DecodePng(bytes, maxSide, w, h, rgba)
+                         : StartsWith(bytes, kJpeg) ? DecodeJpeg(bytes, maxSide, w, h, rgba)
                                                     : false;
     if (!decoded) return false;
     width_ = w;

@@ -26,8 +26,9 @@ public:
     std::uint64_t revision() const { return revision_; }
 
     // Decodes PNG or JPEG bytes and takes the picture's size. False, leaving the image as it was, for
-    // data that is not PNG or JPEG, does not decode, or holds a picture wider or taller than kMaxSide.
-    bool LoadImage(std::span<const std::uint8_t> bytes);
+    // data that is not PNG or JPEG, does not decode, or holds a picture wider or taller than maxSide (at most
+    // kMaxSide); the size is read from the header before anything is allocated.
+    bool LoadImage(std::span<const std::uint8_t> bytes, int maxSide = kMaxSide);
 
 private:
     int width_;
