@@ -1,6 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/StoredValue.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,18 @@ TEST_F(SettingsStoreTest, WritingAnotherTypeReplacesTheValue) {
     store->SetInt("coins", 7);
     store->SetInt("coins", 8);
     EXPECT_EQ(store->GetInt("coins"), 8);
+}
+
+// A string longer than the store keeps is refused whole with one error line, so no read ever copies it.
+TEST_F(SettingsStoreTest, StringsPastTheSizeCapAreRefusedWithOneLine) {
+    store->SetString("Mode", "free");
+    store->SetString("Mode", std::string(kMaxStoredStringBytes + 1, 'x'));
+    EXPECT_EQ(store->GetString("Mode"), "free");
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].text.find("could not write \"Mode\""), std::string::npos) << Log::Lines()[0].text;
+    Log::Clear();
+    store->SetString("Mode", std::string(kMaxStoredStringBytes, 'y'));
+    EXPECT_EQ(store->GetString("Mode").size(), kMaxStoredStringBytes);
 }
 
 TEST_F(SettingsStoreTest, KeysAreCaseSensitive) {
