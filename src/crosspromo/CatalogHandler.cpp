@@ -64,14 +64,6 @@ bool WithinLimits(std::string_view text) {
     return true;
 }
 
-// Decodes an icon, then lets the frame end: a pass over a catalog decodes at most one icon (of at most 512 px
-// a side, a few milliseconds) a frame, so the menu keeps its pace however many entries there are.
-RoutineOf<std::shared_ptr<Texture2D>> DecodeOneAFrame(const std::vector<std::uint8_t>& bytes) {
-    std::shared_ptr<Texture2D> icon = CatalogFiles::DecodeIcon(bytes);
-    co_await NextFrame{};
-    co_return icon;
-}
-
 // A string field: absent or null reads as empty; any other type is malformed.
 bool ReadString(const json& node, const char* key, std::string& out) {
     auto it = node.find(key);
@@ -183,21 +175,25 @@ RoutineOf<bool> CatalogHandler::downloadImage(int index) {
         LogError("WWW error: " + request->error());
         co_return false;
     }
-    const std::filesystem::path file = files_.GetImagePath(index);
-    const auto refuse = [&](const std::string& why) {
-        LogError("Icon " + std::to_string(index) + " not kept: " + why);
-        if (Files::Exists(file)) Files::Delete(file);
-        return false;
-    };
     const std::vector<std::uint8_t>& body = request->data();
-    if (body.size() > CatalogFiles::kMaxIconFileBytes) co_return refuse("larger than an icon can be");
+    if (body.size() > CatalogFiles::kMaxIconFileBytes) co_return RefuseIcon(index, "larger than an icon can be");
     if (files_.CachedIconBytes(_currentDesc->AppsCount, index) + body.size() > CatalogFiles::kMaxCacheBytes)
-        co_return refuse("the icon cache is full");
-    std::shared_ptr<Texture2D> decoded = co_await DecodeOneAFrame(body);
-    if (!decoded)
-        co_return refuse("not a PNG or JPEG picture of at most " + std::to_string(CatalogFiles::kMaxIconSide) +
-                         " px a side");
-    co_return Files::WriteAllBytes(file, body);
+        co_return RefuseIcon(index, "the icon cache is full");
+    const bool decodes = CatalogFiles::DecodeIcon(body) != nullptr;
+    // At most one icon (of at most 512 px a side, a few milliseconds) is checked a frame, so the menu keeps
+    // its pace however many entries a catalog lists.
+    co_await NextFrame{};
+    if (!decodes)
+        co_return RefuseIcon(index, "not a PNG or JPEG picture of at most " +
+                                        std::to_string(CatalogFiles::kMaxIconSide) + " px a side");
+    co_return Files::WriteAllBytes(files_.GetImagePath(index), body);
+}
+
+bool CatalogHandler::RefuseIcon(int index, const std::string& why) const {
+    LogError("Icon " + std::to_string(index) + " not kept: " + why);
+    const std::filesystem::path file = files_.GetImagePath(index);
+    if (Files::Exists(file)) Files::Delete(file);
+    return false;
 }
 
 std::shared_ptr<Texture2D> CatalogHandler::iconOf(int index) {

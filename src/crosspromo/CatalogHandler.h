@@ -62,6 +62,8 @@ protected:
     bool needsUpdateCheck(bool forceReplace) const { return !forceReplace && !updatesChecked_; }
 
     static std::optional<CatalogDescriptor> Parse(std::string_view json, const CatalogFiles& files);
+    // Logs why a downloaded icon is not kept and deletes any earlier file of its entry; false.
+    bool RefuseIcon(int index, const std::string& why) const;
     void LogInfo(std::string_view text) const;
     void LogError(std::string_view text) const;
 

@@ -70,6 +70,8 @@ bool ReadRows(sqlite3_stmt* stmt, StatementClock& clock, std::vector<StoredRow>&
         std::optional<StoredRow> row = ReadStoredRow(stmt);
         if (!row) continue;
         if (stopAt && (forward ? row->key >= *stopAt : row->key <= *stopAt)) return true;
+        // A damaged tree can hold keys out of order or twice: only keys beyond the last one read are taken.
+        if (!out.empty() && (forward ? row->key <= out.back().key : row->key >= out.back().key)) continue;
         out.push_back(std::move(*row));
     }
 }
