@@ -12,6 +12,7 @@
 #include "content/PrefabKit.h"
 #include "content/RobotFlightButton.h"
 #include "content/ShownVehicleCamera.h"
+#include "content/SynthSounds.h"
 #include "content/SunPrefab.h"
 #include "content/TerrainSkins.h"
 #include "content/TractorPrefabs.h"
@@ -24,6 +25,7 @@
 #include "mission/PauseKeys.h"
 #include "mission/UIManagerObject.h"
 #include "mission/TriggerObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleFollowCamera.h"
 #include "platform/render/Camera.h"
@@ -106,6 +108,12 @@ void BuildGameplayScene(Engine& engine) {
 
     SceneObject* world = engine.CreateObject("World");
     MakeFarm(kit, world);
+    // Wind and birds over the farm for the whole level, under the music.
+    auto* ambience = engine.CreateObject("FarmAmbience", world)->AddComponent<AudioSource>();
+    ambience->clip = SynthSounds::Get().farmAmbience;
+    ambience->loop = true;
+    ambience->volume = 0.45f;
+    ambience->Play();
     PlaceTerrainSkins(kit, world);
     VehicleFollowCamera* follow = MakeCameraAndSun(engine, world);
     MakeNitroBoost(kit, follow->gameObject());

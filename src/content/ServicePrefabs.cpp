@@ -22,6 +22,7 @@ SceneObject* MakeSoundPlayer(Engine& engine) {
     sound->click = clips.click;
     sound->LevelComplete = clips.levelComplete;
     sound->levelFail = clips.levelFail;
+    sound->stageChime = clips.stageChime;
     sound->TrainHorn = clips.horn;
     sound->trainBreake = clips.brake;
     return player;

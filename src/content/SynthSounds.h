@@ -1,5 +1,6 @@
 #pragma once
-// SynthSounds: the game's music and effects, synthesized at start-up (no sound files ship with the game).
+// SynthSounds: the game's music and effects, synthesized (no sound files ship with the game). Each clip is made
+// the first time it is played, so a run without a sound device makes none.
 #include "platform/audio/AudioClip.h"
 
 #include <memory>
@@ -12,12 +13,14 @@ struct SynthSounds {
     std::shared_ptr<AudioClip> click;         // "Click": button press
     std::shared_ptr<AudioClip> levelComplete; // "LevelComplete": rising fanfare
     std::shared_ptr<AudioClip> levelFail;     // "LevelFail": falling phrase
+    std::shared_ptr<AudioClip> stageChime;    // "StageChime": a job stage done, the guide moves on
     std::shared_ptr<AudioClip> horn;          // "Horn": tractor horn
     std::shared_ptr<AudioClip> brake;         // "Brake": brake squeal
     std::shared_ptr<AudioClip> coin;          // "Coin": coin pick-up
     std::shared_ptr<AudioClip> engineHum;     // "EngineHum": loopable diesel hum; play it at a pitch that follows speed
+    std::shared_ptr<AudioClip> farmAmbience;  // "FarmAmbience": loopable wind and birds
 
-    // Made on first use and shared afterwards (clips are immutable).
+    // Described on first use and shared afterwards (clips are immutable).
     static const SynthSounds& Get();
     static SynthSounds Build();
 };

@@ -28,6 +28,7 @@ public:
     std::shared_ptr<AudioClip> click;          // effect: every button
     std::shared_ptr<AudioClip> LevelComplete;  // effect: level complete panel
     std::shared_ptr<AudioClip> levelFail;      // effect: level failed panel
+    std::shared_ptr<AudioClip> stageChime;     // effect: a job stage done, the guide shows the next one
     std::shared_ptr<AudioClip> TrainHorn;      // effect: PlayTrainhornOnGamePlay
     std::shared_ptr<AudioClip> TrainSelection; // effect: PlayTrainhornOnSelection
     std::shared_ptr<AudioClip> trainBreake;    // effect: the train's brake control

@@ -1,6 +1,7 @@
 #include "mission/MissionGuide.h"
 
 #include "core/PrefsManager.h"
+#include "core/SoundManager.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/SceneAccess.h"
 #include "mission/UIManagerObject.h"
@@ -23,6 +24,7 @@ void ShowGuideStage(int stage) {
     if (!guide) return;
     guide->PathShowing(stage);
     guide->GuidingTextReplace(stage);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShotSounds(sound->stageChime);
 }
 
 void ShowObjectiveBox() {

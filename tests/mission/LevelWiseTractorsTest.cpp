@@ -1,6 +1,7 @@
 #include "mission/LevelWiseTractors.h"
 
 #include "MissionFixture.h"
+#include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
 #include "mission/TractorSimProDecider.h"
 #include "platform/engine/Log.h"
@@ -56,6 +57,18 @@ TEST_F(LevelWiseTractorsTest, GuideStagesSwitchPathAndBothTexts) {
     g.guide->GuidingTextReplace(7);
     EXPECT_TRUE(Log::Contains("Guidlines has no entry 7"));
     EXPECT_EQ(g.guide->Guiding->text, "Level 4 stage 3");
+}
+
+TEST_F(LevelWiseTractorsTest, EachStageTheGuideMovesOnToChimes) {
+    StartGameplay(4);
+    const size_t before = Effects().size();
+    ShowGuideStage(2);
+    ShowGuideStage(3);
+    const std::vector<std::string> effects = Effects();
+    ASSERT_EQ(effects.size(), before + 2);
+    EXPECT_EQ(effects[before], "stageChime");
+    EXPECT_EQ(effects[before + 1], "stageChime");
+    EXPECT_EQ(PathsShown(4), (std::vector<bool>{false, false, false, true, false}));
 }
 
 TEST_F(LevelWiseTractorsTest, ASavedLevelOf32OrMoreRunsTheFirstRecord) {

@@ -117,6 +117,7 @@ private:
         sound->click = MakeClip("click", 0.2f);
         sound->LevelComplete = MakeClip("LevelComplete", 2.f);
         sound->levelFail = MakeClip("levelFail", 2.f);
+        sound->stageChime = MakeClip("stageChime", 0.9f);
     }
 
 protected:

@@ -8,6 +8,7 @@ namespace tf {
 
 void AudioMixer::Play(const AudioVoice& voice) {
     if (!voice.clip) return;
+    maker_.Make(voice.clip);
     std::lock_guard lock(mutex_);
     voices_[voice.id] = {voice, voice.position * voice.clip->frequency()};
 }
@@ -27,6 +28,7 @@ void AudioMixer::Submit(std::span<const AudioVoice> voices, float masterVolume, 
         listed.insert(v.id);
         auto it = voices_.find(v.id);
         if (it == voices_.end()) {
+            maker_.Make(v.clip);
             voices_[v.id] = {v, v.position * v.clip->frequency()};
             continue;
         }
@@ -50,6 +52,10 @@ void AudioMixer::Mix(float* out, int frames) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         const AudioClip& clip = *v.voice.clip;
+        if (!clip.ready()) {
+            ++it;
+            continue;
+        }
         const auto& data = clip.data();
         const int channels = clip.channels();
         const double count = clip.samples();

@@ -1,7 +1,9 @@
 #pragma once
 // AudioMixer: mixes the sounding voices into a stereo float stream (the device backend's callback pulls it).
-// Thread-safe: the game thread starts, cuts and updates voices while the device thread mixes.
+// Thread-safe: the game thread starts, cuts and updates voices while the device thread mixes. A lazy clip is
+// made on the mixer's worker and its voice stays silent until then, keeping its place in time.
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/ClipMaker.h"
 
 #include <cstdint>
 #include <mutex>
@@ -22,6 +24,8 @@ public:
     // Writes frames stereo frames (left, right interleaved), clamped to -1..1.
     void Mix(float* out, int frames);
     size_t voiceCount() const;
+    // Waits until every lazy clip started so far is made.
+    void FinishClips() { maker_.Flush(); }
 
     // Larger gaps between the game's position and the mixer's count as a seek.
     static constexpr double kDriftSeconds = 0.25;
@@ -36,6 +40,7 @@ private:
     std::unordered_map<std::uint64_t, Voice> voices_;
     float master_ = 1.f;
     bool paused_ = false;
+    ClipMaker maker_;
 };
 
 } // namespace tf

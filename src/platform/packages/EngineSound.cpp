@@ -1,6 +1,7 @@
 #include "platform/packages/EngineSound.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/packages/VehicleController.h"
 
@@ -28,8 +29,10 @@ void EngineSound::Update() {
     }
     const float top = vehicle_ ? vehicle_->tuning.topSpeedKmh : 0.f;
     const float share = vehicle_ && top > 0.f ? Mathf::Clamp01(std::fabs(vehicle_->speedKmh()) / top) : 0.f;
-    source_->pitch = Mathf::Lerp(idlePitch, topPitch, share);
-    source_->volume = Mathf::Lerp(idleVolume, topVolume, share);
+    // The load eases in and out so a tapped pedal does not make the engine yelp.
+    load_ = Mathf::MoveTowards(load_, vehicle_ ? vehicle_->load() : 0.f, loadPerSecond * Time::deltaTime());
+    source_->pitch = Mathf::Lerp(idlePitch, topPitch, share) + loadPitch * load_;
+    source_->volume = Mathf::Clamp01(Mathf::Lerp(idleVolume, topVolume, share) + loadVolume * load_);
 }
 
 } // namespace tf

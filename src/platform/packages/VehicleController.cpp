@@ -172,6 +172,7 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
     const float limit = Mathf::Lerp(tuning.maxSteerAngle, tuning.steerAngleAtTopSpeed,
                                     (Mathf::Abs(speed) - fullLock) / (tuning.topSpeedKmh / kKmhPerMs - fullLock));
     steering_ = Mathf::Clamp(Mathf::MoveTowards(steering_, turn * limit, tuning.steerSpeed * dt), -limit, limit);
+    load_ = tuning.engineForce > 0.f ? Mathf::Clamp01(Mathf::Abs(engineForce) / tuning.engineForce) : 0.f;
     wheels.Set(engineForce, brakeForce, steering_, tuning, dt);
 }
 
@@ -181,6 +182,7 @@ void VehicleController::OnDisable() {
     if (gameObject()->activeInHierarchy()) {
         nitroActive_ = false;
         steering_ = 0.f;
+        load_ = 0.f;
         steerInput_.Reset();
         wheels_->Set(0.f, tuning.disabledBrakeForce, 0.f, tuning, Time::fixedDeltaTime());
     } else {

@@ -49,6 +49,8 @@ public:
     float forwardSpeedKmh() const;
     // Current steering angle of the front wheels, degrees, positive to the right.
     float steering() const { return steering_; }
+    // Share of the engine's pulling force used on the last step, 0..1: the pedal's load on the engine.
+    float load() const { return load_; }
 
     // Front left, front right, rear left, rear right.
     int wheelCount() const;
@@ -71,6 +73,7 @@ private:
     float nitro_ = 100.f;
     bool nitroActive_ = false;
     float steering_ = 0.f;
+    float load_ = 0.f;
     SteerInput steerInput_;
 };
 

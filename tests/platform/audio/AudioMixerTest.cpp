@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <vector>
 
 namespace tf {
@@ -47,6 +48,24 @@ TEST(AudioMixerTest, OneShotsEndAndLoopsWrap) {
     EXPECT_NEAR(out[3 * 2], 0.25f, 1e-6f);     // frame 3: the one-shot is over
     EXPECT_NEAR(out[7 * 2 + 1], 0.25f, 1e-6f); // the loop goes on
     EXPECT_EQ(m.voiceCount(), 1u);
+}
+
+TEST(AudioMixerTest, ALazyClipIsMadeOffTheMixingThreadAndSilentUntilThen) {
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    auto clip = AudioClip::CreateLazy("lazy", 50, 100, 1, [open] {
+        open.wait();
+        return std::vector<float>(50, 0.5f);
+    });
+    AudioMixer m(100);
+    m.Play(Voice(1, clip));
+    // The worker is held inside the maker: mixing does not wait for it, and the voice keeps its place.
+    for (float s : Mix(m, 4)) EXPECT_EQ(s, 0.f);
+    EXPECT_EQ(m.voiceCount(), 1u);
+    gate.set_value();
+    m.FinishClips();
+    EXPECT_TRUE(clip->ready());
+    for (float s : Mix(m, 4)) EXPECT_NEAR(s, 0.5f, 1e-6f);
 }
 
 TEST(AudioMixerTest, StoppedUnlistedAndPausedVoicesAreSilent) {

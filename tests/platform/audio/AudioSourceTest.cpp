@@ -37,6 +37,23 @@ TEST(AudioClipTest, LengthFollowsFramesAndRateAndBadFormatsAreRefused) {
     EXPECT_EQ(Log::Lines().size(), 2u);
 }
 
+TEST_F(AudioSourceTest, WithoutASoundDeviceALazyClipPlaysToItsEndUnmade) {
+    int made = 0;
+    source->clip = AudioClip::CreateLazy("lazy", 50, 100, 1, [&] {
+        ++made;
+        return std::vector<float>(50, 0.5f);
+    });
+    source->Play();
+    Step(10, 0.02f);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
+    Step(20, 0.02f);
+    EXPECT_FALSE(source->isPlaying());
+    ASSERT_EQ(recorder().played().size(), 1u);
+    EXPECT_EQ(recorder().played()[0].clip, "lazy");
+    EXPECT_EQ(made, 0);
+}
+
 TEST_F(AudioSourceTest, NonLoopingClipEndsAfterItsLengthInRealTimeEvenWhenGameTimeIsFrozen) {
     struct Case {
         const char* name;

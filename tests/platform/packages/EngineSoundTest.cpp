@@ -9,7 +9,7 @@ namespace {
 
 class EngineSoundTest : public VehicleFixture {};
 
-TEST_F(EngineSoundTest, TheHumLoopsAndRisesWithSpeed) {
+TEST_F(EngineSoundTest, TheHumLoopsAndRisesWithSpeedAndLoad) {
     VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
     auto* hum = tractor->gameObject()->AddComponent<EngineSound>();
     hum->clip = MakeClip("EngineHum", 1.f);
@@ -19,12 +19,28 @@ TEST_F(EngineSoundTest, TheHumLoopsAndRisesWithSpeed) {
     EXPECT_TRUE(source->isPlaying());
     EXPECT_TRUE(source->loop);
     EXPECT_FLOAT_EQ(source->pitch, hum->idlePitch);
+    EXPECT_FLOAT_EQ(source->volume, hum->idleVolume);
+
+    const auto bySpeed = [&] {
+        return hum->idlePitch + (hum->topPitch - hum->idlePitch) * tractor->speedKmh() / tractor->tuning.topSpeedKmh;
+    };
+    // Pulling away: low speed, full load; the pedal lifts the pitch above what the speed alone gives.
     Hold(DriveAction::Accelerate);
-    StepSeconds(4.f);
-    const float share = tractor->speedKmh() / tractor->tuning.topSpeedKmh;
-    ASSERT_GT(share, 0.3f);
-    EXPECT_NEAR(source->pitch, hum->idlePitch + (hum->topPitch - hum->idlePitch) * share, 0.02f);
-    EXPECT_GT(source->volume, hum->idleVolume);
+    StepSeconds(0.5f);
+    ASSERT_GT(tractor->load(), 0.9f);
+    EXPECT_NEAR(source->pitch, bySpeed() + hum->loadPitch, 0.03f);
+    const float pullingVolume = source->volume;
+
+    // Off the pedal at speed: the load eases away and the pitch follows the speed alone.
+    StepSeconds(3.5f);
+    ASSERT_GT(tractor->speedKmh() / tractor->tuning.topSpeedKmh, 0.3f);
+    Hold(DriveAction::Accelerate, false);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(tractor->load(), 0.f);
+    EXPECT_NEAR(source->pitch, bySpeed(), 0.02f);
+    EXPECT_GT(source->pitch, hum->idlePitch + 0.2f);
+    EXPECT_GT(pullingVolume, hum->idleVolume);
+
     hum->SetEnabled(false);
     EXPECT_FALSE(source->isPlaying());
 }
