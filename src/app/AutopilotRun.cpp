@@ -14,6 +14,10 @@
 #include <cstdio>
 
 namespace tf::app {
+namespace {
+constexpr float kPictureStep = 0.02f;
+constexpr int kSettleFrames = 250;
+} // namespace
 
 int RunAutopilot(Engine& engine, const Options& options) {
     RenderSystem* window = nullptr;
@@ -43,6 +47,13 @@ int RunAutopilot(Engine& engine, const Options& options) {
         };
     }
     const LevelRunReport report = PlayLevel(engine, run);
+    // A run that ended before frame N leaves its result on screen: the picture is taken once the result panel
+    // has settled (its counters run up and its buttons show).
+    if (window && !options.screenshot.empty() && !window->screenshotSaved()) {
+        for (int i = 0; i < kSettleFrames && !window->quitRequested(); ++i) engine.Frame(kPictureStep);
+        window->RequestScreenshot(options.screenshot);
+        engine.Frame(kPictureStep);
+    }
     std::printf("%s\n", FormatReport(run, report).c_str());
     std::fflush(stdout);
     if (window && !options.screenshot.empty()) return window->screenshotSaved() ? 0 : 3;

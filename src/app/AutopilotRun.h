@@ -12,7 +12,8 @@ namespace tf::app {
 // outcome, the time used and allowed, the saved coins and "UNLOCKLEVEL". Returns 0 when the run ended as it
 // should (the level complete in challenge play, the time-up dialog in free drive), 1 otherwise. Without --headless
 // the run is drawn in the game window at the fixed step; --frames N stops it at frame N (saving --screenshot
-// there, exit code 3 when none was written), which shows a level in progress.
+// there, or on the run's last frame when it ends sooner; exit code 3 when none was written), which shows a
+// level in progress or its result.
 int RunAutopilot(Engine& engine, const Options& options);
 
 } // namespace tf::app

@@ -215,13 +215,25 @@ void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
     auto* complete = panel->AddComponent<LevelCompleteScript>();
     auto* counter = panel->AddComponent<MoneyCounterAdd>();
     MakeLabel(panel, "Title", "Level Complete!", {kDialog.x, kDialog.y + 15.f, kDialog.width, 50.f}, 40);
-    complete->rewardtext = MakeLabel(panel, "RewardText", "0", {kDialog.x + 40.f, kDialog.y + 80.f, 250.f, 40.f});
-    complete->freecoin = MakeLabel(panel, "FreeCoinText", "0", {kDialog.x + 310.f, kDialog.y + 80.f, 250.f, 40.f});
-    complete->allcoin = MakeLabel(panel, "AllCoinText", "0", {kDialog.x + 40.f, kDialog.y + 130.f, 520.f, 40.f}, 30);
-    counter->rewradMoneyText = {MakeLabel(panel, "CountedReward", "0", {kDialog.x + 40.f, kDialog.y + 180.f, 250.f, 40.f}),
-                                MakeLabel(panel, "CountedBalance", "0", {kDialog.x + 310.f, kDialog.y + 180.f, 250.f, 40.f})};
-    SceneObject* stars = MakePanel(panel, "Stars", {kDialog.x + 200.f, kDialog.y + 225.f, 200.f, 40.f},
-                                   MenuPalette::button, false);
+    // Each figure has its caption on its left, so a player reads what was paid for what.
+    const auto figure = [&](const char* name, const char* caption, float x, float y, float width, int size) {
+        MakeLabel(panel, std::string(name) + "Caption", caption, {kDialog.x + x, kDialog.y + y, width * 0.5f, 40.f}, 18,
+                  ui::Icon::Coins);
+        return MakeLabel(panel, name, "0", {kDialog.x + x + width * 0.5f, kDialog.y + y, width * 0.5f, 40.f}, size);
+    };
+    complete->rewardtext = figure("RewardText", "Reward", 20.f, 70.f, 270.f, 24);
+    complete->freecoin = figure("FreeCoinText", "Bonus", 300.f, 70.f, 270.f, 24);
+    complete->allcoin = figure("AllCoinText", "Total", 150.f, 115.f, 300.f, 30);
+    // The counter gets no reward amount of its own from this scene, so its first count stays 0: the label is
+    // kept for it but not drawn, and the balance it counts up is what the player sees.
+    ui::Text* countedReward = MakeLabel(panel, "CountedReward", "0", {kDialog.x + 20.f, kDialog.y + 165.f, 10.f, 10.f});
+    countedReward->color = Color::clear();
+    counter->rewradMoneyText = {countedReward, figure("CountedBalance", "Your coins", 20.f, 165.f, 270.f, 24)};
+    SceneObject* stars = MakePanel(panel, "Stars", {kDialog.x + 165.f, kDialog.y + 215.f, 270.f, 40.f}, Color::clear(),
+                                   false);
+    for (int i = 0; i < 3; ++i)
+        MakeIcon(stars, "Star" + std::to_string(i), ui::Icon::Star, {40.f + 60.f * static_cast<float>(i), 0.f, 50.f, 40.f},
+                 30, MenuPalette::coin);
     counter->startsObj = stars;
     SceneObject* buttons = MakePanel(panel, "AllButtons", {}, Color::clear(), false);
     buttons->GetComponent<ui::Image>()->Stretch();
@@ -230,7 +242,7 @@ void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
     next->onClick.AddListener(complete, &LevelCompleteScript::NextButtonEvent);
     DialogButton(buttons, HudButtons::kReplay, "Replay", 1)->onClick.AddListener(complete, &LevelCompleteScript::ReplayButtonEvent);
     DialogButton(buttons, "CompleteHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
-    MakeDoubleCoinsButton(buttons, {kDialog.x + 400.f, kDialog.y + 180.f, 170.f, 50.f});
+    MakeDoubleCoinsButton(buttons, {kDialog.x + 400.f, kDialog.y + 160.f, 170.f, 44.f});
     counter->AllButton = buttons;
     complete->nextbutton = next->gameObject();
     complete->LOADING = MakeFullPanel(panel, "LevelLoading", MenuPalette::backdrop, false);

@@ -102,9 +102,10 @@ protected:
             for (size_t i = 0; i < controls.size(); ++i) {
                 const ui::Widget& a = *controls[i];
                 const ui::Widget* box = Container(a);
-                if (box && IsBox(*box))
+                if (box && IsBox(*box)) {
                     EXPECT_TRUE(Inside(a.ScreenRect(), box->ScreenRect()))
                         << a.gameObject()->name << " sticks out of " << box->gameObject()->name;
+                }
                 for (size_t j = i + 1; j < controls.size(); ++j) {
                     const ui::Widget& b = *controls[j];
                     if (Container(b) != box) continue;
