@@ -1,6 +1,6 @@
 #pragma once
-// Farm prefabs: what every level stands on: the ground (on the ground layer), the yard, the tracks, the
-// farm buildings, trees and the walls at the edge of the land.
+// Farm prefabs: what every level stands on: the flat ground (on the ground layer) with its tracks, the hills,
+// farm buildings, trees, meadow and the walls at the edge of the land.
 namespace tf {
 class SceneObject;
 }

@@ -5,8 +5,10 @@
 #include "platform/art/Palette.h"
 #include "content/MenuParts.h"
 #include "content/PrefabKit.h"
+#include "content/VehicleMeshes.h"
 #include "frontend/DogSelectionManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/packages/VehicleTuning.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderTexture.h"
@@ -34,15 +36,21 @@ void Wheel(PrefabKit& kit, SceneObject* parent, float x, float z, float diameter
              {x, diameter * 0.5f, z}, {0.f, 0.f, 90.f});
 }
 
-DrawModel Tractor(const Color& body) {
-    return [body](PrefabKit& kit, SceneObject* model) {
-        kit.Part(model, "Body", Shape::Box, {1.6f, 1.f, 3.f}, body, {0.f, 1.1f, 0.3f});
-        kit.Part(model, "Cab", Shape::Box, {1.4f, 1.3f, 1.3f}, MachinePalette::glass, {0.f, 2.25f, -0.5f});
-        kit.Part(model, "Roof", Shape::Box, {1.6f, 0.12f, 1.5f}, body, {0.f, 2.95f, -0.5f});
-        kit.Part(model, "Exhaust", Shape::Cylinder, {0.16f, 1.f, 0.16f}, MachinePalette::dark, {0.5f, 2.1f, 1.2f});
-        for (float x : {-0.95f, 0.95f}) {
-            Wheel(kit, model, x, -0.7f, 1.6f);
-            Wheel(kit, model, x, 1.3f, 1.f);
+DrawModel Tractor(int index) {
+    return [index](PrefabKit& kit, SceneObject* model) {
+        const Color paint = TractorPaint(index);
+        const VehicleLook look = TractorLook();
+        kit.Model(model, "Paint", look.paint, paint);
+        kit.Model(model, "Trim", look.trim, Color::white());
+        const VehicleTuning tuning = VehicleTuning::FarmTractor();
+        for (float side : {-1.f, 1.f}) {
+            for (bool front : {true, false}) {
+                const float radius = front ? tuning.frontWheelRadius : tuning.rearWheelRadius;
+                SceneObject* wheel = kit.Model(model, "Wheel", WheelMesh(radius, front ? 0.35f : 0.5f, paint), Color::white(),
+                                               {side * (front ? tuning.frontHalfTrack : tuning.rearHalfTrack), radius,
+                                                front ? tuning.frontAxle : tuning.rearAxle});
+                wheel->transform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 90.f));
+            }
         }
     };
 }
@@ -147,11 +155,10 @@ void BuildShowrooms(MenuParts& parts) {
     int spot = 0;
 
     // The garage: the camera orbits the browsed vehicle.
-    const Color bodies[] = {MachinePalette::yellow, MachinePalette::red};
     for (size_t i = 0; i < vehicles->selectedDogArray.size() && i < 2; ++i) {
         SceneObject* panel = vehicles->selectedDogArray[i].get();
         if (!panel) continue;
-        const View view = MakeView(kit, panel, Spot(spot++), 8.f, Tractor(bodies[i]));
+        const View view = MakeView(kit, panel, Spot(spot++), 8.f, Tractor(static_cast<int>(i)));
         auto batch = parts.engine.BatchActivation();
         auto* orbit = view.eye->AddComponent<CameraRotate>();
         orbit->targetObject = view.centre;
@@ -170,7 +177,7 @@ void BuildShowrooms(MenuParts& parts) {
         turn->speed = kTurntableSpeed;
     };
     for (size_t i = 0; i < vehicles->TractorForLevels.size() && i < 2; ++i)
-        if (SceneObject* panel = vehicles->TractorForLevels[i].get()) turntable(panel, Tractor(bodies[i]));
+        if (SceneObject* panel = vehicles->TractorForLevels[i].get()) turntable(panel, Tractor(static_cast<int>(i)));
     std::vector<SceneObject*> machines;
     for (const Ref<SceneObject>& m : vehicles->LevelsMachines)
         if (m && std::find(machines.begin(), machines.end(), m.get()) == machines.end()) machines.push_back(m.get());

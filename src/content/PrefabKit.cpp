@@ -43,6 +43,15 @@ SceneObject* PrefabKit::Glow(SceneObject* parent, std::string name, Shape shape,
     return part;
 }
 
+SceneObject* PrefabKit::Model(SceneObject* parent, std::string name, std::shared_ptr<Mesh> mesh, const Color& color,
+                              const Vector3& position) {
+    SceneObject* model = engine_.CreateObject(std::move(name), parent);
+    model->transform().SetLocalPosition(position);
+    model->AddComponent<MeshFilter>(std::move(mesh));
+    model->AddComponent<MeshRenderer>(MaterialOf(color));
+    return model;
+}
+
 MeshRenderer* PrefabKit::Look(SceneObject* object, Shape shape, const Vector3& size, const Color& color) {
     object->AddComponent<MeshFilter>(MeshOf(shape, size));
     return object->AddComponent<MeshRenderer>(MaterialOf(color));

@@ -43,6 +43,10 @@ public:
     // A part drawn in its full colour whatever the light, casting no shadow: pads and signs that glow.
     SceneObject* Glow(SceneObject* parent, std::string name, Shape shape, const Vector3& size, const Color& color,
                       const Vector3& position);
+    // A child that only draws a generated mesh (a model whose vertices carry its colours) in the shared
+    // material of color, which tints it.
+    SceneObject* Model(SceneObject* parent, std::string name, std::shared_ptr<Mesh> mesh, const Color& color,
+                       const Vector3& position = {});
     // Draws the object itself with the shape (the patch whose own mesh shows once it is worked).
     MeshRenderer* Look(SceneObject* object, Shape shape, const Vector3& size, const Color& color);
     // A child trigger box with a tag, a zone the vehicles' handlers or the field scripts answer.

@@ -9,7 +9,8 @@ class SceneObject;
 
 namespace tf::content {
 
-// "Sun" under parent (or at the root), turned by eulerDegrees, with a slightly warm light of intensity 1.1.
+// "Sun" under parent (or at the root), turned by eulerDegrees, with a slightly warm light of intensity 1.1;
+// sets the sky, fog and ambient light of the afternoon it belongs to (fog itself stays as the scene has it).
 SceneObject* MakeSun(Engine& engine, const Vector3& eulerDegrees, SceneObject* parent = nullptr);
 
 } // namespace tf::content

@@ -5,6 +5,7 @@
 #include "content/ParkedSupplyTractor.h"
 #include "content/PrefabKit.h"
 #include "content/SynthSounds.h"
+#include "content/VehicleMeshes.h"
 #include "content/VehicleWheels.h"
 #include "mission/TriggerObject.h"
 #include "mission/TriggerObjectWithRobot.h"
@@ -38,16 +39,17 @@ SceneObject* VehicleRoot(PrefabKit& kit, SceneObject* parent, std::string name, 
 }
 
 // The wheel looks, posed from the raycast wheels while the vehicle drives.
-void Wheels(PrefabKit& kit, SceneObject* root, SceneObject* body, const VehicleTuning& t) {
+void Wheels(PrefabKit& kit, SceneObject* root, SceneObject* body, const VehicleTuning& t, const Color& rim) {
     auto* poses = root->AddComponent<VehicleWheels>();
     for (size_t i = 0; i < 4; ++i) {
         const bool front = i < 2;
         const float side = i % 2 == 0 ? -1.f : 1.f;
         const float radius = front ? t.frontWheelRadius : t.rearWheelRadius;
-        poses->wheels[i] = kit.Part(body, front ? "FrontWheel" : "RearWheel", Shape::Cylinder,
-                                    {radius * 2.f, front ? 0.35f : 0.5f, 0.f}, MachinePalette::tyre,
-                                    {side * (front ? t.frontHalfTrack : t.rearHalfTrack), radius, front ? t.frontAxle : t.rearAxle},
-                                    {0.f, 0.f, 90.f});
+        SceneObject* wheel = kit.Model(body, front ? "FrontWheel" : "RearWheel",
+                                       WheelMesh(radius, front ? 0.35f : 0.5f, rim), Color::white(),
+                                       {side * (front ? t.frontHalfTrack : t.rearHalfTrack), radius, front ? t.frontAxle : t.rearAxle});
+        wheel->transform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 90.f));
+        poses->wheels[i] = wheel;
     }
 }
 
@@ -82,14 +84,12 @@ SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, 
     zones->AttachMachines.push_back(MakeLoadedTrolley(kit, hitch));
     zones->ChangeRotation = pose;
 
-    const Color paint = pro ? MachinePalette::red : MachinePalette::yellow;
+    const Color paint = TractorPaint(pro ? 1 : 0);
     SceneObject* body = kit.Group(root, "Body");
-    kit.Part(body, "Chassis", Shape::Box, {1.2f, 0.5f, 3.3f}, MachinePalette::dark, {0.f, 0.75f, 0.f});
-    kit.Part(body, "Hood", Shape::Box, {1.2f, 0.8f, 1.8f}, paint, {0.f, 1.25f, 0.75f});
-    kit.Part(body, "Cab", Shape::Box, {1.5f, 1.4f, 1.4f}, MachinePalette::glass, {0.f, 1.9f, -0.8f});
-    kit.Part(body, "Roof", Shape::Box, {1.6f, 0.12f, 1.5f}, paint, {0.f, 2.65f, -0.8f});
-    kit.Part(body, "Exhaust", Shape::Cylinder, {0.12f, 1.0f, 0.12f}, MachinePalette::dark, {0.45f, 2.1f, 1.3f});
-    Wheels(kit, root, body, tuning);
+    const VehicleLook look = TractorLook();
+    kit.Model(body, "Paint", look.paint, paint);
+    kit.Model(body, "Trim", look.trim, Color::white());
+    Wheels(kit, root, body, tuning, paint);
     zones->Dirt = Overlay(kit, root, "DirtOverlay", ZonePalette::dirt, {1.7f, 1.5f, 3.5f}, {0.f, 1.3f, 0.f});
     zones->SoapFoam = Overlay(kit, root, "FoamOverlay", ZonePalette::foam, {1.75f, 1.55f, 3.55f}, {0.f, 1.3f, 0.f});
 
@@ -119,12 +119,10 @@ SceneObject* MakeHarvester(PrefabKit& kit, SceneObject* parent, std::string name
 
     const Color paint = pro ? MachinePalette::red : MachinePalette::green;
     SceneObject* body = kit.Group(root, "Body");
-    kit.Part(body, "Hull", Shape::Box, {2.8f, 2.0f, 5.5f}, paint, {0.f, 2.0f, -0.4f});
-    kit.Part(body, "Cab", Shape::Box, {1.8f, 1.4f, 1.6f}, MachinePalette::glass, {0.f, 3.6f, 1.6f});
-    kit.Part(body, "GrainTank", Shape::Box, {2.4f, 0.9f, 2.2f}, paint, {0.f, 3.4f, -1.3f});
-    kit.Part(body, "Spout", Shape::Cylinder, {0.35f, 3.0f, 0.35f}, MachinePalette::steel, {1.6f, 3.6f, -1.0f},
-             {0.f, 0.f, 70.f});
-    Wheels(kit, root, body, tuning);
+    const VehicleLook look = HarvesterLook();
+    kit.Model(body, "Paint", look.paint, paint);
+    kit.Model(body, "Trim", look.trim, Color::white());
+    Wheels(kit, root, body, tuning, MachinePalette::yellow);
     zones->Dirt = Overlay(kit, root, "DirtOverlay", ZonePalette::dirt, {3.f, 2.3f, 6.f}, {0.f, 2.f, 0.f});
     zones->SoapFoam = Overlay(kit, root, "FoamOverlay", ZonePalette::foam, {3.05f, 2.35f, 6.05f}, {0.f, 2.f, 0.f});
     SceneObject* coin = kit.Effect(root, "CoinEffect", {0.f, 4.5f, 0.f});

@@ -13,6 +13,7 @@ struct QualityLevel {
     float renderScale;     // 3D scene drawn at this fraction of the window size, then scaled up
     float drawDistance;    // metres; farther objects are skipped (and the far plane is at most this)
     bool antiAliasing;     // edges smoothed by a pass over the finished picture
+    bool skyClouds;        // clouds drift across the sky
 };
 
 class QualitySettings {

@@ -54,6 +54,7 @@ struct SceneRenderer::View {
     Matrix4x4 view;
     Matrix4x4 proj;
     Vector3 position;
+    float reach; // metres drawn: the far plane or the draw distance, whichever is nearer
 };
 
 SceneRenderer::SceneRenderer() {
@@ -122,7 +123,9 @@ void SceneRenderer::Prepare(GlProgram& program, const View& view) {
     program.Set(program.Uniform("uAmbient"), Vector3{rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b});
     const float fogMode = !rs.fog ? 0.f : (rs.fogMode == FogMode::Linear ? 1.f : (rs.fogMode == FogMode::Exponential ? 2.f : 3.f));
     program.Set(program.Uniform("uFogColor"), rs.fogColor);
-    program.Set(program.Uniform("uFogParams"), Vector4{fogMode, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity});
+    const float fogEnd = std::min(rs.fogEndDistance, view.reach);
+    const float fogStart = std::min(rs.fogStartDistance, fogEnd * 0.5f);
+    program.Set(program.Uniform("uFogParams"), Vector4{fogMode, fogStart, fogEnd, rs.fogDensity});
     const bool shadows = shadow_.active() && sun_;
     program.Set(program.Uniform("uShadowStrength"), shadows ? std::clamp(sun_->shadowStrength, 0.f, 1.f) : 0.f);
     program.Set(program.Uniform("uShadowTexel"), shadow_.texel());
@@ -169,6 +172,13 @@ void SceneRenderer::DrawSky(Camera& camera, const View& view) {
         program->Set(program->Uniform("_Exponent"), 0.6f);
     }
     program->Set(program->Uniform("uInvViewProj"), (view.proj * view.view).inverse());
+    const RenderSettings& settings = RenderSettings::current();
+    program->Set(program->Uniform("uLightDir"), sun_ ? sun_->direction().normalized() : Vector3::down());
+    const Color sunColor = sun_ ? sun_->color : Color::black();
+    program->Set(program->Uniform("uSunColor"), Vector3{sunColor.r, sunColor.g, sunColor.b});
+    program->Set(program->Uniform("uCloudColor"), settings.cloudColor);
+    program->Set(program->Uniform("uClouds"), settings.clouds && QualitySettings::current().skyClouds ? 1.f : 0.f);
+    program->Set(program->Uniform("uTime"), static_cast<float>(Time::time()));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -197,7 +207,8 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
 
-    View view{camera.worldToCameraMatrix(), camera.projectionMatrix(), camera.transform().position()};
+    View view{camera.worldToCameraMatrix(), camera.projectionMatrix(), camera.transform().position(),
+              std::min(camera.farClipPlane, QualitySettings::current().drawDistance)};
     prepared_.clear();
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {

@@ -113,17 +113,41 @@ void main() {
 }
 )";
 
+// Gradient sky with the sun's disc and glow, and (when uClouds is on) soft clouds drifting with uTime.
 const char* kSkyFragment = R"(#version 330 core
 in vec3 vDir;
 uniform vec4 _TopColor;
 uniform vec4 _HorizonColor;
 uniform vec4 _BottomColor;
 uniform float _Exponent;
+uniform vec3 uLightDir;
+uniform vec3 uSunColor;
+uniform vec4 uCloudColor;
+uniform float uClouds;
+uniform float uTime;
 out vec4 fragColor;
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+
 void main() {
-    float h = normalize(vDir).y;
+    vec3 d = normalize(vDir);
+    float h = d.y;
     vec3 c = h >= 0.0 ? mix(_HorizonColor.rgb, _TopColor.rgb, pow(h, max(_Exponent, 0.01)))
                       : mix(_HorizonColor.rgb, _BottomColor.rgb, pow(-h, 0.4));
+    float toSun = max(dot(d, -uLightDir), 0.0);
+    c += uSunColor * (pow(toSun, 24.0) * 0.25 + smoothstep(0.9993, 0.9996, toSun) * 0.9);
+    if (uClouds > 0.5 && h > 0.02) {
+        // Clouds on a flat layer overhead, thinning towards the horizon.
+        vec2 p = d.xz / (h + 0.08) * 1.6 + vec2(uTime * 0.012, uTime * 0.004);
+        float n = Noise(p) * 0.65 + Noise(p * 2.7 + 3.1) * 0.35;
+        float cover = smoothstep(0.52, 0.78, n) * smoothstep(0.02, 0.25, h);
+        c = mix(c, uCloudColor.rgb, cover * 0.85);
+    }
     fragColor = vec4(c, 1.0);
 }
 )";
