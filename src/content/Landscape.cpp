@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kGroundCell = 2.f;
 constexpr float kHillCell = 10.f;
-constexpr float kHillRise = 60.f; // metres outside the land over which the hills come up to full height
+constexpr float kHillRise = 110.f; // metres outside the land over which the hills come up to full height
 
 float Hash(int x, int z) {
     unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(z) * 668265263u;
@@ -69,7 +69,7 @@ float LandHeight(float x, float z) {
     const float rise = Smooth(std::min(outside / kHillRise, 1.f));
     const float hills = 0.55f * ValueNoise(x * 0.012f, z * 0.012f) + 0.3f * ValueNoise(x * 0.03f + 5.f, z * 0.03f) +
                         0.15f * ValueNoise(x * 0.07f, z * 0.07f + 11.f);
-    return rise * (4.f + 30.f * hills);
+    return rise * (3.f + 22.f * hills);
 }
 
 float TrackCover(float x, float z) {

@@ -5,6 +5,7 @@
 #include "platform/art/Palette.h"
 #include "content/MenuParts.h"
 #include "content/PrefabKit.h"
+#include "content/SpinningRotor.h"
 #include "content/VehicleMeshes.h"
 #include "frontend/DogSelectionManager.h"
 #include "platform/engine/Engine.h"
@@ -89,18 +90,29 @@ DrawModel Machine(const std::string& panel) {
             Wheel(kit, m, 1.f, 0.f, 0.9f);
         };
     if (panel == "RobotModel")
-        return [steel](PrefabKit& kit, SceneObject* m) {
-            kit.Part(m, "Body", Shape::Sphere, {1.2f, 1.f, 1.4f}, MachinePalette::green, {0.f, 1.4f, 0.f});
-            kit.Part(m, "Wings", Shape::Box, {4.f, 0.08f, 0.7f}, steel, {0.f, 1.6f, 0.f});
-            kit.Part(m, "Tank", Shape::Cylinder, {0.5f, 0.6f, 0.5f}, MachinePalette::blue, {0.f, 0.7f, 0.f});
+        return [](PrefabKit& kit, SceneObject* m) {
+            const VehicleLook look = RobotLook();
+            kit.Model(m, "Paint", look.paint, MachinePalette::white);
+            kit.Model(m, "Trim", look.trim, Color::white());
+            for (const Vector3& at : RobotRotorPositions())
+                kit.Model(m, "Rotor", RotorMesh(0.9f), Color::white(), at)->AddComponent<SpinningRotor>();
         };
     return [steel](PrefabKit& kit, SceneObject* m) { // the harvester
-        kit.Part(m, "Body", Shape::Box, {2.2f, 2.f, 4.f}, MachinePalette::green, {0.f, 1.8f, -0.3f});
-        kit.Part(m, "Cab", Shape::Box, {1.4f, 1.1f, 1.2f}, MachinePalette::glass, {0.f, 3.3f, 1.f});
-        kit.Part(m, "Header", Shape::Box, {4.f, 0.6f, 1.f}, MachinePalette::yellow, {0.f, 0.7f, 2.3f});
-        kit.Part(m, "Reel", Shape::Cylinder, {0.8f, 3.8f, 0.8f}, steel, {0.f, 1.2f, 2.5f}, {0.f, 0.f, 90.f});
-        Wheel(kit, m, -1.1f, 0.5f, 1.6f);
-        Wheel(kit, m, 1.1f, 0.5f, 1.6f);
+        const VehicleLook look = HarvesterLook();
+        kit.Model(m, "Paint", look.paint, MachinePalette::green);
+        kit.Model(m, "Trim", look.trim, Color::white());
+        kit.Part(m, "Header", Shape::Box, {4.f, 0.6f, 1.f}, MachinePalette::yellow, {0.f, 0.7f, 3.3f});
+        kit.Part(m, "Reel", Shape::Cylinder, {0.8f, 3.8f, 0.8f}, steel, {0.f, 1.2f, 3.5f}, {0.f, 0.f, 90.f});
+        const VehicleTuning tuning = VehicleTuning::Harvester();
+        for (float side : {-1.f, 1.f})
+            for (bool front : {true, false}) {
+                const float radius = front ? tuning.frontWheelRadius : tuning.rearWheelRadius;
+                kit.Model(m, "Wheel", WheelMesh(radius, front ? 0.5f : 0.4f, MachinePalette::yellow), Color::white(),
+                          {side * (front ? tuning.frontHalfTrack : tuning.rearHalfTrack), radius,
+                           front ? tuning.frontAxle : tuning.rearAxle})
+                    ->transform()
+                    .SetLocalRotation(Quaternion::Euler(0.f, 0.f, 90.f));
+            }
     };
 }
 

@@ -4,6 +4,7 @@
 #include "content/MachinePrefabs.h"
 #include "content/ParkedSupplyTractor.h"
 #include "content/PrefabKit.h"
+#include "content/SpinningRotor.h"
 #include "content/SynthSounds.h"
 #include "content/VehicleMeshes.h"
 #include "content/VehicleWheels.h"
@@ -146,13 +147,11 @@ SceneObject* MakeRobot(PrefabKit& kit, SceneObject* parent, std::string name, bo
 
     const Color paint = pro ? MachinePalette::pro : MachinePalette::white;
     SceneObject* body = kit.Group(root, "Body");
-    kit.Part(body, "Torso", Shape::Capsule, {0.7f, 1.2f, 0.7f}, paint, {0.f, 0.6f, 0.f});
-    kit.Part(body, "Visor", Shape::Box, {0.5f, 0.15f, 0.1f}, MachinePalette::glass, {0.f, 1.0f, 0.33f});
-    for (float side : {-1.f, 1.f}) {
-        kit.Part(body, "Wing", Shape::Box, {1.4f, 0.06f, 0.6f}, MachinePalette::blue, {side * 1.0f, 0.9f, -0.1f},
-                 {0.f, 0.f, side * 10.f});
-        kit.Part(body, "Rotor", Shape::Cylinder, {0.8f, 0.05f, 0.8f}, MachinePalette::dark, {side * 1.6f, 1.0f, -0.1f});
-    }
+    const VehicleLook look = RobotLook();
+    kit.Model(body, "Paint", look.paint, paint);
+    kit.Model(body, "Trim", look.trim, Color::white());
+    for (const Vector3& at : RobotRotorPositions())
+        kit.Model(body, "Rotor", RotorMesh(0.9f), Color::white(), at)->AddComponent<SpinningRotor>();
     SceneObject* spray = kit.Zone(root, "SprayZone", "Spray", {0.f, -0.8f, 0.f}, {4.5f, 2.4f, 4.5f});
     auto* robot = root->AddComponent<TriggerObjectWithRobot>();
     robot->Particles = kit.Effect(spray, "SprayEffect", {0.f, 0.6f, 0.f});

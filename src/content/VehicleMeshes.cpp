@@ -97,6 +97,47 @@ VehicleLook HarvesterLook() {
     return {paint.Build("HarvesterPaint"), trim.Build("HarvesterTrim")};
 }
 
+std::array<Vector3, 4> RobotRotorPositions() {
+    return {Vector3{-1.05f, 1.12f, 0.75f}, Vector3{1.05f, 1.12f, 0.75f}, Vector3{-1.05f, 1.12f, -0.75f},
+            Vector3{1.05f, 1.12f, -0.75f}};
+}
+
+VehicleLook RobotLook() {
+    MeshBuilder paint, trim;
+    paint.Box({0.8f, 0.45f, 1.1f}, 0.18f, kPanel, Placement({0.f, 0.85f, 0.f}));
+    paint.Box({0.5f, 0.2f, 0.6f}, 0.08f, kPanel, Placement({0.f, 1.12f, -0.05f}));
+    trim.Box({0.5f, 0.16f, 0.1f}, 0.04f, MachinePalette::glass, Placement({0.f, 0.92f, 0.55f}));
+    trim.Lathe({{0.f, 0.f}, {0.28f, 0.04f}, {0.3f, 0.3f}, {0.24f, 0.38f}, {0.f, 0.4f}}, 12, MachinePalette::blue,
+               Placement({0.f, 0.3f, 0.f}));
+    trim.Box({1.6f, 0.06f, 0.06f}, 0.f, MachinePalette::steel, Placement({0.f, 0.3f, 0.2f}));
+    for (float x : {-0.7f, -0.35f, 0.f, 0.35f, 0.7f})
+        trim.Lathe({{0.f, 0.f}, {0.04f, 0.f}, {0.f, -0.08f}}, 6, MachinePalette::dark, Placement({x, 0.27f, 0.2f}));
+    for (float x : {-0.4f, 0.4f}) {
+        trim.Box({0.06f, 0.06f, 1.1f}, 0.02f, MachinePalette::dark, Placement({x, 0.05f, 0.f}));
+        for (float z : {-0.35f, 0.35f})
+            trim.Box({0.05f, 0.6f, 0.05f}, 0.f, MachinePalette::dark, Placement({x, 0.35f, z}, {0.f, 0.f, x > 0.f ? -12.f : 12.f}));
+    }
+    for (const Vector3& rotor : RobotRotorPositions()) {
+        const Vector3 root{0.f, 0.95f, 0.f};
+        const Vector3 arm = rotor - root;
+        const float yaw = std::atan2(arm.x, arm.z) * 180.f / 3.14159265f;
+        const float length = Vector3{arm.x, 0.f, arm.z}.magnitude();
+        trim.Box({0.08f, 0.08f, length}, 0.02f, MachinePalette::dark,
+                 Placement(root + Vector3{arm.x, 0.f, arm.z} * 0.5f, {0.f, yaw, 0.f}));
+        trim.Lathe({{0.f, -0.2f}, {0.08f, -0.2f}, {0.08f, 0.f}, {0.f, 0.f}}, 8, MachinePalette::dark,
+                   Placement(Vector3{rotor.x, rotor.y - 0.04f, rotor.z}));
+    }
+    return {paint.Build("RobotPaint"), trim.Build("RobotTrim")};
+}
+
+std::shared_ptr<Mesh> RotorMesh(float span) {
+    MeshBuilder b;
+    b.Lathe({{0.f, 0.f}, {0.06f, 0.f}, {0.06f, 0.06f}, {0.f, 0.1f}}, 8, MachinePalette::steel);
+    for (float yaw : {0.f, 90.f})
+        b.Box({span, 0.025f, 0.1f}, 0.f, MachinePalette::dark, Placement({0.f, 0.04f, 0.f}, {0.f, yaw, 8.f}));
+    return b.Build("Rotor");
+}
+
 std::shared_ptr<Mesh> WheelMesh(float radius, float width, const Color& rimColor) {
     MeshBuilder b;
     const float r = radius * 0.93f, w = width * 0.5f, bore = radius * 0.6f;

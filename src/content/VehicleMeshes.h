@@ -3,6 +3,9 @@
 // two meshes: the painted panels (white, tinted by the material's paint colour) and the trim in its own
 // colours (chassis, glass, lights, exhaust).
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+#include <array>
 
 #include <memory>
 
@@ -21,6 +24,13 @@ struct VehicleLook {
 VehicleLook TractorLook();
 // Body of the harvester: hull, grain tank, cab, unloading spout, lights.
 VehicleLook HarvesterLook();
+// Body of the spraying robot: a rounded hull, visor, tank, spray bar, skids and four rotor arms whose ends are
+// at RobotRotorPositions (the rotors spin, so they are meshes of their own).
+VehicleLook RobotLook();
+// Where the robot's rotors turn, in its body's space.
+std::array<Vector3, 4> RobotRotorPositions();
+// A two-bladed rotor with its hub, flat in x-z.
+std::shared_ptr<Mesh> RotorMesh(float span);
 // A wheel upright along y (laid on its side by the wheel poser): a tyre with lugs round its tread, a rim
 // in rimColor and a hub.
 std::shared_ptr<Mesh> WheelMesh(float radius, float width, const Color& rimColor);

@@ -93,6 +93,8 @@ void BuildWaterDemoScene(Engine& engine) {
 
     auto* light = MakeSun(engine, {40.f, -40.f, 0.f}, world)->GetComponent<Light>();
     RenderSettings::current().fog = false;
+    // A plain gradient sky: the panel's readings sit over it, and the glitch pass must not show through them.
+    RenderSettings::current().clouds = false;
 
     SceneObject* surface =
         kit.Part(world, "Water", Shape::Box, {16.f, 0.02f, 12.f}, FarmPalette::water, {0.f, 0.05f, 4.f});
