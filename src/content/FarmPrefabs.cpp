@@ -2,18 +2,18 @@
 
 #include "content/Landscape.h"
 #include "content/PrefabKit.h"
+#include "content/QualityDetail.h"
 #include "content/SceneryMeshes.h"
 #include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Texture2D.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace tf::content {
 namespace {
@@ -22,8 +22,8 @@ constexpr float kLandSize = FarmLand::kSize;
 constexpr Vector3 kLandCenter = FarmLand::kCenter;
 // The hills reach this far from the land's centre; fog hides where they end.
 constexpr float kHillsRadius = 420.f;
-// The ground's grain repeats every few metres.
-constexpr float kDetailTile = 3.f;
+// From this quality level up the hills, woods and meadow are drawn.
+constexpr int kDetailQuality = 2;
 // Where the levels' work happens: scenery keeps off it.
 constexpr float kWorkHalfX = 52.f, kWorkNear = -34.f, kWorkFar = 92.f;
 constexpr int kWoodSectors = 8;
@@ -39,10 +39,11 @@ float Scatter(int i, int salt) {
 
 bool OnWorkArea(float x, float z) { return std::abs(x) < kWorkHalfX && z > kWorkNear && z < kWorkFar; }
 
-// A drawn-only child showing a vertex-coloured mesh.
+// A drawn-only child showing a vertex-coloured mesh; wide scenery that casts no shadow is not mirrored either.
 SceneObject* Scenery(PrefabKit& kit, SceneObject* parent, std::string name, std::shared_ptr<Mesh> mesh,
                      bool castShadows) {
     SceneObject* o = kit.engine().CreateObject(std::move(name), parent);
+    if (!castShadows) o->SetLayer(kSceneryLayer);
     o->AddComponent<MeshFilter>(std::move(mesh));
     o->AddComponent<MeshRenderer>(kit.MaterialOf(Color::white()))->castShadows = castShadows;
     return o;
@@ -57,15 +58,7 @@ void Ground(PrefabKit& kit, SceneObject* farm) {
     SceneObject* ground = kit.Group(farm, "Ground", kLandCenter - Vector3{0.f, 0.5f, 0.f});
     ground->SetLayer(kGroundLayer);
     ground->AddComponent<BoxCollider>()->SetSize({kLandSize, 1.f, kLandSize});
-
-    auto material = std::make_shared<Material>(Color::white());
-    material->name = "Ground";
-    material->SetMainTexture(GroundDetailTexture());
-    material->SetMainTextureScale({kLandSize / kDetailTile, kLandSize / kDetailTile});
-    SceneObject* land = kit.engine().CreateObject("Land", farm);
-    land->AddComponent<MeshFilter>(FarmGroundMesh());
-    land->AddComponent<MeshRenderer>(material)->castShadows = false;
-    Scenery(kit, farm, "Hills", HillsMesh(kHillsRadius), false);
+    Scenery(kit, farm, "Land", FarmGroundMesh(), false);
 }
 
 void Buildings(PrefabKit& kit, SceneObject* farm) {
@@ -83,31 +76,39 @@ void Buildings(PrefabKit& kit, SceneObject* farm) {
     const float half = kLandSize * 0.5f - 1.5f;
     const std::array<Vector3, 4> corners{kLandCenter + Vector3{-half, 0.f, -half}, kLandCenter + Vector3{half, 0.f, -half},
                                          kLandCenter + Vector3{half, 0.f, half}, kLandCenter + Vector3{-half, 0.f, half}};
-    for (size_t i = 0; i < corners.size(); ++i) AddFence(b, corners[i], corners[(i + 1) % corners.size()]);
+    // Each side a mesh of its own, so the sides out of view are not drawn.
+    for (size_t i = 0; i < corners.size(); ++i) {
+        MeshBuilder side;
+        AddFence(side, corners[i], corners[(i + 1) % corners.size()]);
+        Scenery(kit, farm, "Fence", side.Build("Fence"), false);
+    }
     AddFence(b, {25.f, 0.f, -18.f}, {37.f, 0.f, -18.f});
     AddFence(b, {37.f, 0.f, -18.f}, {37.f, 0.f, -6.f});
     AddFence(b, {37.f, 0.f, -6.f}, {33.f, 0.f, -6.f});
     Scenery(kit, farm, "Buildings", b.Build("Buildings"), true);
 }
 
-// The tree lines that stood here before, now of three kinds.
+// The tree lines that stood here before, now of three kinds; a mesh each, so the shadow pass and the draw
+// distance can leave out the ones far from the camera.
 void NearTrees(PrefabKit& kit, SceneObject* farm) {
-    MeshBuilder b;
+    auto tree = [&](TreeKind kind, float height, float shade, const Vector3& at, float yaw) {
+        MeshBuilder b;
+        AddTree(b, kind, height, shade, Placement({}, {0.f, yaw, 0.f}));
+        kit.Model(farm, "Tree", b.Build("Tree"), Color::white(), at);
+    };
     for (int i = 0; i < 12; ++i) {
         const float t = static_cast<float>(i);
-        const TreeKind kind = static_cast<TreeKind>(i % 3);
-        AddTree(b, kind, 6.f + static_cast<float>(i % 4) * 1.5f, Scatter(i, 1),
-                Placement({-60.f + 11.f * t, 0.f, 96.f + 3.f * static_cast<float>(i % 3)}, {0.f, 40.f * t, 0.f}));
-        AddTree(b, static_cast<TreeKind>((i + 1) % 3), 5.f + static_cast<float>(i % 3) * 1.5f, Scatter(i, 2),
-                Placement({(i % 2 == 0 ? -62.f : 62.f) + static_cast<float>(i % 3), 0.f, -20.f + 9.f * t}, {0.f, 25.f * t, 0.f}));
+        tree(static_cast<TreeKind>(i % 3), 6.f + static_cast<float>(i % 4) * 1.5f, Scatter(i, 1),
+             {-60.f + 11.f * t, 0.f, 96.f + 3.f * static_cast<float>(i % 3)}, 40.f * t);
+        tree(static_cast<TreeKind>((i + 1) % 3), 5.f + static_cast<float>(i % 3) * 1.5f, Scatter(i, 2),
+             {(i % 2 == 0 ? -62.f : 62.f) + static_cast<float>(i % 3), 0.f, -20.f + 9.f * t}, 25.f * t);
     }
-    Scenery(kit, farm, "Trees", b.Build("Trees"), true);
 }
 
 // Woods on the hills, in sectors round the farm so the ones behind the camera are not drawn.
-void Woods(PrefabKit& kit, SceneObject* farm) {
+void Woods(PrefabKit& kit, SceneObject* farm, std::vector<Ref<SceneObject>>& shown) {
     std::array<MeshBuilder, kWoodSectors> sectors;
-    for (int i = 0; i < 220; ++i) {
+    for (int i = 0; i < 130; ++i) {
         const float angle = 6.2831853f * Scatter(i, 3);
         const float reach = kLandSize * 0.5f + 6.f + 150.f * Scatter(i, 4) * Scatter(i, 5);
         // Out along the angle to the square ring round the land.
@@ -122,16 +123,16 @@ void Woods(PrefabKit& kit, SceneObject* farm) {
     }
     for (int k = 0; k < kWoodSectors; ++k)
         if (!sectors[static_cast<size_t>(k)].empty())
-            Scenery(kit, farm, "Woods", sectors[static_cast<size_t>(k)].Build("Woods"), false);
+            shown.emplace_back(Scenery(kit, farm, "Woods", sectors[static_cast<size_t>(k)].Build("Woods"), false));
 }
 
 // Grass tufts, flowers and stones on the land the work does not reach, in four quarters.
-void Meadow(PrefabKit& kit, SceneObject* farm) {
+void Meadow(PrefabKit& kit, SceneObject* farm, std::vector<Ref<SceneObject>>& shown) {
     std::array<MeshBuilder, 4> quarters;
     const Color flowers[] = {FarmPalette::flower, MachinePalette::white, Blend(FarmPalette::flower, MachinePalette::red, 0.6f),
                              Blend(MachinePalette::blue, MachinePalette::white, 0.4f)};
     const float half = kLandSize * 0.5f - 3.f;
-    for (int i = 0; i < 1400; ++i) {
+    for (int i = 0; i < 700; ++i) {
         const float x = kLandCenter.x + (Scatter(i, 10) * 2.f - 1.f) * half;
         const float z = kLandCenter.z + (Scatter(i, 11) * 2.f - 1.f) * half;
         if (OnWorkArea(x, z) || TrackCover(x, z) > 0.f) continue;
@@ -147,7 +148,7 @@ void Meadow(PrefabKit& kit, SceneObject* farm) {
         }
     }
     for (MeshBuilder& b : quarters)
-        if (!b.empty()) Scenery(kit, farm, "Meadow", b.Build("Meadow"), false);
+        if (!b.empty()) shown.emplace_back(Scenery(kit, farm, "Meadow", b.Build("Meadow"), false));
 }
 
 } // namespace
@@ -157,8 +158,12 @@ SceneObject* MakeFarm(PrefabKit& kit, SceneObject* parent) {
     Ground(kit, farm);
     Buildings(kit, farm);
     NearTrees(kit, farm);
-    Woods(kit, farm);
-    Meadow(kit, farm);
+    // Hills, woods and meadow are the first detail a low quality level leaves out; fog hides the edge there.
+    auto* detail = farm->AddComponent<QualityDetail>();
+    detail->minimumLevel = kDetailQuality;
+    detail->shown.emplace_back(Scenery(kit, farm, "Hills", HillsMesh(kHillsRadius), false));
+    Woods(kit, farm, detail->shown);
+    Meadow(kit, farm, detail->shown);
     // Walls at the edge of the land keep a runaway vehicle on it.
     const float half = kLandSize * 0.5f;
     struct Wall {

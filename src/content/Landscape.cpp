@@ -2,7 +2,6 @@
 
 #include "platform/art/Palette.h"
 #include "content/SceneryMeshes.h"
-#include "platform/files/Texture2D.h"
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
@@ -12,8 +11,9 @@
 namespace tf::content {
 namespace {
 
-constexpr float kGroundCell = 2.f;
-constexpr float kHillCell = 10.f;
+constexpr float kGroundCell = 6.f;
+constexpr float kHillCell = 20.f;
+constexpr float kTrackRim = 1.5f; // metres over which a track fades into the grass
 constexpr float kHillRise = 110.f; // metres outside the land over which the hills come up to full height
 
 float Hash(int x, int z) {
@@ -78,34 +78,58 @@ float TrackCover(float x, float z) {
         // Full inside the rectangle, fading out over a metre and a half past its edge.
         const float dx = std::abs(x - r.x) - r.halfX, dz = std::abs(z - r.z) - r.halfZ;
         const float outside = std::max(dx, dz);
-        cover = std::max(cover, std::clamp(1.f - outside / 1.5f, 0.f, 1.f) * (outside <= 0.f ? 1.f : 0.85f));
+        cover = std::max(cover, std::clamp(1.f - outside / kTrackRim, 0.f, 1.f));
     }
     return cover;
 }
 
+namespace {
+
+// Grid lines along one axis: every kGroundCell metres, plus the edges of every track and of its soft rim, so the
+// tracks' edges fall on grid lines and stay crisp on a coarse grid.
+std::vector<float> GroundLines(float centre, bool alongX) {
+    const float half = FarmLand::kSize * 0.5f;
+    std::vector<float> lines;
+    for (float d = -half; d <= half + 0.01f; d += kGroundCell) lines.push_back(centre + d);
+    for (const Rect& r : kTracks) {
+        const float c = alongX ? r.x : r.z, h = alongX ? r.halfX : r.halfZ;
+        for (float edge : {h, h + kTrackRim})
+            for (float side : {-1.f, 1.f}) lines.push_back(c + side * edge);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::vector<float> kept;
+    for (float v : lines) {
+        if (std::abs(v - centre) > half) continue;
+        if (!kept.empty() && v - kept.back() < 0.4f) continue;
+        kept.push_back(v);
+    }
+    if (kept.back() < centre + half) kept.push_back(centre + half);
+    return kept;
+}
+
+} // namespace
+
 std::shared_ptr<Mesh> FarmGroundMesh() {
-    const int n = static_cast<int>(FarmLand::kSize / kGroundCell) + 1;
+    const std::vector<float> xs = GroundLines(FarmLand::kCenter.x, true), zs = GroundLines(FarmLand::kCenter.z, false);
     const float half = FarmLand::kSize * 0.5f;
     std::vector<Vector3> vertices;
-    std::vector<Vector3> normals(static_cast<size_t>(n * n), Vector3::up());
     std::vector<Vector2> uv;
     std::vector<Color> colors;
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const float x = FarmLand::kCenter.x - half + kGroundCell * static_cast<float>(i);
-            const float z = FarmLand::kCenter.z - half + kGroundCell * static_cast<float>(j);
+    for (float z : zs)
+        for (float x : xs) {
             vertices.push_back({x, 0.f, z});
-            uv.push_back({static_cast<float>(i) / static_cast<float>(n - 1), static_cast<float>(j) / static_cast<float>(n - 1)});
+            uv.push_back({(x - FarmLand::kCenter.x + half) / FarmLand::kSize, (z - FarmLand::kCenter.z + half) / FarmLand::kSize});
             colors.push_back(GroundColor(x, z));
         }
     std::vector<std::uint32_t> triangles;
-    for (int j = 0; j + 1 < n; ++j)
-        for (int i = 0; i + 1 < n; ++i) {
-            const auto a = static_cast<std::uint32_t>(j * n + i);
-            const auto row = static_cast<std::uint32_t>(n);
+    const auto row = static_cast<std::uint32_t>(xs.size());
+    for (std::uint32_t j = 0; j + 1 < zs.size(); ++j)
+        for (std::uint32_t i = 0; i + 1 < row; ++i) {
+            const std::uint32_t a = j * row + i;
             // Clockwise seen from above (left-handed, y up): a, a + row, a + 1.
             triangles.insert(triangles.end(), {a, a + row, a + 1, a + 1, a + row, a + row + 1});
         }
+    std::vector<Vector3> normals(vertices.size(), Vector3::up());
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "FarmGround";
     mesh->SetVertices(std::move(vertices));
@@ -153,31 +177,6 @@ std::shared_ptr<Mesh> HillsMesh(float radius) {
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateNormals();
     return mesh;
-}
-
-std::shared_ptr<Texture2D> GroundDetailTexture() {
-    constexpr int kSide = 64;
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(kSide * kSide * 4));
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            // Two octaves that repeat across the picture's edges, so the tiling shows no seam.
-            auto tiled = [&](float cells) {
-                const float u = static_cast<float>(x) / kSide * cells, v = static_cast<float>(y) / kSide * cells;
-                const int c = static_cast<int>(cells);
-                const float fx = std::floor(u), fz = std::floor(v);
-                const int ix = static_cast<int>(fx), iz = static_cast<int>(fz);
-                const float tx = Smooth(u - fx), tz = Smooth(v - fz);
-                const float a = Hash(ix % c, iz % c), b = Hash((ix + 1) % c, iz % c);
-                const float cc = Hash(ix % c, (iz + 1) % c), d = Hash((ix + 1) % c, (iz + 1) % c);
-                return (a + (b - a) * tx) + ((cc + (d - cc) * tx) - (a + (b - a) * tx)) * tz;
-            };
-            const float grain = 0.6f * tiled(8.f) + 0.4f * tiled(32.f);
-            const auto value = static_cast<std::uint8_t>(std::clamp(200.f + 55.f * grain, 0.f, 255.f));
-            const size_t at = static_cast<size_t>((y * kSide + x) * 4);
-            rgba[at] = rgba[at + 1] = rgba[at + 2] = value;
-            rgba[at + 3] = 255;
-        }
-    return std::make_shared<Texture2D>(kSide, kSide, rgba);
 }
 
 } // namespace tf::content

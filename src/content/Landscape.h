@@ -1,7 +1,7 @@
 #pragma once
 // Landscape: the ground the farm stands on and the country round it. The land inside the farm's walls is
 // flat (the vehicles and the autopilot rely on it); outside, gentle hills rise towards the horizon. Grass
-// and soil are mottled by noise and the dirt tracks are painted into the ground with soft edges.
+// is mottled by noise and the dirt tracks are coloured into the ground with soft edges that fall on its grid lines.
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -9,7 +9,6 @@
 
 namespace tf {
 class Mesh;
-class Texture2D;
 } // namespace tf
 
 namespace tf::content {
@@ -33,7 +32,5 @@ float ValueNoise(float x, float z);
 std::shared_ptr<Mesh> FarmGroundMesh();
 // The hills round the farm land, out to radius metres from its centre (a square ring, no faces over the land).
 std::shared_ptr<Mesh> HillsMesh(float radius);
-// A small repeating grey noise picture that gives the ground its grain up close.
-std::shared_ptr<Texture2D> GroundDetailTexture();
 
 } // namespace tf::content

@@ -22,6 +22,9 @@ namespace tf::content {
 // The ground's layer. A loaded prop that touches it has fallen off; the drone's pointer rays hit it and its
 // obstacle sweeps leave it out (else it would hold itself off every waypoint near the ground).
 inline constexpr int kGroundLayer = 8;
+// Wide scenery (the ground's look, hills, woods, meadow, fences): drawn by the cameras but left out of water
+// reflections, which would draw it all a second time and show little of it.
+inline constexpr int kSceneryLayer = 9;
 
 // Primitive shapes; sizes are full extents in metres (x, y, z). Cylinders, spheres, cones and capsules are
 // round on x (the diameter) and upright on y; a cone stands on its base.

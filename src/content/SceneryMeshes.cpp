@@ -105,17 +105,17 @@ void AddTree(MeshBuilder& b, TreeKind kind, float height, float shade, const Pla
                  {0.f, height * 0.55f}},
                 7, FarmPalette::trunk, at);
         // A crown of overlapping round clumps.
-        const Vector3 clumps[] = {{0.f, 0.68f, 0.f}, {0.2f, 0.58f, 0.1f}, {-0.18f, 0.6f, -0.08f}, {0.02f, 0.82f, -0.05f}};
-        for (size_t i = 0; i < 4; ++i) {
+        const Vector3 clumps[] = {{0.f, 0.7f, 0.f}, {0.2f, 0.58f, 0.1f}, {-0.18f, 0.6f, -0.08f}};
+        for (size_t i = 0; i < 3; ++i) {
             const float r = height * (i == 0 ? 0.3f : 0.22f);
             std::vector<Vector2> sphere;
-            for (int k = 0; k <= 5; ++k) {
-                const float a = -1.5707963f + 3.14159265f * static_cast<float>(k) / 5.f;
+            for (int k = 0; k <= 4; ++k) {
+                const float a = -1.5707963f + 3.14159265f * static_cast<float>(k) / 4.f;
                 sphere.push_back({r * std::cos(a), r * std::sin(a)});
             }
             sphere.front().x = 0.f;
             sphere.back().x = 0.f;
-            b.Lathe(sphere, 8, Blend(tint(FarmPalette::leaves), Color::white(), 0.06f * static_cast<float>(i)),
+            b.Lathe(sphere, 7, Blend(tint(FarmPalette::leaves), Color::white(), 0.06f * static_cast<float>(i)),
                     at.Then(Placement(clumps[i] * height, {0.f, 37.f * static_cast<float>(i), 0.f})));
         }
         break;
@@ -143,16 +143,28 @@ void AddRock(MeshBuilder& b, float size, int seed, const Placement& at) {
 
 void AddGrassTuft(MeshBuilder& b, float shade, const Placement& at) {
     const Color blade = Blend(FarmPalette::grassShade, FarmPalette::shoots, std::clamp(shade, 0.f, 1.f));
-    for (int i = 0; i < 4; ++i) {
-        const float angle = 90.f * static_cast<float>(i) + 20.f;
-        b.Lathe({{0.f, 0.f}, {0.05f, 0.f}, {0.f, 0.35f + 0.08f * static_cast<float>(i % 3)}}, 3, blade,
+    for (int i = 0; i < 3; ++i) {
+        const float angle = 120.f * static_cast<float>(i) + 20.f;
+        // Open at the foot: the blade stands in the grass.
+        b.Lathe({{0.06f, 0.f}, {0.f, 0.4f + 0.1f * static_cast<float>(i % 3)}}, 3, blade,
                 at.Then(Placement({0.f, 0.f, 0.f}, {18.f, angle, 0.f})));
     }
 }
 
 void AddFlower(MeshBuilder& b, const Color& head, const Placement& at) {
-    b.Lathe({{0.f, 0.f}, {0.015f, 0.f}, {0.015f, 0.3f}, {0.f, 0.3f}}, 3, FarmPalette::grassShade, at);
-    b.Lathe({{0.f, 0.27f}, {0.08f, 0.3f}, {0.06f, 0.34f}, {0.f, 0.35f}}, 5, head, at);
+    b.Lathe({{0.02f, 0.f}, {0.f, 0.3f}}, 3, FarmPalette::grassShade, at);
+    b.Lathe({{0.f, 0.27f}, {0.09f, 0.31f}, {0.f, 0.36f}}, 5, head, at);
+}
+
+void AddPondShore(MeshBuilder& b, float waterRadius) {
+    const float inner = waterRadius * 0.94f, outer = waterRadius + 2.5f;
+    b.Lathe({{inner, 0.01f}, {outer, 0.01f}, {waterRadius, 0.13f}, {inner, 0.01f}}, 28, FarmPalette::shore);
+    for (int i = 0; i < 9; ++i) {
+        const float angle = 0.7f * static_cast<float>(i) + 0.3f * Jitter(i, 20);
+        const float reach = waterRadius + 0.6f + 1.2f * (Jitter(i, 21) + 1.f) * 0.5f;
+        AddRock(b, 0.3f + 0.25f * (Jitter(i, 22) + 1.f), i + 100,
+                Placement({reach * std::sin(angle), 0.02f, reach * std::cos(angle)}));
+    }
 }
 
 void AddFence(MeshBuilder& b, const Vector3& from, const Vector3& to) {
@@ -160,14 +172,14 @@ void AddFence(MeshBuilder& b, const Vector3& from, const Vector3& to) {
     const float length = span.magnitude();
     if (length < 0.01f) return;
     const float yaw = std::atan2(span.x, span.z) * 180.f / 3.14159265f;
-    const int posts = std::max(1, static_cast<int>(std::ceil(length / 2.5f)));
+    const int posts = std::max(1, static_cast<int>(std::ceil(length / 4.f)));
     for (int i = 0; i <= posts; ++i) {
         const Vector3 p = from + span * (static_cast<float>(i) / static_cast<float>(posts));
-        b.Box({0.14f, 1.1f, 0.14f}, 0.03f, FarmPalette::wood, Placement(p + Vector3{0.f, 0.55f, 0.f}, {0.f, yaw, 0.f}));
+        b.Box({0.16f, 1.1f, 0.16f}, 0.f, FarmPalette::wood, Placement(p + Vector3{0.f, 0.55f, 0.f}, {0.f, yaw, 0.f}));
     }
     const Vector3 mid = (from + to) * 0.5f;
     for (float y : {0.45f, 0.85f})
-        b.Box({0.06f, 0.12f, length}, 0.02f, Blend(FarmPalette::wood, Color::white(), 0.15f),
+        b.Box({0.06f, 0.14f, length}, 0.f, Blend(FarmPalette::wood, Color::white(), 0.15f),
               Placement(mid + Vector3{0.f, y, 0.f}, {0.f, yaw, 0.f}));
 }
 

@@ -27,6 +27,8 @@ void AddRock(MeshBuilder& b, float size, int seed, const Placement& at);
 void AddGrassTuft(MeshBuilder& b, float shade, const Placement& at);
 // A flower on a stem with a head of the colour.
 void AddFlower(MeshBuilder& b, const Color& head, const Placement& at);
+// A sandy shore round a pond of waterRadius, sloping down into the grass, with pebbles on it.
+void AddPondShore(MeshBuilder& b, float waterRadius);
 // A wooden post-and-rail fence along the segment from a to b (ground points).
 void AddFence(MeshBuilder& b, const Vector3& from, const Vector3& to);
 

@@ -1,6 +1,7 @@
 #include "content/WaterPrefabs.h"
 
 #include "camera/MirrorReflection.h"
+#include "content/PrefabKit.h"
 #include "camera/WaterAnimation.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Texture2D.h"
@@ -66,6 +67,7 @@ ReflectingWater MakeReflecting(SceneObject* surface, const Color& tint, float re
     auto batch = surface->engine().BatchActivation();
     auto* mirror = surface->AddComponent<MirrorReflection>();
     mirror->oceanMaterial = renderer->sharedMaterial();
+    mirror->m_ReflectLayers = ~(1 << kSceneryLayer);
     surface->AddComponent<WaterAnimation>()->scrollSpeed = kRippleScrollSpeed;
     return {mirror, renderer->sharedMaterial()};
 }

@@ -2,10 +2,12 @@
 
 #include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
+#include "content/SceneryMeshes.h"
 #include "content/WaterPrefabs.h"
 #include "mission/HazardWarning.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/MeshBuilder.h"
 
 #include <cmath>
 
@@ -76,6 +78,9 @@ SceneObject* MakePond(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
         WarningSign(kit, pond, out * (reach + 1.2f), angle * Mathf::Rad2Deg);
     }
     MakeHazardWarning(kit, pond, {0.f, 1.f, 0.f}, kPondCrash, "Careful: water ahead! Driving in ends the run.");
+    MeshBuilder shore;
+    AddPondShore(shore, 7.f);
+    kit.Model(pond, "Shore", shore.Build("Shore"), Color::white());
     return pond;
 }
 

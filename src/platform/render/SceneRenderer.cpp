@@ -159,7 +159,9 @@ void SceneRenderer::DrawSky(Camera& camera, const View& view) {
     if (!material) material = RenderSettings::current().skybox;
     // Only sky programs can draw the sky; another material there falls back to the gradient.
     if (material && (!material->shader() || !material->shader()->name().starts_with("Skybox/"))) material.reset();
-    GlProgram* program = Program(material && material->shader() ? material->shader()->name() : Shader::kSkyGradient);
+    const RenderSettings& settings = RenderSettings::current();
+    const char* gradient = settings.clouds && QualitySettings::current().skyClouds ? Shader::kSkyClouds : Shader::kSkyGradient;
+    GlProgram* program = Program(material && material->shader() ? material->shader()->name() : gradient);
     if (!program) return;
     program->Use();
     if (material) {
@@ -172,12 +174,10 @@ void SceneRenderer::DrawSky(Camera& camera, const View& view) {
         program->Set(program->Uniform("_Exponent"), 0.6f);
     }
     program->Set(program->Uniform("uInvViewProj"), (view.proj * view.view).inverse());
-    const RenderSettings& settings = RenderSettings::current();
     program->Set(program->Uniform("uLightDir"), sun_ ? sun_->direction().normalized() : Vector3::down());
     const Color sunColor = sun_ ? sun_->color : Color::black();
     program->Set(program->Uniform("uSunColor"), Vector3{sunColor.r, sunColor.g, sunColor.b});
     program->Set(program->Uniform("uCloudColor"), settings.cloudColor);
-    program->Set(program->Uniform("uClouds"), settings.clouds && QualitySettings::current().skyClouds ? 1.f : 0.f);
     program->Set(program->Uniform("uTime"), static_cast<float>(Time::time()));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -13,6 +13,7 @@ public:
     static constexpr const char* kTransparent = "Transparent";   // lit, alpha blended
     static constexpr const char* kUnlit = "Unlit";               // colour x texture, no light
     static constexpr const char* kSkyGradient = "Skybox/Gradient"; // sky from three colours
+    static constexpr const char* kSkyClouds = "Skybox/GradientClouds"; // the same with drifting clouds
 
     // The one shader with this name (shared, so its level of detail applies to all its materials);
     // nullptr and a log line when the renderer has no such program.

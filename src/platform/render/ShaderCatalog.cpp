@@ -113,8 +113,9 @@ void main() {
 }
 )";
 
-// Gradient sky with the sun's disc and glow, and (when uClouds is on) soft clouds drifting with uTime.
-const char* kSkyFragment = R"(#version 330 core
+// Gradient sky with the sun's disc and glow; the clouded variant adds soft clouds drifting with uTime (a program
+// of its own, so the plain sky pays nothing for them).
+const char* kSkyHead = R"(#version 330 core
 in vec3 vDir;
 uniform vec4 _TopColor;
 uniform vec4 _HorizonColor;
@@ -123,7 +124,6 @@ uniform float _Exponent;
 uniform vec3 uLightDir;
 uniform vec3 uSunColor;
 uniform vec4 uCloudColor;
-uniform float uClouds;
 uniform float uTime;
 out vec4 fragColor;
 
@@ -141,7 +141,8 @@ void main() {
                       : mix(_HorizonColor.rgb, _BottomColor.rgb, pow(-h, 0.4));
     float toSun = max(dot(d, -uLightDir), 0.0);
     c += uSunColor * (pow(toSun, 24.0) * 0.25 + smoothstep(0.9993, 0.9996, toSun) * 0.9);
-    if (uClouds > 0.5 && h > 0.02) {
+    if ()";
+const char* kSkyTail = R"( && h > 0.02) {
         // Clouds on a flat layer overhead, thinning towards the horizon.
         vec2 p = d.xz / (h + 0.08) * 1.6 + vec2(uTime * 0.012, uTime * 0.004);
         float n = Noise(p) * 0.65 + Noise(p * 2.7 + 3.1) * 0.35;
@@ -152,12 +153,16 @@ void main() {
 }
 )";
 
+// The two skies differ only in whether the cloud layer is on.
+std::string SkyFragment(bool clouds) { return std::string(kSkyHead) + (clouds ? "true" : "false") + kSkyTail; }
+
 std::deque<ShaderSource>& Catalog() {
     static std::deque<ShaderSource> c = {
         {Shader::kStandard, kSurfaceVertex, kLitFragment, true, false},
         {Shader::kTransparent, kSurfaceVertex, kLitFragment, true, true},
         {Shader::kUnlit, kSurfaceVertex, kUnlitFragment, false, false},
-        {Shader::kSkyGradient, kSkyVertex, kSkyFragment, false, false},
+        {Shader::kSkyGradient, kSkyVertex, SkyFragment(false), false, false},
+        {Shader::kSkyClouds, kSkyVertex, SkyFragment(true), false, false},
         EffectShaders::MirrorWater(),
         EffectShaders::Glitch(),
     };
