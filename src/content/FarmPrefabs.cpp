@@ -55,10 +55,17 @@ void BuildingBlock(PrefabKit& kit, SceneObject* farm, const char* name, const Ve
 }
 
 void Ground(PrefabKit& kit, SceneObject* farm) {
-    SceneObject* ground = kit.Group(farm, "Ground", kLandCenter - Vector3{0.f, 0.5f, 0.f});
+    const Vector3 at = kLandCenter - Vector3{0.f, 0.5f, 0.f};
+    SceneObject* ground = kit.Group(farm, "Ground", at);
     ground->SetLayer(kGroundLayer);
     ground->AddComponent<BoxCollider>()->SetSize({kLandSize, 1.f, kLandSize});
-    Scenery(kit, farm, "Land", FarmGroundMesh(), false);
+    // Drawn in the grass material (the crop mode's skin gives it its grain), its vertices shading it.
+    ground->AddComponent<MeshFilter>(FarmGroundMesh(at, FarmPalette::grass));
+    ground->AddComponent<MeshRenderer>(kit.MaterialOf(FarmPalette::grass))->castShadows = false;
+    kit.Part(farm, "Yard", Shape::Box, {16.f, 0.02f, 14.f}, FarmPalette::road, {0.f, 0.01f, 0.f});
+    kit.Part(farm, "Track", Shape::Box, {5.f, 0.02f, 80.f}, FarmPalette::road, {0.f, 0.01f, 40.f});
+    kit.Part(farm, "CrossTrack", Shape::Box, {80.f, 0.02f, 5.f}, FarmPalette::road, {0.f, 0.01f, 22.f});
+    kit.Part(farm, "SouthRoad", Shape::Box, {5.f, 0.02f, 30.f}, FarmPalette::road, {0.f, 0.01f, -20.f});
 }
 
 void Buildings(PrefabKit& kit, SceneObject* farm) {

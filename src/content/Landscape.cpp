@@ -109,7 +109,7 @@ std::vector<float> GroundLines(float centre, bool alongX) {
 
 } // namespace
 
-std::shared_ptr<Mesh> FarmGroundMesh() {
+std::shared_ptr<Mesh> FarmGroundMesh(const Vector3& origin, const Color& base) {
     const std::vector<float> xs = GroundLines(FarmLand::kCenter.x, true), zs = GroundLines(FarmLand::kCenter.z, false);
     const float half = FarmLand::kSize * 0.5f;
     std::vector<Vector3> vertices;
@@ -117,9 +117,10 @@ std::shared_ptr<Mesh> FarmGroundMesh() {
     std::vector<Color> colors;
     for (float z : zs)
         for (float x : xs) {
-            vertices.push_back({x, 0.f, z});
+            vertices.push_back(Vector3{x, 0.f, z} - origin);
             uv.push_back({(x - FarmLand::kCenter.x + half) / FarmLand::kSize, (z - FarmLand::kCenter.z + half) / FarmLand::kSize});
-            colors.push_back(GroundColor(x, z));
+            const Color c = GroundColor(x, z);
+            colors.push_back({c.r / base.r, c.g / base.g, c.b / base.b, 1.f});
         }
     std::vector<std::uint32_t> triangles;
     const auto row = static_cast<std::uint32_t>(xs.size());

@@ -28,8 +28,9 @@ float TrackCover(float x, float z);
 // Smooth noise in 0..1, repeatable, features about one unit apart.
 float ValueNoise(float x, float z);
 
-// The flat farm land, its grass and tracks coloured into the vertices; uv spans 0..1 over it.
-std::shared_ptr<Mesh> FarmGroundMesh();
+// The flat farm land as seen from origin, its grass and the worn rims of the tracks coloured into the vertices
+// relative to base (the colour of the material it is drawn with); uv spans 0..1 over it.
+std::shared_ptr<Mesh> FarmGroundMesh(const Vector3& origin = {}, const Color& base = Color::white());
 // The hills round the farm land, out to radius metres from its centre (a square ring, no faces over the land).
 std::shared_ptr<Mesh> HillsMesh(float radius);
 
