@@ -52,7 +52,7 @@ ui::Button* CropButton(SceneObject* parent, int cropMode, const ui::Rect& rect, 
 }
 
 SceneObject* BuildModes(MenuParts& parts, SceneObject* canvas, LevelSelecionHandler* handler) {
-    SceneObject* modes = MakeFullPanel(canvas, "ModesPanel", MenuPalette::backdrop);
+    SceneObject* modes = MakeFullPanel(canvas, "ModesPanel", Color::clear());
     MakeTitle(modes, "Title", "Choose Mode", {340.f, 30.f, 600.f, 80.f}, 48);
     MakeButton(modes, "FreeDriveButton", "Free Drive", {190.f, 160.f, 420.f, 90.f}, ui::Icon::Play)
         ->onClick.AddListener(handler, &LevelSelecionHandler::FreeMode, false);
@@ -111,11 +111,11 @@ void BuildLevelCanvas(MenuParts& parts) {
     parts.levels = handler;
     handler->loading = parts.loading;
 
-    MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
+    MakeFullPanel(canvas, "Backdrop", MenuPalette::farmTint);
     handler->coinsValue = MakeLabel(canvas, "LevelCoins", "0", {1120.f, 30.f, 140.f, 50.f}, 24, ui::Icon::Coins);
     for (int crop = 0; crop < kCropModes; ++crop) {
         SceneObject* list = MakeFullPanel(canvas, std::string(kCropNames[static_cast<size_t>(crop)]) + "Levels",
-                                          MenuPalette::backdrop, false);
+                                          Color::clear(), false);
         MakeTitle(list, "Title", std::string(kCropNames[static_cast<size_t>(crop)]) + " Levels",
                   {340.f, 40.f, 600.f, 80.f}, 48);
         for (int slot = 0; slot < kLevelsPerCrop; ++slot) LevelButton(parts, list, crop * kLevelsPerCrop + slot + 1, slot);

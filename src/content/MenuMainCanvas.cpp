@@ -159,15 +159,20 @@ void BuildMainMenuCanvas(MenuParts& parts) {
     parts.menuCanvas = canvas;
     vehicles->menuCanvas = canvas;
 
-    MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
+    MakeFullPanel(canvas, "Backdrop", MenuPalette::farmTint);
     MakeTitle(canvas, "Title", "Tractor Farm", {340.f, 40.f, 600.f, 100.f}, 72);
     MakeLabel(canvas, "CoinIcon", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     menu->CoinText = MakeLabel(canvas, "CoinText", "0", {1120.f, 30.f, 140.f, 50.f});
 
-    // Play opens the level screen, whose handler shows the mode choice.
+    // Play opens the level screen, whose handler shows the mode choice; the menu steps aside so that only
+    // the farm stands behind the level screen.
+    const auto hideMenu = [menuCanvas = Ref<SceneObject>(canvas)] {
+        if (SceneObject* m = menuCanvas.get()) m->SetActive(false);
+    };
     ui::Button* play = MakeButton(canvas, "PlayButton", "Play", MenuRow(0), ui::Icon::Play);
     play->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
     play->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
+    play->onClick.AddListener(hideMenu);
 
     ui::Button* garage = MakeButton(canvas, "GarageButton", "Garage", MenuRow(1), ui::Icon::Wrench);
     OpenWithClick(parts, garage, parts.garageCanvas);
@@ -197,6 +202,7 @@ void BuildMainMenuCanvas(MenuParts& parts) {
     ui::Button* firstStart = MakeButton(canvas, "FirstTimeStartButton", "Start Farming!", {840.f, 250.f, 300.f, 90.f}, ui::Icon::Play);
     firstStart->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
     firstStart->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
+    firstStart->onClick.AddListener(hideMenu);
     firstStart->gameObject()->AddComponent<StartButton>();
     MakeLabel(canvas, "FirstTimeTip", "Plane, plow, sow and harvest your own farm.", {240.f, 580.f, 800.f, 40.f}, 22)
         ->gameObject()->AddComponent<OnceTimeInGame>();

@@ -1,6 +1,7 @@
 #include "content/MenuScene.h"
 
 #include "content/AdPrefabs.h"
+#include "content/MenuFarm.h"
 #include "content/MenuParts.h"
 #include "content/MenuShowroom.h"
 #include "content/WidgetPrefabs.h"
@@ -101,6 +102,7 @@ void BuildMenuScene(Engine& engine) {
     BuildTractorCanvas(parts);
     BuildMainMenuCanvas(parts);
     BuildShowrooms(parts);
+    BuildMenuFarm(parts);
     // The tractor choice opens with its decider enabled, which may skip on to the machine choice.
     Switch(parts, parts.levelStart, parts.levelCanvas, parts.tractorCanvas);
     parts.tractorBack->onClick.AddListener([back = BackTargets(parts)] { back.ToLevelList(); });

@@ -7,11 +7,11 @@
 #include "content/PrefabKit.h"
 #include "content/SpinningRotor.h"
 #include "content/VehicleMeshes.h"
+#include "content/SunPrefab.h"
 #include "frontend/DogSelectionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleTuning.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/RawImage.h"
 
@@ -161,6 +161,8 @@ Vector3 Spot(int index) { return kFirstSpot + Vector3{kViewSpacing * static_cast
 
 } // namespace
 
+void DrawShowroomTractor(PrefabKit& kit, SceneObject* model, bool pro) { Tractor(pro ? 1 : 0)(kit, model); }
+
 void BuildShowrooms(MenuParts& parts) {
     PrefabKit kit(parts.engine);
     DogSelectionManager* vehicles = parts.vehicles;
@@ -195,9 +197,8 @@ void BuildShowrooms(MenuParts& parts) {
         if (m && std::find(machines.begin(), machines.end(), m.get()) == machines.end()) machines.push_back(m.get());
     for (SceneObject* panel : machines) turntable(panel, Machine(panel->name));
 
-    SceneObject* sun = parts.engine.CreateObject("ShowroomSun");
-    sun->transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
-    sun->AddComponent<Light>()->intensity = 1.1f;
+    // One sun lights the showrooms and the menu's farm.
+    MakeSun(parts.engine, {50.f, -30.f, 0.f});
 }
 
 } // namespace tf::content

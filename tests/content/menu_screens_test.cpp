@@ -128,6 +128,7 @@ TEST_F(MenuScreens, FinishedLevelsCarryAMark) {
             EXPECT_EQ(ChildShown("Level" + std::to_string(level) + "Button", 3), level < 13) << "level " << level;
         EXPECT_EQ(TextOf("Completed"), "Done");
         ASSERT_TRUE(Press("LevelsBackButton"));
+        ASSERT_TRUE(Press("ModesBackButton"));
     }
 }
 

@@ -80,6 +80,7 @@ struct ZonePalette {
 // The interface: menus, dialogs and the HUD. Panels are deep leaf green edged in straw, buttons harvest orange.
 struct MenuPalette {
     static constexpr Color backdrop{0.2f, 0.36f, 0.15f, 1.f};     // behind a menu with no farm in view
+    static constexpr Color farmTint{0.05f, 0.09f, 0.04f, 0.3f};   // over the menu's farm: calms it behind text
     static constexpr Color panel{0.12f, 0.19f, 0.1f, 1.f};        // opaque: nothing shows through
     static constexpr Color outline{0.95f, 0.83f, 0.52f, 1.f};     // straw edge of panels and buttons
     static constexpr Color shadow{0.f, 0.f, 0.f, 0.35f};          // soft drop shadow
