@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 
+#include <array>
 #include <string>
 
 namespace tf {
@@ -32,6 +33,7 @@ struct MenuParts {
     SceneObject* levelCanvas = nullptr;
     SceneObject* garageCanvas = nullptr;
     SceneObject* tractorCanvas = nullptr;
+    std::array<SceneObject*, 2> tractorPictures{}; // tractor choice: standard and pro turntable pictures
     ui::Button* levelStart = nullptr;  // level list -> tractor choice
     ui::Button* tractorBack = nullptr; // tractor choice -> level list
     ui::Button* machineBack = nullptr; // machine choice -> level list

@@ -183,13 +183,15 @@ void BuildShowrooms(MenuParts& parts) {
         orbit->yMaxLimit = 60;
     }
 
-    // The machine choice: the chosen tractor and the level's machine turn on turntables.
+    // The tractor choice shows both tractors turning; the machine choice the chosen tractor and the level's machine.
     auto turntable = [&](SceneObject* panel, const DrawModel& draw) {
         const View view = MakeView(kit, panel, Spot(spot++), 8.f, draw);
         auto* turn = view.set->AddComponent<CamRotate>();
         turn->target = view.model;
         turn->speed = kTurntableSpeed;
     };
+    for (size_t i = 0; i < parts.tractorPictures.size(); ++i)
+        if (SceneObject* panel = parts.tractorPictures[i]) turntable(panel, Tractor(i == 1));
     for (size_t i = 0; i < vehicles->TractorForLevels.size() && i < 2; ++i)
         if (SceneObject* panel = vehicles->TractorForLevels[i].get()) turntable(panel, Tractor(static_cast<int>(i)));
     std::vector<SceneObject*> machines;

@@ -1,7 +1,7 @@
 #pragma once
-// MenuShowroom: the 3D showroom of the vehicle and machine choice: each model picture of those screens shows
-// its model on a floor, drawn by a camera of its own into a picture the panel shows. In the garage the
-// camera orbits the vehicle (drag, wheel, idle turn); on the machine choice the models turn on turntables.
+// MenuShowroom: the 3D showroom of the garage and the tractor and machine choice: each model picture of those
+// screens shows its model on a floor, drawn by a camera of its own into a picture the panel shows. In the
+// garage the camera orbits the vehicle (drag, wheel, idle turn); on the two choices the models turn on turntables.
 namespace tf {
 class SceneObject;
 }

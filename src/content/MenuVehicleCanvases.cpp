@@ -4,6 +4,7 @@
 #include "frontend/DogSelectionManager.h"
 #include "frontend/LevelDecider.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -45,15 +46,27 @@ SceneObject* MakeMachineOffer(DogSelectionManager* vehicles, SceneObject* panel,
     return offer;
 }
 
+// "Owned" with a tick, over a tractor's choice button: a tractor the player may drive.
+void MakeOwnedMark(SceneObject* parent, const ui::Rect& rect) {
+    MakeLabel(parent, "OwnedMark", "Owned", rect, 24, ui::Icon::Check)->color = MenuPalette::mark;
+}
+
 SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     DogSelectionManager* vehicles = parts.vehicles;
-    SceneObject* panel = MakeFullPanel(canvas, "TractorChoicePanel", MenuPalette::backdrop);
+    SceneObject* panel = MakeFullPanel(canvas, "TractorChoicePanel", MenuPalette::farmTint);
     MakeTitle(panel, "Title", "Choose Tractor", {340.f, 30.f, 600.f, 80.f}, 48);
-    MakePanel(panel, "StandardTractorImage", {150.f, 150.f, 420.f, 300.f}, MenuPalette::button);
-    MakeButton(panel, "StandardTractorButton", "Standard Tractor", {210.f, 480.f, 300.f, 80.f})
+    SceneObject* standard = MakeBox(panel, "StandardTractorCard", {150.f, 150.f, 420.f, 420.f});
+    parts.tractorPictures[0] = MakePanel(standard, "StandardTractorImage", {0.f, 0.f, 420.f, 300.f}, MenuPalette::panel);
+    MakeOwnedMark(standard, {60.f, 302.f, 300.f, 34.f});
+    MakeButton(standard, "StandardTractorButton", "Standard Tractor", {60.f, 340.f, 300.f, 72.f})
         ->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
 
-    SceneObject* pro = MakeBox(panel, "ProTractorOffer", {710.f, 150.f, 420.f, 420.f});
+    // The card shows the turning tractor under the offer; the offer's own children are what a purchase
+    // switches: price, unlock and lock while it is for sale, the choice (with its owned mark) once bought.
+    SceneObject* card = MakeBox(panel, "ProTractorCard", {710.f, 150.f, 420.f, 420.f});
+    parts.tractorPictures[1] = MakePanel(card, "ProTractorImage", {0.f, 0.f, 420.f, 300.f}, MenuPalette::panel);
+    SceneObject* pro = MakePanel(card, "ProTractorOffer", {0.f, 0.f, 420.f, 420.f}, Color::clear());
+    pro->GetComponent<ui::Image>()->raycastTarget = false;
     // The price sits between the picture and the unlock button, clear of both.
     MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 302.f, 380.f, 34.f},
               24, ui::Icon::Coins);
@@ -64,6 +77,7 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
         ->name = "ProTractorLock";
     ui::Button* choose = MakeButton(pro, "ProTractorButton", "Pro Tractor", {60.f, 340.f, 300.f, 72.f});
     choose->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 1);
+    MakeOwnedMark(choose->gameObject(), {0.f, -38.f, 300.f, 34.f});
     choose->gameObject()->SetActive(false);
     vehicles->ProTractorPurchase = pro;
 
@@ -73,7 +87,7 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
 
 SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
     DogSelectionManager* vehicles = parts.vehicles;
-    SceneObject* panel = MakeFullPanel(canvas, "MachineChoicePanel", MenuPalette::backdrop, false);
+    SceneObject* panel = MakeFullPanel(canvas, "MachineChoicePanel", MenuPalette::farmTint, false);
     MakeTitle(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
     MakeLabel(panel, "MachineCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     vehicles->ls_cointext = MakeLabel(panel, "MachineCoins", "0", {1120.f, 30.f, 140.f, 50.f});
