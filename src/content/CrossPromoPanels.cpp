@@ -75,9 +75,9 @@ MoreAppsHandler* BuildMoreAppsPage(SceneObject* parent, const CrossPromoConfig& 
     auto batch = engine.BatchActivation();
     SceneObject* root = parent->CreateChild("MoreApps");
 
-    ui::Button* open = MakeButton(root, "MoreAppsBtn", "More Games", buttonRect);
+    ui::Button* open = MakeButton(root, "MoreAppsBtn", "More Games", buttonRect, ui::Icon::Gamepad);
     SceneObject* page = MakeFullPanel(root, "MoreAppsPage", MenuPalette::backdrop, false);
-    MakeLabel(page, "Title", "More Games", {240.f, 20.f, 600.f, 70.f}, 40);
+    MakeTitle(page, "Title", "More Games", {240.f, 20.f, 600.f, 70.f}, 40);
     SceneObject* content = MakePanel(page, "Content", {240.f, 100.f, kListWidth, 0.f}, Color::clear());
     content->GetComponent<ui::Image>()->raycastTarget = false;
     HideOnClick(MakeButton(page, "CloseBtn", "Close", {1100.f, 20.f, 150.f, 60.f}), page);

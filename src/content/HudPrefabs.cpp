@@ -214,7 +214,7 @@ void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
     manager->levelCompleteMenu = panel;
     auto* complete = panel->AddComponent<LevelCompleteScript>();
     auto* counter = panel->AddComponent<MoneyCounterAdd>();
-    MakeLabel(panel, "Title", "Level Complete!", {kDialog.x, kDialog.y + 15.f, kDialog.width, 50.f}, 40);
+    MakeTitle(panel, "Title", "Level Complete!", {kDialog.x, kDialog.y + 15.f, kDialog.width, 50.f}, 40)->icon = ui::Icon::Trophy;
     // Each figure has its caption on its left, so a player reads what was paid for what.
     const auto figure = [&](const char* name, const char* caption, float x, float y, float width, int size) {
         MakeLabel(panel, std::string(name) + "Caption", caption, {kDialog.x + x, kDialog.y + y, width * 0.5f, 40.f}, 18,
@@ -263,7 +263,7 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     manager->SkipButton = skip;
 
     SceneObject* pause = Dialog(canvas, "PauseMenu");
-    MakeLabel(pause, "Title", "Paused", {kDialog.x, kDialog.y + 30.f, kDialog.width, 60.f}, 40);
+    MakeTitle(pause, "Title", "Paused", {kDialog.x, kDialog.y + 30.f, kDialog.width, 60.f}, 40)->icon = ui::Icon::Pause;
     DialogButton(pause, "PauseHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectToHome);
     DialogButton(pause, "PauseReplayButton", "Restart", 1)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
     DialogButton(pause, HudButtons::kResume, "Resume", 2)->onClick.AddListener(manager, &UIManagerObject::HidePauseMenu);
@@ -273,7 +273,7 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     BuildLevelComplete(canvas, manager);
 
     SceneObject* fail = Dialog(canvas, "LevelFailMenu");
-    MakeLabel(fail, "Title", "Level Failed", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
+    MakeTitle(fail, "Title", "Level Failed", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
     manager->LevelfailSetment = MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 100.f, 540.f, 140.f}, 28);
     DialogButton(fail, "FailHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
     DialogButton(fail, HudButtons::kRetry, "Retry", 2)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
