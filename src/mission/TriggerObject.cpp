@@ -92,10 +92,7 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
         Hold();
         UIManagerObject* hud = Hud();
         if (PrefsManager::GetCurrentLevel() > 0 && PrefsManager::GetRateUs() != 1 && Network::IsReachable()) {
-            if (hud) {
-                SetShown(hud->driveControlsCanvas, false);
-                SetShown(hud->RateUsPanel, true);
-            }
+            if (hud) hud->ShowRateOffer();
         } else if (hud) {
             hud->ShowLevelCompleteAfter(2.f);
         }

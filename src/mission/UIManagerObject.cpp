@@ -66,6 +66,13 @@ void UIManagerObject::ShowLevelCompleteAfter(float time) {
     Invoke(&UIManagerObject::ShowLevelComplete, time);
 }
 
+void UIManagerObject::ShowRateOffer() {
+    endingAsked = true;
+    completeAsked = true;
+    SetShown(driveControlsCanvas, false);
+    SetShown(RateUsPanel, true);
+}
+
 void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
     endingAsked = true;
     statment = LevelFailStatment;

@@ -35,6 +35,9 @@ public:
     Ref<ui::Text> LevelfailSetment;
     Ref<ui::Text> PercentageText;
 
+    // The finish reached with the rate offer on screen instead of the complete panel: the run is won, so the
+    // clock stops while the player answers it.
+    void ShowRateOffer();
     // Endings, each after the given seconds of game time. Free drive never completes a level, and no
     // failure follows a level complete panel.
     void ShowLevelCompleteAfter(float time);

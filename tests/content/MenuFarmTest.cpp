@@ -22,7 +22,7 @@ protected:
     Color ParkedPaint() const {
         SceneObject* tractor = engine->Find("ParkedTractor");
         if (!tractor) return Color::clear();
-        Transform* body = tractor->transform().Find("Body");
+        Transform* body = tractor->transform().Find("Paint");
         return body ? body->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial()->color() : Color::clear();
     }
 };

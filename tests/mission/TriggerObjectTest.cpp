@@ -73,6 +73,8 @@ TEST_F(TriggerObjectTest, TheFinishOffersTheRatePanelOnlyOnlineAndActsOnce) {
         EXPECT_EQ(g.driveControls->activeSelf(), !c.ratePanel);
         EXPECT_EQ(Showings(g.levelCompleteMenu, 1.9f), 0);
         EXPECT_EQ(Showings(g.levelCompleteMenu, 0.2f), c.ratePanel ? 0 : 1);
+        // Finished is finished: the clock stands still, whether the rate offer or the complete panel is up.
+        EXPECT_TRUE(g.hud->EndingAsked());
 
         // In and out of the finish again, then into a crash zone: nothing more happens.
         MoveTo(vehicle, {0, 0, 0});
