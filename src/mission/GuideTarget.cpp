@@ -1,6 +1,7 @@
 #include "mission/GuideTarget.h"
 
 #include "mission/LevelWiseTractors.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
 namespace tf {
@@ -27,6 +28,13 @@ bool GuideTarget(Vector3& at) {
         return true;
     }
     return false;
+}
+
+SceneObject* GuidedVehicle(const Engine& engine, const Ref<SceneObject>& preferred) {
+    if (Shown(preferred)) return preferred.get();
+    if (LevelWiseTractors* guide = LevelWiseTractors::instance.get(); guide && Shown(guide->SelectedVehicle))
+        return guide->SelectedVehicle.get();
+    return engine.FindWithTag("Player");
 }
 
 } // namespace tf

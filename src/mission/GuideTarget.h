@@ -1,11 +1,19 @@
 #pragma once
 // GuideTarget: where the guide sends the player now, for the HUD's pointers and the minimap.
+#include "platform/engine/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace tf {
 
+class Engine;
+class SceneObject;
+
 // The finish while it is shown, else the far end of the guide path on show; false when the guide has no
 // record for its level or shows neither.
 bool GuideTarget(Vector3& at);
+
+// The vehicle the guide is about: the given one while it is shown, else the guide's selected vehicle, else the
+// object tagged "Player"; nullptr when there is none.
+SceneObject* GuidedVehicle(const Engine& engine, const Ref<SceneObject>& preferred);
 
 } // namespace tf

@@ -1,7 +1,6 @@
 #include "mission/Minimap.h"
 
 #include "mission/GuideTarget.h"
-#include "mission/LevelWiseTractors.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -24,8 +23,6 @@ constexpr Color kStationColor{0.25f, 0.6f, 1.f, 1.f};
 
 constexpr const char* kPatchTag = "Patch";
 constexpr const char* kStationTags[] = {"FiilingStation", "LoadingBay"};
-
-bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
 
 Color ColorOf(std::string_view kind) {
     if (kind == "Vehicle") return kVehicleColor;
@@ -52,12 +49,7 @@ void Minimap::Update() {
     if (Input::GetKeyDown(KeyCode::M)) SetShown(!shown());
 }
 
-SceneObject* Minimap::Centre() const {
-    if (Shown(vehicle)) return vehicle.get();
-    if (LevelWiseTractors* guide = LevelWiseTractors::instance.get(); guide && Shown(guide->SelectedVehicle))
-        return guide->SelectedVehicle.get();
-    return engine().FindWithTag("Player");
-}
+SceneObject* Minimap::Centre() const { return GuidedVehicle(engine(), vehicle); }
 
 void Minimap::Mark(std::string_view kind, const Vector2& at, float side, float rotation, const char* sprite) {
     SceneObject* holder = panel.get();

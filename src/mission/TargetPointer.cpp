@@ -1,7 +1,6 @@
 #include "mission/TargetPointer.h"
 
 #include "mission/GuideTarget.h"
-#include "mission/LevelWiseTractors.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -67,13 +66,7 @@ PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float
     return p;
 }
 
-SceneObject* TargetPointer::From() const {
-    if (vehicle && vehicle->activeInHierarchy()) return vehicle.get();
-    if (LevelWiseTractors* guide = LevelWiseTractors::instance.get();
-        guide && guide->SelectedVehicle && guide->SelectedVehicle->activeInHierarchy())
-        return guide->SelectedVehicle.get();
-    return engine().FindWithTag("Player");
-}
+SceneObject* TargetPointer::From() const { return GuidedVehicle(engine(), vehicle); }
 
 void TargetPointer::Hide() {
     Show(marker.get(), false);
