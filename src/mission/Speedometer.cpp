@@ -14,19 +14,23 @@ namespace {
 
 constexpr float kKmhPerMs = 3.6f;
 
+// Speed over the ground: a fall, a bounce or a climb adds nothing the player reads as driving faster.
+float GroundKmh(const Rigidbody* body) {
+    if (!body) return 0.f;
+    const Vector3 v = body->velocity();
+    return std::sqrt(v.x * v.x + v.z * v.z) * kKmhPerMs;
+}
+
 } // namespace
 
 float Speedometer::Read(float& fullKmh) {
     if (FlyingCharacter* robot = robot_.Get(engine())) {
         fullKmh = robot->flySpeed * kKmhPerMs;
-        const Rigidbody* body = robot->GetComponent<Rigidbody>();
-        if (!body) return 0.f;
-        const Vector3 v = body->velocity();
-        return std::sqrt(v.x * v.x + v.z * v.z) * kKmhPerMs;
+        return GroundKmh(robot->GetComponent<Rigidbody>());
     }
     if (VehicleController* vehicle = vehicle_.Get(engine())) {
         fullKmh = vehicle->tuning.topSpeedKmh;
-        return vehicle->speedKmh();
+        return GroundKmh(vehicle->GetComponent<Rigidbody>());
     }
     fullKmh = 0.f;
     return 0.f;

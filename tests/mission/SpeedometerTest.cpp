@@ -3,6 +3,7 @@
 
 #include "platform/packages/FlyingCharacter.h"
 #include "platform/packages/VehicleFixture.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -52,6 +53,22 @@ TEST_F(SpeedometerTest, ShowsTheDrivenVehiclesSpeedEachFrameAndZeroAtRest) {
     Hold(DriveAction::Brake, false);
     Step();
     EXPECT_EQ(readout->text, "0 km/h");
+}
+
+TEST_F(SpeedometerTest, CountsOnlySpeedOverTheGround) {
+    // Dropped from high up, the tractor falls fast with no speed along the ground.
+    VehicleController* tractor = Machine("Tractor", VehicleTuning{}, {0.f, 30.f, 0.f});
+    auto* body = tractor->GetComponent<Rigidbody>();
+    StepSeconds(1.f);
+    ASSERT_GT(std::fabs(body->velocity().y) * 3.6f, 20.f) << "not falling";
+    EXPECT_EQ(readout->text, "0 km/h");
+
+    // A sideways push while it falls shows just that push.
+    body->SetVelocity({3.f, body->velocity().y, 4.f});
+    Step();
+    const Vector3 v = body->velocity();
+    EXPECT_EQ(readout->text, Kmh(std::sqrt(v.x * v.x + v.z * v.z) * 3.6f));
+    EXPECT_LT(speedometer->shownKmh(), tractor->speedKmh() - 20.f);
 }
 
 TEST_F(SpeedometerTest, FollowsASwitchOfVehicleAndTheRobotWhileOneIsOut) {
