@@ -27,6 +27,9 @@ constexpr int kDetailQuality = 2;
 // Where the levels' work happens: scenery keeps off it.
 constexpr float kWorkHalfX = 52.f, kWorkNear = -34.f, kWorkFar = 92.f;
 constexpr int kWoodSectors = 8;
+// The edge fence stands this far inside the land's edge; the walls behind it are this thick, metres.
+constexpr float kFenceInset = 1.5f;
+constexpr float kEdgeWall = 0.6f;
 
 // A repeatable number in 0..1 for the i-th scattered thing.
 float Scatter(int i, int salt) {
@@ -80,7 +83,7 @@ void Buildings(PrefabKit& kit, SceneObject* farm) {
     AddSilo(b, 2.2f, 10.f, Placement({-36.f, 0.f, -21.f}));
     AddSilo(b, 1.8f, 8.f, Placement({-30.5f, 0.f, -20.5f}));
     // A fence round the land's edge, just inside the walls, and round the house's garden.
-    const float half = kLandSize * 0.5f - 1.5f;
+    const float half = kLandSize * 0.5f - kFenceInset;
     const std::array<Vector3, 4> corners{kLandCenter + Vector3{-half, 0.f, -half}, kLandCenter + Vector3{half, 0.f, -half},
                                          kLandCenter + Vector3{half, 0.f, half}, kLandCenter + Vector3{-half, 0.f, half}};
     // Each side a mesh of its own, so the sides out of view are not drawn.
@@ -171,14 +174,14 @@ SceneObject* MakeFarm(PrefabKit& kit, SceneObject* parent) {
     detail->shown.emplace_back(Scenery(kit, farm, "Hills", HillsMesh(kHillsRadius), false));
     Woods(kit, farm, detail->shown);
     Meadow(kit, farm, detail->shown);
-    // Walls at the edge of the land keep a runaway vehicle on it.
-    const float half = kLandSize * 0.5f;
+    // Walls along the edge fence keep a runaway vehicle on the land: the fence is what the player sees stop it.
+    const float inner = kLandSize * 0.5f - kFenceInset + kEdgeWall * 0.5f;
     struct Wall {
         Vector3 at, size;
-    } walls[] = {{{0.f, 2.f, half}, {kLandSize, 4.f, 1.f}},
-                 {{0.f, 2.f, -half}, {kLandSize, 4.f, 1.f}},
-                 {{half, 2.f, 0.f}, {1.f, 4.f, kLandSize}},
-                 {{-half, 2.f, 0.f}, {1.f, 4.f, kLandSize}}};
+    } walls[] = {{{0.f, 2.f, inner}, {kLandSize, 4.f, kEdgeWall}},
+                 {{0.f, 2.f, -inner}, {kLandSize, 4.f, kEdgeWall}},
+                 {{inner, 2.f, 0.f}, {kEdgeWall, 4.f, kLandSize}},
+                 {{-inner, 2.f, 0.f}, {kEdgeWall, 4.f, kLandSize}}};
     for (const Wall& w : walls) {
         kit.Group(farm, "EdgeWall", kLandCenter + w.at)->AddComponent<BoxCollider>()->SetSize(w.size);
     }

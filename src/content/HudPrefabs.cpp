@@ -274,7 +274,9 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
 
     SceneObject* fail = Dialog(canvas, "LevelFailMenu");
     MakeTitle(fail, "Title", "Level Failed", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
-    manager->LevelfailSetment = MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 100.f, 540.f, 140.f}, 28);
+    manager->LevelfailSetment = MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
+    manager->LevelfailReason = MakeLabel(fail, "FailReason", "", {kDialog.x + 30.f, kDialog.y + 200.f, 540.f, 60.f}, 22);
+    manager->LevelfailReason->gameObject()->SetActive(false);
     DialogButton(fail, "FailHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
     DialogButton(fail, HudButtons::kRetry, "Retry", 2)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
     AddAdPlacement(fail, Adscaller_Qor::AdLocation::GameEnd);

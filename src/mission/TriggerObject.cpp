@@ -154,7 +154,7 @@ void TriggerObject::Crash() {
 void TriggerObject::Hurdle() {
     IsOnce = false;
     Device::Vibrate();
-    if (UIManagerObject* hud = Hud()) hud->ShowLevelFailAfter(2.f, "Level Failed");
+    if (UIManagerObject* hud = Hud()) hud->ShowLevelFailAfter(2.f, "Level Failed", "You hit the barrier across the road.");
 }
 
 void TriggerObject::PickCoin(SceneObject& coin) {

@@ -73,9 +73,10 @@ void UIManagerObject::ShowRateOffer() {
     SetShown(RateUsPanel, true);
 }
 
-void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
+void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment, const std::string& reason) {
     endingAsked = true;
     statment = LevelFailStatment;
+    failReason = reason;
     Invoke(&UIManagerObject::LevelFail, time);
 }
 
@@ -96,6 +97,8 @@ void UIManagerObject::LevelFail() {
     if (completeShown) return;
     SetShown(levelFailMenu, true);
     SetLabel(LevelfailSetment, statment);
+    SetLabel(LevelfailReason, failReason);
+    if (ui::Text* reason = LevelfailReason.get()) reason->gameObject()->SetActive(!failReason.empty());
     PlayEffect(&SoundManager::levelFail);
     HideGamePlay();
     Time::SetTimeScale(0.f);

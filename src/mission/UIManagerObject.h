@@ -33,6 +33,7 @@ public:
     Ref<SceneObject> driveControlsCanvas;
     Ref<ui::Text> objectiveText;
     Ref<ui::Text> LevelfailSetment;
+    Ref<ui::Text> LevelfailReason; // what ended the run, under the statement; hidden when the statement says it
     Ref<ui::Text> PercentageText;
 
     // The finish reached with the rate offer on screen instead of the complete panel: the run is won, so the
@@ -41,7 +42,8 @@ public:
     // Endings, each after the given seconds of game time. Free drive never completes a level, and no
     // failure follows a level complete panel.
     void ShowLevelCompleteAfter(float time);
-    void ShowLevelFailAfter(float time, const std::string& LevelFailStatment);
+    // reason: a line saying what ended the run, for a statement that does not say it.
+    void ShowLevelFailAfter(float time, const std::string& LevelFailStatment, const std::string& reason = {});
     void ShowTimeUpAfter(float time);
     void ShowLevelComplete();
     void LevelFail();
@@ -88,6 +90,7 @@ private:
     std::vector<std::string> ObjectiveText;
     // The failure statement the next LevelFail shows.
     std::string statment;
+    std::string failReason;
     bool endingAsked = false;
     bool completeAsked = false;
     bool completeShown = false;

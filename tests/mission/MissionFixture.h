@@ -48,7 +48,7 @@ struct GameplayScene {
                *timeUpDialog = nullptr, *levelCompleteMenu = nullptr, *loading = nullptr, *skipButton = nullptr,
                *workBar = nullptr, *nextButton = nullptr, *stars = nullptr, *allButtons = nullptr,
                *coinCounter = nullptr, *allCoins = nullptr;
-    ui::Text *objectiveText = nullptr, *failStatement = nullptr, *percentage = nullptr, *rewardText = nullptr,
+    ui::Text *objectiveText = nullptr, *failStatement = nullptr, *failReason = nullptr, *percentage = nullptr, *rewardText = nullptr,
              *freeCoinText = nullptr, *allCoinText = nullptr, *countedReward = nullptr, *countedBalance = nullptr;
     ui::Image *workingFiller = nullptr, *fadeInOut = nullptr;
     std::vector<SceneObject*> levelRoots, players, harvesters;
@@ -149,6 +149,7 @@ protected:
 
         g.levelFailMenu = Panel(canvas, "LevelFailMenu", false);
         g.failStatement = Label(g.levelFailMenu, "FailStatement");
+        g.failReason = Label(g.levelFailMenu, "FailReason");
         BindButton(g.levelFailMenu, "RetryButton", hud, &UIManagerObject::ReplayButtonEvent);
         BindButton(g.levelFailMenu, "FailHomeButton", hud, &UIManagerObject::RedirectHome);
 
@@ -171,6 +172,7 @@ protected:
         hud->pauseMenu = g.pauseMenu;
         hud->levelFailMenu = g.levelFailMenu;
         hud->LevelfailSetment = g.failStatement;
+        hud->LevelfailReason = g.failReason;
         hud->timeupsDialog = g.timeUpDialog;
         hud->levelCompleteMenu = g.levelCompleteMenu;
         hud->Loading = g.loading;

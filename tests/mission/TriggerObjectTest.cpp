@@ -89,9 +89,10 @@ TEST_F(TriggerObjectTest, TheFinishOffersTheRatePanelOnlyOnlineAndActsOnce) {
 }
 
 TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
-    const struct { const char* first; const char* statement; int vibrations; } cases[] = {
-        {"Hardel", "Level Failed", 1},
-        {"Failed", "Crashed!!! \n Drive carefully.", 0},
+    // The hurdle's statement is the panel's own title, so a line under it says what ended the run.
+    const struct { const char* first; const char* statement; const char* reason; int vibrations; } cases[] = {
+        {"Hardel", "Level Failed", "You hit the barrier across the road.", 1},
+        {"Failed", "Crashed!!! \n Drive carefully.", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -117,6 +118,8 @@ TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
         StepSeconds(0.2f);
         EXPECT_TRUE(g.levelFailMenu->activeSelf());
         EXPECT_EQ(g.failStatement->text, c.statement);
+        EXPECT_EQ(g.failReason->text, c.reason);
+        EXPECT_EQ(g.failReason->gameObject()->activeSelf(), *c.reason != '\0');
         EXPECT_FALSE(g.levelCompleteMenu->activeSelf());
         Time::SetTimeScale(1.f);
     }
