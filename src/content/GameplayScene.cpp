@@ -144,6 +144,7 @@ void BuildGameplayScene(Engine& engine) {
     camera->followCamera = follow;
     auto* flight = hud.flyButton->transform().parent()->gameObject()->AddComponent<RobotFlightButton>();
     flight->button = hud.flyButton;
+    flight->handBrake = hud.handBrakeButton;
 
     // The levels stand at the top of the scene: the shallower a zone, the cheaper the physics keeps it placed.
     for (const LevelEntry& entry : LevelTable()) {

@@ -71,9 +71,10 @@ SceneObject* Frame(SceneObject* parent, std::string name, const ui::Rect& rect) 
     return frame;
 }
 
-void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect, DriveAction action) {
+void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect, DriveAction action,
+                   int fontSize = 30) {
     SceneObject* object = MakePanel(controls, std::move(name), rect, kDriveButton);
-    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, 30);
+    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, fontSize);
     object->AddComponent<DriveButton>()->action = action;
 }
 
@@ -123,6 +124,10 @@ void BuildTargetPointer(GameplayHud& hud, SceneObject* controls) {
     tag->GetComponent<ui::Image>()->raycastTarget = false;
     pointer->distanceBack = tag->GetComponent<ui::Image>();
     pointer->distance = MakeLabel(tag, "DistanceText", "", {0.f, 0.f, 96.f, 32.f}, 22);
+    // The arrow never covers the map's corner or the drive buttons.
+    for (const char* kept : {"TopRightCorner", "BottomRightCorner"})
+        if (Transform* frame = controls->transform().Find(kept))
+            pointer->keepClear.emplace_back(frame->gameObject()->GetComponent<ui::Widget>());
     hud.pointer = pointer;
 }
 
@@ -135,8 +140,8 @@ void BuildSpeedometer(SceneObject* controls) {
     speedometer->bar = FilledBar(panel, "SpeedBar", {10.f, 54.f, 140.f, 8.f}, kWorkFill, true);
 }
 
-// The pedals, nitro and flight share the bottom-right frame, low enough to stay clear of the top-right
-// corner at the largest interface scale.
+// The pedals, nitro, hand brake and flight share the bottom-right frame, low enough to stay clear of the
+// top-right corner at the largest interface scale. The fly button takes the hand brake's place on robot levels.
 SceneObject* BuildDriveCluster(SceneObject* controls) {
     SceneObject* cluster = Frame(controls, "BottomRightCorner", kDriveCluster);
     SceneObject* nitro = MakePanel(cluster, "NitroBar", {140.f, 0.f, 120.f, 18.f}, kBarBack);
@@ -145,6 +150,7 @@ SceneObject* BuildDriveCluster(SceneObject* controls) {
     DriveButtonAt(cluster, "NitroButton", "N2O", {140.f, 25.f, 120.f, 70.f}, DriveAction::Nitro);
     DriveButtonAt(cluster, "BrakeButton", "STOP", {0.f, 110.f, 120.f, 110.f}, DriveAction::Brake);
     DriveButtonAt(cluster, "AccelerateButton", "GO", {140.f, 105.f, 120.f, 115.f}, DriveAction::Accelerate);
+    DriveButtonAt(cluster, HudButtons::kHandBrake, "Hand\nBrake", {0.f, 0.f, 120.f, 95.f}, DriveAction::HandBrake, 24);
     return cluster;
 }
 
@@ -164,7 +170,10 @@ void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
         case DriveAction::Left: keys->leftButton = drive->left = b; break;
         case DriveAction::Right: keys->rightButton = drive->right = b; break;
         case DriveAction::Nitro: keys->nitroButton = drive->nitro = b; break;
-        case DriveAction::HandBrake: drive->handBrake = b; break;
+        case DriveAction::HandBrake:
+            drive->handBrake = b;
+            hud.handBrakeButton = b->gameObject();
+            break;
         }
     }
     BuildSteering(controls, drive);

@@ -27,6 +27,7 @@ struct HudButtons {
     static constexpr const char* kPause = "PauseButton";
     static constexpr const char* kResume = "ResumeButton";
     static constexpr const char* kFly = "FlyButton";              // robot: take off or land
+    static constexpr const char* kHandBrake = "HandBrakeButton";  // held: the hand brake, in the fly button's place
 };
 
 // What the scene wires to the HUD's other scripts.
@@ -45,6 +46,7 @@ struct GameplayHud {
     Minimap* minimap = nullptr;         // its panel sits in the top-right corner with the drive controls
     TargetPointer* pointer = nullptr;   // marker over the guide's target, or an arrow at the edge towards it
     SceneObject* flyButton = nullptr;
+    SceneObject* handBrakeButton = nullptr; // shares the fly button's place
 };
 
 GameplayHud MakeGameplayHud(Engine& engine);

@@ -13,6 +13,7 @@ void RobotFlightButton::Update() {
     SceneObject* b = button.get();
     const bool shown = ShownRobot() != nullptr;
     if (b && b->activeSelf() != shown) b->SetActive(shown);
+    if (SceneObject* brake = handBrake.get(); brake && brake->activeSelf() == shown) brake->SetActive(!shown);
 }
 
 void RobotFlightButton::ToggleFlight() {

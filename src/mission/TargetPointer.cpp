@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tf {
 namespace {
@@ -30,13 +31,32 @@ void CentreOn(ui::Widget& w, const Vector2& p) {
     }
 }
 
+// Where along the way from a to b (0..1) it first enters r, or 1 when it does not; a inside r counts as clear.
+float EntryAlong(const Vector2& a, const Vector2& b, const ui::Rect& r) {
+    float enter = 0.f, leave = 1.f;
+    const float from[2] = {a.x, a.y}, step[2] = {b.x - a.x, b.y - a.y};
+    const float lo[2] = {r.x, r.y}, hi[2] = {r.x + r.width, r.y + r.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Mathf::Abs(step[axis]) < 1e-6f) {
+            if (from[axis] < lo[axis] || from[axis] > hi[axis]) return 1.f;
+            continue;
+        }
+        float t0 = (lo[axis] - from[axis]) / step[axis], t1 = (hi[axis] - from[axis]) / step[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = Mathf::Max(enter, t0);
+        leave = Mathf::Min(leave, t1);
+    }
+    return enter <= leave && enter > 0.f ? enter : 1.f;
+}
+
 void Show(ui::Widget* w, bool shown) {
     if (w && w->gameObject()->activeSelf() != shown) w->gameObject()->SetActive(shown);
 }
 
 } // namespace
 
-PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin, float bottomMargin) {
+PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin, float bottomMargin,
+                              std::span<const ui::Rect> keepOut, float clearance) {
     if (bottomMargin < 0.f) bottomMargin = margin;
     PointerPlacement p;
     const Vector3 v = camera.WorldToViewportPoint(target);
@@ -59,8 +79,13 @@ PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float
     // Out from the middle of the screen to the edge of the area the pointer keeps to.
     const float sx = Mathf::Abs(dir.x) > 1e-6f ? ((dir.x > 0.f ? kW - margin : margin) - centre.x) / dir.x : 1e9f;
     const float sy = Mathf::Abs(dir.y) > 1e-6f ? ((dir.y > 0.f ? kH - bottomMargin : margin) - centre.y) / dir.y : 1e9f;
-    const float s = Mathf::Min(sx, sy);
-    p.at = centre + dir * s;
+    const Vector2 edge = centre + dir * Mathf::Min(sx, sy);
+    float along = 1.f;
+    for (const ui::Rect& r : keepOut) {
+        const ui::Rect grown{r.x - clearance, r.y - clearance, r.width + 2.f * clearance, r.height + 2.f * clearance};
+        along = Mathf::Min(along, EntryAlong(centre, edge, grown));
+    }
+    p.at = centre + (edge - centre) * along;
     const float degrees = std::atan2(dir.x, -dir.y) * Mathf::Rad2Deg;
     p.angle = degrees < 0.f ? degrees + 360.f : degrees;
     return p;
@@ -82,11 +107,16 @@ void TargetPointer::LateUpdate() {
         Hide();
         return;
     }
-    placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin, bottomMargin);
+    std::vector<ui::Rect> keepOut;
+    for (const Ref<ui::Widget>& w : keepClear)
+        if (const ui::Widget* part = w.get(); part && part->gameObject()->activeInHierarchy()) keepOut.push_back(part->ScreenRect());
+    // The arrow's half and the distance tag beside it.
+    const float clearance = arrow ? Mathf::Max(arrow->sizeDelta.x, arrow->sizeDelta.y) * 0.5f + 8.f : 0.f;
+    placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin, bottomMargin, keepOut, clearance);
     // Close by, the point above the target leaves the top of the screen while the target itself is in view:
     // the marker then hangs just above the target. Off screen, the arrow points at the target itself.
     if (!placement_.onScreen) {
-        placement_ = PlacePointer(*camera, target, margin, bottomMargin);
+        placement_ = PlacePointer(*camera, target, margin, bottomMargin, keepOut, clearance);
         if (placement_.onScreen) placement_.at.y = Mathf::Max(margin, placement_.at.y - kCloseLift);
     }
     ui::Image* shown = placement_.onScreen ? marker.get() : arrow.get();

@@ -6,6 +6,10 @@
 #include "platform/engine/Script.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/Rect.h"
+
+#include <span>
+#include <vector>
 
 namespace tf {
 
@@ -13,6 +17,7 @@ class Camera;
 namespace ui {
 class Image;
 class Text;
+class Widget;
 } // namespace ui
 
 // Where the pointer goes for a target seen through a camera, in reference canvas pixels (origin top-left,
@@ -26,8 +31,10 @@ struct PointerPlacement {
 
 // margin: how far from the canvas edges, reference pixels, the pointer stays (an on-screen target closer to
 // an edge than that counts as off screen); bottomMargin, when not negative, replaces it at the bottom edge for
-// the edge arrow, which then keeps clear of what the HUD has there.
-PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin, float bottomMargin = -1.f);
+// the edge arrow, which then keeps clear of what the HUD has there. keepOut: areas (reference pixels) the edge
+// arrow stays out of, with clearance pixels to spare: it moves in from the edge along its own way until clear.
+PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float margin, float bottomMargin = -1.f,
+                              std::span<const ui::Rect> keepOut = {}, float clearance = 0.f);
 
 class TargetPointer : public Script {
 public:
@@ -43,6 +50,8 @@ public:
     float margin = 56.f;
     // At the bottom the pointer keeps above the drive buttons and the speedometer.
     float bottomMargin = 200.f;
+    // HUD parts at the edges the arrow and its distance never cover (the map's corner, the drive buttons).
+    std::vector<Ref<ui::Widget>> keepClear;
 
     // What the last update showed, for the HUD's readers.
     const PointerPlacement& placement() const { return placement_; }

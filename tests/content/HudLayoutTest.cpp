@@ -2,14 +2,18 @@
 // minimap takes no clicks, and the speedometer hides and shows with the drive controls.
 #include "common/EngineFixture.h"
 #include "content/HudPrefabs.h"
+#include "content/RobotFlightButton.h"
 #include "mission/Minimap.h"
 #include "mission/Speedometer.h"
 #include "mission/SteeringScheme.h"
 #include "mission/UIManagerObject.h"
+#include "platform/packages/DriveControls.h"
+#include "platform/packages/FlyingCharacter.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiInputModule.h"
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
@@ -86,10 +90,13 @@ bool Seen(const ui::Widget& w) {
 // Shown only while driving on some levels; the test shows them all at once.
 const char* const kShownWhileDriving[] = {"TimeUpText", "WorkBar", "FillingBar", "WashingBar",
                                           "ObjectiveBox", "CheckpointHighlight", "FlyButton"};
-// Bars that share one place and are never shown together.
+// Controls that share one place and are never shown together: the two task bars, and the fly button that
+// takes the hand brake's place on robot levels.
 bool Alternates(const std::string& a, const std::string& b) {
-    const std::set<std::string> bars{"FillingBar", "WashingBar"};
-    return a != b && bars.count(a) && bars.count(b);
+    const std::set<std::string> pairs[] = {{"FillingBar", "WashingBar"}, {"FlyButton", content::HudButtons::kHandBrake}};
+    for (const std::set<std::string>& shared : pairs)
+        if (a != b && shared.count(a) && shared.count(b)) return true;
+    return false;
 }
 
 TEST_F(HudLayout, NoTwoHudControlsOverlapAtAnyInterfaceScaleInAnySteeringScheme) {
@@ -107,6 +114,12 @@ TEST_F(HudLayout, NoTwoHudControlsOverlapAtAnyInterfaceScaleInAnySteeringScheme)
         if (!up || IsFrame(*up) || CoversCanvas(*up)) controls.push_back(w);
     }
     ASSERT_GT(controls.size(), 15u);
+    for (const char* drive : {"LeftButton", "RightButton", "BrakeButton", "AccelerateButton", "NitroButton",
+                              content::HudButtons::kHandBrake})
+        EXPECT_EQ(std::count_if(controls.begin(), controls.end(),
+                                [&](const ui::Widget* w) { return w->gameObject()->name == drive; }),
+                  1)
+            << drive << " is not among the drive buttons";
     for (SteerScheme steer : {SteerScheme::Arrows, SteerScheme::Tilt, SteerScheme::Wheel}) {
         scheme->Show(steer);
         for (float scale : kScales) {
@@ -152,6 +165,43 @@ TEST_F(HudLayout, TheMinimapCoversNoOtherHudElementAndTakesNoClickAtAnyInterface
         const ui::Widget* hit = hud.canvas->GetComponent<ui::Canvas>()->Raycast(mapCentre);
         EXPECT_EQ(hit, nullptr) << "the map blocks clicks on the driving view: " << (hit ? hit->gameObject()->name : "");
     }
+}
+
+TEST_F(HudLayout, TheHandBrakeButtonHoldsTheHandBrakeAndGivesWayToTheFlyButtonForARobot) {
+    auto* flight = hud.flyButton->transform().parent()->gameObject()->AddComponent<content::RobotFlightButton>();
+    flight->button = hud.flyButton;
+    flight->handBrake = hud.handBrakeButton;
+    engine->AddModule<ui::UiInputModule>(*engine);
+    Drive();
+    Step();
+    ASSERT_NE(hud.handBrakeButton, nullptr);
+    EXPECT_TRUE(hud.handBrakeButton->activeInHierarchy());
+    EXPECT_FALSE(hud.flyButton->activeSelf());
+    const auto* brake = hud.handBrakeButton->GetComponent<ui::Widget>();
+    const auto* drive = hud.manager->driveControlsCanvas->GetComponent<DriveControls>();
+    EXPECT_EQ(brake->color, hud.handBrakeButton->transform().parent()->Find("NitroButton")->gameObject()->GetComponent<ui::Widget>()->color)
+        << "drawn like the other drive buttons";
+
+    // Held under the pointer, the hand brake is on; let go, it is off.
+    const ui::Rect r = brake->ScreenRect();
+    input().SetMousePosition({r.x + r.width * 0.5f, static_cast<float>(Screen::height()) - (r.y + r.height * 0.5f)});
+    input().SetMouseButton(0, true);
+    Step(2);
+    EXPECT_TRUE(drive->button(DriveAction::HandBrake)->pressed);
+    input().SetMouseButton(0, false);
+    Step(2);
+    EXPECT_FALSE(drive->button(DriveAction::HandBrake)->pressed);
+
+    // A robot on the field brings the fly button into the hand brake's place, and takes it away again.
+    SceneObject* robot = engine->CreateObject("Robot");
+    flight->robots.push_back(robot->AddComponent<FlyingCharacter>());
+    Step();
+    EXPECT_TRUE(hud.flyButton->activeInHierarchy());
+    EXPECT_FALSE(hud.handBrakeButton->activeSelf());
+    robot->SetActive(false);
+    Step();
+    EXPECT_FALSE(hud.flyButton->activeSelf());
+    EXPECT_TRUE(hud.handBrakeButton->activeInHierarchy());
 }
 
 TEST_F(HudLayout, TheSpeedometerAndTheCornerControlsHideAndShowWithTheDriveControls) {

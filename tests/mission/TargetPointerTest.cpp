@@ -35,6 +35,47 @@ protected:
     }
 };
 
+TEST_F(TargetPointerTest, TheEdgeArrowMovesInAlongItsWayToKeepClearOfTheCornersItIsGiven) {
+    const Camera* north = MakeCamera();
+    // The map's corner at the top right and the drive buttons at the bottom right, as the HUD has them.
+    const ui::Rect corner{1050.f, 20.f, 210.f, 224.f};
+    const ui::Rect drive{1000.f, 470.f, 260.f, 220.f};
+    const ui::Rect kept[] = {corner, drive};
+    constexpr float kClear = 36.f;
+    const struct {
+        const char* what;
+        Vector3 target;
+        const ui::Rect* covered; // what the arrow lands on when nothing is kept clear
+    } cases[] = {
+        {"up and to the right", {100.f, 60.f, 50.f}, &corner},
+        {"low on the right", {60.f, -12.f, 10.f}, &drive},
+        {"right, level with the camera", {100.f, 3.f, 10.f}, nullptr},
+    };
+    const Vector2 centre{kW * 0.5f, kH * 0.5f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PointerPlacement free = PlacePointer(*north, c.target, kMargin, 200.f);
+        ASSERT_FALSE(free.onScreen);
+        if (c.covered) {
+            ASSERT_TRUE(c.covered->Contains(free.at)) << free.at.x << ", " << free.at.y;
+        }
+        const PointerPlacement p = PlacePointer(*north, c.target, kMargin, 200.f, kept, kClear);
+        EXPECT_NEAR(p.angle, free.angle, 0.01f) << "still points the same way";
+        for (const ui::Rect& r : kept)
+            EXPECT_FALSE(ui::Rect(r.x - kClear + 0.5f, r.y - kClear + 0.5f, r.width + 2.f * kClear - 1.f,
+                                  r.height + 2.f * kClear - 1.f)
+                             .Contains(p.at))
+                << p.at.x << ", " << p.at.y;
+        // On the line from the middle of the screen to where it would have gone, never past it.
+        const Vector2 way = free.at - centre, moved = p.at - centre;
+        EXPECT_NEAR(way.x * moved.y - way.y * moved.x, 0.f, 0.5f * way.magnitude());
+        EXPECT_LE(moved.magnitude(), way.magnitude() + 0.01f);
+        if (!c.covered) {
+            EXPECT_NEAR(moved.magnitude(), way.magnitude(), 0.01f) << "moved though nothing was in the way";
+        }
+    }
+}
+
 TEST_F(TargetPointerTest, TargetsOffScreenOrBehindTheCameraGetAnEdgeArrowPointingTheWay) {
     const Camera* north = MakeCamera();
     const struct {
