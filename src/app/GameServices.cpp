@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/ImGuiLayer.h"
+#include "platform/ui/UiFocusModule.h"
 #include "platform/ui/UiInputModule.h"
 
 namespace tf::app {
@@ -19,6 +20,7 @@ void AddGameServices(Engine& engine) {
     engine.AddModule<InputModule>();
     engine.AddModule<GamepadModule>(engine);
     engine.AddModule<ui::UiInputModule>(engine);
+    engine.AddModule<ui::UiFocusModule>(engine);
     content::RegisterGameScenes(engine.scenes());
     DisplaySettings::Load(engine.store()).Apply();
 }

@@ -22,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/packages/DriveControls.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -60,7 +61,10 @@ SceneObject* Dialog(SceneObject* canvas, std::string name) {
 // A dialog button at slot 0..2 along the bottom of the dialog frame.
 ui::Button* DialogButton(SceneObject* dialog, std::string name, std::string caption, int slot) {
     const ui::Rect rect{kDialog.x + 30.f + 190.f * static_cast<float>(slot), kDialog.y + kDialog.height - 100.f, 170.f, 70.f};
-    return MakeButton(dialog, std::move(name), std::move(caption), rect);
+    ui::Button* button = MakeButton(dialog, std::move(name), std::move(caption), rect);
+    // The rightmost slot carries the dialog's way on (Continue, Resume, Next, Retry): the focus starts there.
+    button->primary = slot == 2;
+    return button;
 }
 
 // An invisible frame that groups a cluster of controls: the interface scale grows the frame as a whole about
@@ -336,6 +340,7 @@ GameplayHud MakeGameplayHud(Engine& engine) {
     // manager starts the gameplay music.
     hud.manager = engine.CreateObject("UIManager")->AddComponent<UIManagerObject>();
     hud.canvas = MakeCanvas(engine, "HudCanvas", 0);
+    hud.canvas->GetComponent<ui::Canvas>()->keysDrive = true;
     BuildTopBar(hud, hud.manager);
     BuildDriveControls(hud, hud.manager);
     BuildPanels(hud, hud.manager);

@@ -92,7 +92,11 @@ ui::Button* MakeButton(SceneObject* parent, std::string name, std::string captio
     object->GetComponent<ui::Image>()->frame = ui::Frame::Button;
     if (!caption.empty() || icon != ui::Icon::None)
         MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, 22, icon);
-    return object->AddComponent<ui::Button>();
+    auto* button = object->AddComponent<ui::Button>();
+    // Back buttons are the screen's way back for B and Escape; a Play or Accept button is its way on.
+    button->cancel = icon == ui::Icon::Back;
+    button->primary = icon == ui::Icon::Play || icon == ui::Icon::Check;
+    return button;
 }
 
 ui::Button* MakeButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,

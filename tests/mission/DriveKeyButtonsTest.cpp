@@ -90,7 +90,7 @@ TEST_F(DriveKeyButtonsTest, KeysPressAndReleaseTheirControlsOnlyOnTheirOwnEdges)
 TEST_F(DriveKeyButtonsTest, TouchOnAControlIsLeftAloneWithoutKeyEvents) {
     scene = [&](Engine&) { BuildControls(); };
     Play(2);
-    buttons[DriveAction::Left]->OnPointerDown();
+    buttons[DriveAction::Left]->OnPointerDown({});
     input().SetKey(KeyCode::W, true);
     Step(3);
     EXPECT_TRUE(Pressed(DriveAction::Left));

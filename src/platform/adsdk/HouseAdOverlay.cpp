@@ -61,6 +61,8 @@ HouseAdOverlay* HouseAdOverlay::Build(Engine& engine) {
     overlay->learnMore_->onClick.AddListener(overlay, &HouseAdOverlay::Click);
     overlay->skip_->onClick.AddListener(overlay, &HouseAdOverlay::Skip);
     overlay->close_->onClick.AddListener(overlay, &HouseAdOverlay::Close);
+    // A pad's A or B closes the ad as Escape does.
+    overlay->close_->primary = overlay->close_->cancel = true;
     root->SetActive(false);
     engine.DontDestroyOnLoad(root);
     return overlay;

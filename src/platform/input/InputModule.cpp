@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf {
@@ -41,6 +42,25 @@ void InputModule::SetMousePosition(Vector2 position) {
     hasPosition_ = true;
 }
 
+void InputModule::SetTouch(int finger, bool down, Vector2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+    auto it = std::find_if(fedTouches_.begin(), fedTouches_.end(),
+                           [&](const Touch& t) { return t.finger == finger && !t.ended; });
+    if (down) {
+        if (it == fedTouches_.end()) fedTouches_.push_back({finger, position, true, false});
+        else it->position = position;
+    } else if (it != fedTouches_.end()) {
+        it->position = position;
+        it->ended = true;
+    }
+}
+
+void InputModule::MoveTouch(int finger, Vector2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+    for (Touch& t : fedTouches_)
+        if (t.finger == finger && !t.ended) t.position = position;
+}
+
 void InputModule::AddScroll(float delta) {
     if (std::isfinite(delta)) fedScroll_ += delta;
 }
@@ -63,6 +83,9 @@ void InputModule::FrameBegin() {
     focused_ = fedFocused_;
     focusLost_ = fedFocusLost_;
     fedFocusLost_ = false;
+    touches_ = fedTouches_;
+    std::erase_if(fedTouches_, [](const Touch& t) { return t.ended; });
+    for (Touch& t : fedTouches_) t.began = false;
 
     // Input runs on real time so menus still respond while game time is frozen.
     const float dt = Time::unscaledDeltaTime();

@@ -9,8 +9,17 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tf {
+
+// One finger on a touch screen as latched for the current frame: screen pixels, origin bottom-left.
+struct Touch {
+    int finger = 0;
+    Vector2 position;
+    bool began = false; // went down this frame
+    bool ended = false; // came up this frame (it is gone next frame); a tap within one frame has both
+};
 
 // Keys, pointer and named axes. Feeding calls take effect at the start of the next frame, where the
 // pressed/released edges of the frame are computed; queries read the state of the current frame.
@@ -28,6 +37,10 @@ public:
     // An analog value (-1..1, clamped) for a named axis, such as a pad stick. It applies at once, and the axis
     // reads whichever of it and the keyboard is further from 0. Set 0 when the stick is released.
     void SetAxisOverride(const std::string& name, float value);
+    // A finger went down, moved or came up at a screen position (origin bottom-left). Fingers are told apart by
+    // their number; a move or release of a finger that is not down is ignored.
+    void SetTouch(int finger, bool down, Vector2 position);
+    void MoveTouch(int finger, Vector2 position);
     // The window gained or lost the keyboard focus (an engine without a window never loses it).
     void SetFocus(bool focused);
 
@@ -43,6 +56,8 @@ public:
     // Pointer movement since the previous frame, pixels.
     Vector2 mouseDelta() const { return mouseDelta_; }
     Vector2 mouseScrollDelta() const { return {0.f, scroll_}; }
+    // Fingers down this frame (and those that came up this frame), in the order they went down.
+    const std::vector<Touch>& touches() const { return touches_; }
     // "Horizontal", "Vertical" (keyboard ramp), "Mouse X", "Mouse Y" (pointer delta x 0.1),
     // "Mouse ScrollWheel" (wheel this frame). An unknown name reads 0 with one error line per name.
     float GetAxis(std::string_view name) const;
@@ -74,6 +89,7 @@ private:
     float fedScroll_ = 0.f;
     bool fedFocused_ = true;
     bool fedFocusLost_ = false;
+    std::vector<Touch> fedTouches_;
 
     // Latched for the current frame.
     KeySet held_;
@@ -86,6 +102,7 @@ private:
     bool focusLost_ = false;
     float horizontal_ = 0.f;
     float vertical_ = 0.f;
+    std::vector<Touch> touches_;
 
     std::map<std::string, float, std::less<>> overrides_;
     mutable std::set<std::string, std::less<>> reportedUnknown_;

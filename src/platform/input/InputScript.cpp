@@ -10,9 +10,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace tf {
+namespace {
+// The touch screen the script's fingers are on.
+constexpr SDL_TouchID kScriptTouchDevice = 1;
+} // namespace
 
 std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
     std::vector<Step> steps;
@@ -44,6 +50,30 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
         } else if (command == "click") {
             s.kind = Step::Kind::Click;
             ok = ok && static_cast<bool>(in >> s.key);
+        } else if (command == "pad") {
+            std::string what;
+            ok = ok && static_cast<bool>(in >> s.key >> what);
+            if (ok && (what == "down" || what == "up")) {
+                s.kind = what == "down" ? Step::Kind::PadDown : Step::Kind::PadUp;
+                ok = SDL_GameControllerGetButtonFromString(s.key.c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+            } else if (ok) {
+                s.kind = Step::Kind::PadAxis;
+                const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(s.key.c_str());
+                char* end = nullptr;
+                s.value[0] = std::strtof(what.c_str(), &end);
+                const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+                ok = axis != SDL_CONTROLLER_AXIS_INVALID && end && *end == '\0' && std::isfinite(s.value[0]) &&
+                     s.value[0] >= (trigger ? 0.f : -1.f) && s.value[0] <= 1.f;
+            }
+        } else if (command == "touch") {
+            std::string what;
+            ok = ok && static_cast<bool>(in >> s.finger >> what >> s.x >> s.y) && s.finger >= 0 &&
+                 (what == "down" || what == "move" || what == "up");
+            s.kind = what == "down" ? Step::Kind::TouchDown : (what == "move" ? Step::Kind::TouchMove : Step::Kind::TouchUp);
+        } else if (command == "tilt") {
+            s.kind = Step::Kind::Tilt;
+            ok = ok && static_cast<bool>(in >> s.value[0] >> s.value[1] >> s.value[2]) && std::isfinite(s.value[0]) &&
+                 std::isfinite(s.value[1]) && std::isfinite(s.value[2]);
         } else if (command == "key") {
             std::string state;
             ok = ok && static_cast<bool>(in >> s.key >> state) && (state == "down" || state == "up");
@@ -72,7 +102,77 @@ std::optional<std::vector<InputScript::Step>> InputScript::Load(const std::files
     return Parse(*text);
 }
 
+// A game pad that exists only in SDL, plugged in for the first pad or tilt line: what the script sets on it
+// reaches the game as a real pad's events do.
+struct InputScript::VirtualPad {
+    int deviceIndex = -1;
+    SDL_Joystick* joystick = nullptr;
+    bool failed = false;
+
+    ~VirtualPad() {
+        if (joystick) SDL_JoystickClose(joystick);
+        if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+    }
+
+    bool Open() {
+        if (joystick) return true;
+        if (failed) return false;
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Scripted pad";
+        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+        joystick = deviceIndex >= 0 ? SDL_JoystickOpen(deviceIndex) : nullptr;
+        if (!joystick) {
+            Log::Error(std::string("Input script: no virtual game pad: ") + SDL_GetError());
+            failed = true;
+            return false;
+        }
+        // Triggers rest at the bottom of their travel.
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+        return true;
+    }
+};
+
 InputScript::InputScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+InputScript::~InputScript() = default;
+
+bool InputScript::PlayPad(const Step& s) {
+    if (!pad_) pad_ = std::make_unique<VirtualPad>();
+    if (!pad_->Open()) return false;
+    SDL_Joystick* j = pad_->joystick;
+    switch (s.kind) {
+    case Step::Kind::PadDown:
+    case Step::Kind::PadUp:
+        SDL_JoystickSetVirtualButton(j, SDL_GameControllerGetButtonFromString(s.key.c_str()),
+                                     s.kind == Step::Kind::PadDown ? SDL_PRESSED : SDL_RELEASED);
+        return true;
+    case Step::Kind::PadAxis: {
+        const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(s.key.c_str());
+        const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        // A trigger's 0..1 spans the whole raw range, as a pad's trigger does.
+        const float raw = trigger ? s.value[0] * 2.f - 1.f : s.value[0];
+        SDL_JoystickSetVirtualAxis(j, axis, static_cast<Sint16>(std::clamp(raw, -1.f, 1.f) * 32767.f));
+        return true;
+    }
+    case Step::Kind::Tilt: {
+        // A virtual pad has no sensor of its own: its accelerometer report is queued as SDL queues a real one.
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERSENSORUPDATE;
+        e.csensor.which = SDL_JoystickInstanceID(j);
+        e.csensor.sensor = SDL_SENSOR_ACCEL;
+        std::copy(s.value, s.value + 3, e.csensor.data);
+        SDL_PushEvent(&e);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 
 std::optional<std::pair<int, int>> InputScript::WidgetCentre(const std::string& name) {
     const Engine* engine = Engine::Current();
@@ -116,6 +216,27 @@ void InputScript::BeforeEvents() {
         SDL_Event e{};
         switch (s.kind) {
         case Step::Kind::Click: continue;
+        case Step::Kind::PadDown:
+        case Step::Kind::PadUp:
+        case Step::Kind::PadAxis:
+        case Step::Kind::Tilt:
+            PlayPad(s);
+            continue;
+        case Step::Kind::TouchDown:
+        case Step::Kind::TouchMove:
+        case Step::Kind::TouchUp: {
+            int w = 1, h = 1;
+            if (window) SDL_GetWindowSize(window, &w, &h);
+            e.type = s.kind == Step::Kind::TouchDown ? SDL_FINGERDOWN
+                                                     : (s.kind == Step::Kind::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP);
+            e.tfinger.touchId = kScriptTouchDevice;
+            e.tfinger.fingerId = s.finger;
+            e.tfinger.x = static_cast<float>(s.x) / static_cast<float>(std::max(w, 1));
+            e.tfinger.y = static_cast<float>(s.y) / static_cast<float>(std::max(h, 1));
+            e.tfinger.pressure = s.kind == Step::Kind::TouchUp ? 0.f : 1.f;
+            e.tfinger.windowID = windowId;
+            break;
+        }
         case Step::Kind::Resize:
             // The window system reports the new size as a window event, as after a resize by hand.
             if (window) SDL_SetWindowSize(window, s.x, s.y);

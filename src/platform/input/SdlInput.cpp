@@ -1,9 +1,11 @@
 #include "platform/input/SdlInput.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
+#include "platform/render/Screen.h"
 
 #include <SDL.h>
 
@@ -47,29 +49,92 @@ struct SdlInput::Impl {
     Engine& engine;
     SDL_Window* window;
     std::map<SDL_JoystickID, SDL_GameController*> pads;
+    std::map<SDL_SensorID, SDL_Sensor*> sensors;
+    // The pad that last sent anything: it rumbles.
+    SDL_JoystickID lastPad = -1;
     float leftTrigger = 0.f, rightTrigger = 0.f, lookX = 0.f, lookY = 0.f;
     bool buttonA = false, buttonX = false;
 
     Impl(Engine& e, SDL_Window* w) : engine(e), window(w) {}
 
+    // The window's size in points and its drawable size in pixels (the screen's size without a window).
+    void Sizes(int& ww, int& wh, int& dw, int& dh) const {
+        if (!window) {
+            ww = dw = Screen::width();
+            wh = dh = Screen::height();
+            return;
+        }
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+    }
+
     // Window points to drawable pixels with the origin at the bottom-left.
     Vector2 Pointer(int x, int y) const {
         int ww = 1, wh = 1, dw = 1, dh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        Sizes(ww, wh, dw, dh);
         const float sx = static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
         const float sy = static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
         return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
+    }
+
+    // A finger's window fraction (0..1 from the top-left) to drawable pixels, origin bottom-left.
+    Vector2 Finger(float x, float y) const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        Sizes(ww, wh, dw, dh);
+        return {x * static_cast<float>(dw), static_cast<float>(dh) * (1.f - y)};
+    }
+
+    void Touch(const SDL_Event& e, InputModule& input) {
+        const int finger = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+        const Vector2 at = Finger(e.tfinger.x, e.tfinger.y);
+        if (e.type == SDL_FINGERMOTION) input.MoveTouch(finger, at);
+        else input.SetTouch(finger, e.type == SDL_FINGERDOWN, at);
+    }
+
+    bool Rumble() {
+        auto it = pads.find(lastPad);
+        if (it == pads.end() && !pads.empty()) it = pads.begin();
+        if (it == pads.end()) return false;
+        // Short and strong: a knock felt in the hands, not a buzz.
+        return SDL_GameControllerRumble(it->second, 0xC000, 0xC000, 200) == 0;
+    }
+
+    void Button(Uint8 button, bool down, GamepadModule& pad) {
+        switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: buttonA = down; if (down) pad.PressAccept(); break;
+        case SDL_CONTROLLER_BUTTON_X: buttonX = down; break;
+        case SDL_CONTROLLER_BUTTON_B: pad.SetHandBrake(down); if (down) pad.PressBack(); break;
+        case SDL_CONTROLLER_BUTTON_START: if (down) pad.PressStart(); break;
+        case SDL_CONTROLLER_BUTTON_Y: if (down) pad.PressView(); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: if (down) pad.PressDirection(PadDirection::Up); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: if (down) pad.PressDirection(PadDirection::Down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: if (down) pad.PressDirection(PadDirection::Left); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: if (down) pad.PressDirection(PadDirection::Right); break;
+        default: break;
+        }
+        pad.SetNitro(buttonA || buttonX);
     }
 
     void Pad(const SDL_Event& e, GamepadModule& pad) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-                pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+                const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+                pads[id] = c;
+                lastPad = id;
+                // A pad with an accelerometer tilts to steer.
+                if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL))
+                    SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
                 Log::Info(std::string("Game pad connected: ") + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed"));
             }
             break;
+        case SDL_CONTROLLERSENSORUPDATE:
+            if (e.csensor.sensor == SDL_SENSOR_ACCEL) pad.SetTilt({e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]});
+            return;
+        case SDL_SENSORUPDATE:
+            // The device's own accelerometer (a handheld's or tablet's), opened at start.
+            if (sensors.contains(e.sensor.which)) pad.SetTilt({e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]});
+            return;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = pads.find(e.cdevice.which); it != pads.end()) {
                 SDL_GameControllerClose(it->second);
@@ -78,7 +143,9 @@ struct SdlInput::Impl {
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
+            lastPad = e.caxis.which;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.SetStick(Axis(e.caxis.value));
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad.SetStickY(Axis(e.caxis.value));
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) rightTrigger = Axis(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) leftTrigger = Axis(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) lookX = Axis(e.caxis.value);
@@ -87,16 +154,10 @@ struct SdlInput::Impl {
             pad.SetLook(lookX, lookY);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) buttonA = down;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_X) buttonX = down;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) pad.PressStart();
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y && down) pad.PressView();
-            pad.SetNitro(buttonA || buttonX);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) pad.SetHandBrake(down);
+        case SDL_CONTROLLERBUTTONUP:
+            lastPad = e.cbutton.which;
+            Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, pad);
             break;
-        }
         default:
             return;
         }
@@ -105,12 +166,23 @@ struct SdlInput::Impl {
 };
 
 SdlInput::SdlInput(Engine& engine, SDL_Window* window) : impl_(std::make_unique<Impl>(engine, window)) {
+    // Touches arrive as fingers of their own; SDL's mouse copies of them would press everything twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Error(std::string("Game pads unavailable: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL)
+                if (SDL_Sensor* s = SDL_SensorOpen(i)) impl_->sensors[SDL_SensorGetInstanceID(s)] = s;
+    }
+    Device::SetMotor(engine, [impl = impl_.get()] { return impl->Rumble(); });
 }
 
 SdlInput::~SdlInput() {
+    Device::SetMotor(impl_->engine, {});
     for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
+    for (auto& [id, sensor] : impl_->sensors) SDL_SensorClose(sensor);
+    SDL_QuitSubSystem(SDL_INIT_SENSOR);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -123,11 +195,18 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         if (!e.key.repeat)
             if (const KeyCode k = FromSdl(e.key.keysym.sym); k != KeyCode::None) input->SetKey(k, e.type == SDL_KEYDOWN);
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        impl_->Touch(e, *input);
+        break;
     case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break; // a touch's copy: the finger counts
         input->SetMousePosition(impl_->Pointer(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         input->SetMousePosition(impl_->Pointer(e.button.x, e.button.y));
         const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : (e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1));
         if (button >= 0) input->SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
@@ -138,6 +217,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input->SetFocus(true);
         break;
     case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
         input->AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
         break;
     default:

@@ -18,7 +18,7 @@ void SteeringWheel::OnPointerDown(Vector2 point) {
     hasBearing_ = Bearing(point, lastBearing_);
 }
 
-void SteeringWheel::OnDrag(Vector2 point) {
+void SteeringWheel::OnPointerDrag(Vector2 point) {
     if (!held_) return;
     float bearing = 0.f;
     if (!Bearing(point, bearing)) return;

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/PointerHandler.h"
 
 namespace tf {
 
@@ -14,7 +15,7 @@ class Widget;
 // Sits on the wheel's widget (its rectangle gives the centre). A drag turns the wheel by the angle the pointer
 // sweeps round the centre, up to maxAngle either way; a pointer close to the centre has no clear angle and is
 // ignored. Released (or hidden), the wheel returns at returnSpeed.
-class SteeringWheel : public Script {
+class SteeringWheel : public Script, public ui::PointerHandler {
 public:
     // Degrees either way at full lock.
     float maxAngle = 120.f;
@@ -24,9 +25,9 @@ public:
     Ref<ui::Widget> knob;
 
     // Pointer events in reference-canvas points (origin top-left, y down), as the UI input module sends them.
-    void OnPointerDown(Vector2 point);
-    void OnDrag(Vector2 point);
-    void OnPointerUp();
+    void OnPointerDown(Vector2 point) override;
+    void OnPointerDrag(Vector2 point) override;
+    void OnPointerUp() override;
     bool held() const { return held_; }
 
     // Degrees, positive clockwise (steering right).

@@ -26,6 +26,9 @@ public:
     // A screen laid out over the whole canvas: the interface scale grows and shrinks what it holds as one
     // block (every screen-covering panel in it too), so its parts never run into each other.
     bool scalesAsOne = false;
+    // A driving HUD: its keys and pad drive, so its buttons take the pad and key focus only inside a shown
+    // cover over the whole canvas (a dialog).
+    bool keysDrive = false;
 
     // The topmost enabled raycast target under point (later in the hierarchy is on top); nullptr when none.
     // A shown modal widget counts as under every point.

@@ -71,8 +71,9 @@ std::string IconText(Icon icon) {
 
 ButtonState StateOf(const Button& button, const UiInputModule* pointer) {
     if (!button.interactable) return ButtonState::Disabled;
-    if (!pointer || pointer->hovered() != &button) return ButtonState::Normal;
-    return pointer->pressed() == &button ? ButtonState::Pressed : ButtonState::Hover;
+    if (!pointer) return ButtonState::Normal;
+    if (pointer->IsHeld(button)) return ButtonState::Pressed;
+    return pointer->hovered() == &button ? ButtonState::Hover : ButtonState::Normal;
 }
 
 ButtonLook LookOf(const Color& base, ButtonState state, const Color& label) {

@@ -53,6 +53,11 @@ ButtonLook LookOf(const Color& base, ButtonState state, const Color& label);
 // Corner radius and outline width of panels and buttons, reference pixels.
 inline constexpr float kCornerRadius = 14.f;
 inline constexpr float kOutlineWidth = 2.5f;
+// The focus ring of pad and key play: a cream band this far outside the focused button, this wide, over a
+// dark rim that keeps it visible on light ground (reference pixels).
+inline constexpr float kFocusGap = 5.f;
+inline constexpr float kFocusWidth = 4.f;
+
 // How far a panel's soft shadow reaches, reference pixels.
 inline constexpr float kPanelShadow = 10.f;
 

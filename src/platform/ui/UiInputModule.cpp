@@ -2,11 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/InputModule.h"
-#include "platform/packages/DriveButton.h"
-#include "platform/packages/SteeringWheel.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 
@@ -14,27 +13,24 @@
 
 namespace tf::ui {
 namespace {
-// The T that the topmost widget under point belongs to (the widget's object or an ancestor below its canvas).
-template <class T>
-T* UnderPointer(const Engine& engine, const Vector2& point) {
+// The topmost widget's object under point and the canvas object above it, or nullptrs.
+std::pair<const Transform*, const SceneObject*> TopHit(const Engine& engine, const Vector2& point) {
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases(engine);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        const Widget* hit = (*it)->Raycast(point);
-        if (!hit) continue;
-        for (const Transform* t = &hit->transform(); t; t = t->parent()) {
-            T* c = t->gameObject()->template GetComponent<T>();
-            if (c && c->enabled()) return c;
-            if (t->gameObject() == (*it)->gameObject()) break;
-        }
-        return nullptr;
-    }
-    return nullptr;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (const Widget* hit = (*it)->Raycast(point)) return {&hit->transform(), (*it)->gameObject()};
+    return {nullptr, nullptr};
 }
 
-bool OverAnyWidget(const Engine& engine, const Vector2& point) {
-    for (const Canvas* canvas : Canvas::ActiveCanvases(engine))
-        if (canvas->Raycast(point)) return true;
-    return false;
+// The first enabled component that Pick accepts on the topmost hit widget or an ancestor below its canvas.
+template <class Pick>
+Behaviour* UnderPointer(const Engine& engine, const Vector2& point, Pick pick) {
+    const auto [hit, canvas] = TopHit(engine, point);
+    for (const Transform* t = hit; t; t = t->parent()) {
+        for (const auto& c : t->gameObject()->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled() && pick(b)) return b;
+        if (t->gameObject() == canvas) break;
+    }
+    return nullptr;
 }
 
 void Drag(Slider& slider, const Vector2& point) {
@@ -44,6 +40,8 @@ void Drag(Slider& slider, const Vector2& point) {
     const float t = r.width > 0.f ? std::clamp((point.x - r.x) / r.width, 0.f, 1.f) : 0.f;
     slider.SetValue(slider.minValue + (slider.maxValue - slider.minValue) * t);
 }
+
+PointerHandler* AsHandler(Behaviour* b) { return dynamic_cast<PointerHandler*>(b); }
 } // namespace
 
 Vector2 UiInputModule::ScreenToCanvas(const Vector2& screen) {
@@ -51,40 +49,130 @@ Vector2 UiInputModule::ScreenToCanvas(const Vector2& screen) {
     return {screen.x / w * Canvas::kReferenceWidth, (h - screen.y) / h * Canvas::kReferenceHeight};
 }
 
+const UiInputModule::Pointer* UiInputModule::Find(int id) const {
+    for (const Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+Button* UiInputModule::pressed(int pointer) const {
+    const Pointer* p = Find(pointer);
+    return p ? p->pressed.get() : nullptr;
+}
+
+Slider* UiInputModule::dragging(int pointer) const {
+    const Pointer* p = Find(pointer);
+    return p ? p->dragging.get() : nullptr;
+}
+
+PointerHandler* UiInputModule::handler(int pointer) const {
+    const Pointer* p = Find(pointer);
+    return p ? AsHandler(p->handler.get()) : nullptr;
+}
+
+bool UiInputModule::IsHeld(const Button& button) const {
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [&](const Pointer& p) { return p.over && p.pressed.get() == &button; });
+}
+
+std::optional<Vector2> UiInputModule::viewPointer() const {
+    for (const Pointer& p : pointers_)
+        if (p.onView) return p.screen;
+    return std::nullopt;
+}
+
+bool UiInputModule::HandlerHeldByOther(const Pointer& p) const {
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [&](const Pointer& o) { return &o != &p && o.handler && o.handler == p.handler; });
+}
+
+void UiInputModule::Down(Pointer& p) {
+    p.pressed = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, p.point));
+    p.over = static_cast<bool>(p.pressed);
+    if (blocked_) return;
+    auto* slider = p.pressed ? nullptr
+                             : static_cast<Slider*>(UnderPointer(engine_, p.point, [](Behaviour* b) {
+                                   return dynamic_cast<Slider*>(b) != nullptr;
+                               }));
+    p.dragging = Ref<Slider>(slider && slider->interactable ? slider : nullptr);
+    Behaviour* handler = p.pressed || slider ? nullptr : UnderPointer(engine_, p.point, AsHandler);
+    p.handler = Ref<Behaviour>(handler);
+    if (handler && !HandlerHeldByOther(p)) AsHandler(handler)->OnPointerDown(p.point);
+    p.onView = !p.pressed && !slider && !handler && !TopHit(engine_, p.point).first;
+}
+
+void UiInputModule::Held(Pointer& p) {
+    if (Slider* s = p.dragging.get()) Drag(*s, p.point);
+    if (PointerHandler* h = AsHandler(p.handler.get())) h->OnPointerDrag(p.point);
+    if (p.pressed) p.over = Canvas::HitTestAll(engine_, p.point) == p.pressed.get();
+}
+
+void UiInputModule::Up(Pointer& p) {
+    Held(p);
+    if (PointerHandler* h = AsHandler(p.handler.get()); h && !HandlerHeldByOther(p)) h->OnPointerUp();
+    p.handler = Ref<Behaviour>();
+    // A button answers on release inside it, as on a phone.
+    if (Button* target = p.pressed.get(); target && p.over) {
+        p.pressed = Ref<Button>();
+        target->Press();
+    }
+}
+
 void UiInputModule::FrameBegin() {
     const InputModule* input = engine_.GetModule<InputModule>();
     if (!input) return;
-    const Vector2 point = ScreenToCanvas(input->mousePosition());
-    const bool down = input->GetKeyDown(KeyCode::Mouse0);
-    const bool held = input->GetKey(KeyCode::Mouse0);
-    const bool up = input->GetKeyUp(KeyCode::Mouse0);
 
-    hovered_ = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, point));
-    if (down && !blocked_) {
-        pressed_ = hovered_;
-        Slider* slider = pressed_ ? nullptr : UnderPointer<Slider>(engine_, point);
-        dragging_ = Ref<Slider>(slider && slider->interactable ? slider : nullptr);
-        // Drive buttons are held for as long as the pointer stays down.
-        holding_ = Ref<DriveButton>(pressed_ || slider ? nullptr : UnderPointer<DriveButton>(engine_, point));
-        if (DriveButton* b = holding_.get()) b->OnPointerDown();
-        const bool taken = pressed_ || slider || holding_;
-        turning_ = Ref<SteeringWheel>(taken ? nullptr : UnderPointer<SteeringWheel>(engine_, point));
-        if (SteeringWheel* w = turning_.get()) w->OnPointerDown(point);
-        onView_ = !taken && !turning_ && !OverAnyWidget(engine_, point);
+    // The pointers of this frame: the mouse while its button is down or going up, and every finger.
+    struct Seen {
+        int id;
+        Vector2 screen;
+        bool began, held, ended;
+    };
+    std::vector<Seen> seen;
+    const bool mouseDown = input->GetKeyDown(KeyCode::Mouse0), mouseUp = input->GetKeyUp(KeyCode::Mouse0);
+    const bool mouseHeld = input->GetKey(KeyCode::Mouse0);
+    if (mouseDown || mouseHeld || mouseUp || Find(kMouse))
+        seen.push_back({kMouse, input->mousePosition(), mouseDown, mouseHeld, mouseUp || !mouseHeld});
+    for (const Touch& t : input->touches()) seen.push_back({t.finger, t.position, t.began, !t.ended, t.ended});
+
+    const Vector2 mousePoint = ScreenToCanvas(input->mousePosition());
+    hovered_ = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, mousePoint));
+
+    for (const Seen& s : seen) {
+        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == s.id; });
+        if (s.began) {
+            if (it != pointers_.end()) {
+                Up(*it);
+                pointers_.erase(it);
+            }
+            Pointer p;
+            p.id = s.id;
+            p.screen = s.screen;
+            p.point = ScreenToCanvas(s.screen);
+            pointers_.push_back(p);
+            Down(pointers_.back());
+            it = pointers_.end() - 1;
+        }
+        if (it == pointers_.end()) continue;
+        it->screen = s.screen;
+        it->point = ScreenToCanvas(s.screen);
+        if (s.ended) {
+            Up(*it);
+            pointers_.erase(it);
+        } else {
+            Held(*it);
+        }
     }
-    if (Slider* s = dragging_.get(); s && (held || up)) Drag(*s, point);
-    if (SteeringWheel* w = turning_.get(); w && (held || up)) w->OnDrag(point);
-    if (up || !held) onView_ = false;
-    if (up) {
-        if (DriveButton* b = holding_.get()) b->OnPointerUp();
-        holding_ = Ref<DriveButton>();
-        if (SteeringWheel* w = turning_.get()) w->OnPointerUp();
-        turning_ = Ref<SteeringWheel>();
-        Button* target = pressed_.get();
-        pressed_ = Ref<Button>();
-        dragging_ = Ref<Slider>();
-        if (target && target == hovered_.get()) target->Press();
-    }
+    // A finger the input no longer reports (the window lost it) lets go without clicking.
+    std::erase_if(pointers_, [&](Pointer& p) {
+        if (p.id == kMouse) return false;
+        const bool reported = std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.id == p.id; });
+        if (!reported) {
+            p.pressed = Ref<Button>();
+            Up(p);
+        }
+        return !reported;
+    });
 }
 
 } // namespace tf::ui

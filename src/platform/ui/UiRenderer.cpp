@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiFocusModule.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImGuiDraw.h"
@@ -235,6 +236,18 @@ struct Painter {
         for (const SceneObject* dialog : dialogs) DrawTree(*dialog, {}, nullptr);
     }
 
+    void DrawFocusRing(const Button& button) const {
+        const Widget* w = button.GetComponent<Widget>();
+        if (!w) return;
+        const Rect r = w->ScreenRect();
+        const float s = w->uiScale();
+        const float gap = kFocusGap * s;
+        const ImVec2 lo = P(r.x - gap, r.y - gap), hi = P(r.x + r.width + gap, r.y + r.height + gap);
+        const float radius = Px(kCornerRadius, s);
+        list.AddRect(lo, hi, ToImColor(MenuPalette::buttonEdge), radius, 0, Px(kFocusWidth + 3.f, s));
+        list.AddRect(lo, hi, ToImColor(MenuPalette::text), radius, 0, Px(kFocusWidth, s));
+    }
+
     void DrawToast(const ToastMessage& m) const {
         const float scale = Screen::uiScale();
         const float size = 26.f * scale * std::min(sx, sy);
@@ -255,6 +268,8 @@ void UiRenderer::Draw(ImDrawList& list, float width, float height) {
     const Painter painter{list,  body_,  title_, width / Canvas::kReferenceWidth, height / Canvas::kReferenceHeight,
                           width, height, engine_.GetModule<UiInputModule>()};
     for (const Canvas* canvas : Canvas::ActiveCanvases(engine_)) painter.DrawCanvas(*canvas->gameObject());
+    if (const UiFocusModule* focus = engine_.GetModule<UiFocusModule>())
+        if (const Button* b = focus->focused()) painter.DrawFocusRing(*b);
     if (const Toast* toast = engine_.GetModule<Toast>(); toast && toast->current()) painter.DrawToast(*toast->current());
 }
 

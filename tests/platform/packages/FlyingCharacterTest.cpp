@@ -111,8 +111,8 @@ TEST_F(Character, TheShownWheelTurnsItInProportionAndTheButtonsWin) {
     StepSeconds(0.5f);
     // A quarter turn clockwise of a wheel with 120 degrees of lock.
     controls->wheel->OnPointerDown({200, 120});
-    controls->wheel->OnDrag({260, 140});
-    controls->wheel->OnDrag({280, 200});
+    controls->wheel->OnPointerDrag({260, 140});
+    controls->wheel->OnPointerDrag({280, 200});
     StepSeconds(0.5f);
     EXPECT_NEAR(Yaw(robot), robot->turnSpeed * 0.75f * 0.5f, 3.f);
     Hold(DriveAction::Left);

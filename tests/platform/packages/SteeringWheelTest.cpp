@@ -73,7 +73,7 @@ TEST_F(SteeringWheelTest, DraggingRoundTheCentreTurnsItInProportionUpToItsLock) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Drag(c.path);
-        EXPECT_EQ(pointer->turning(), wheel);
+        EXPECT_EQ(pointer->handler(), static_cast<ui::PointerHandler*>(wheel));
         EXPECT_NEAR(wheel->angle(), c.angle, 0.5f);
         EXPECT_NEAR(wheel->steer(), c.angle / wheel->maxAngle, 0.01f);
         Press(false);
@@ -111,7 +111,7 @@ TEST_F(SteeringWheelTest, AWheelHiddenWhileTurnedLetsGoCentredAndIgnoresTheRestO
 
 TEST_F(SteeringWheelTest, APressOutsideTheWheelDoesNotTurnIt) {
     Drag({{400, 400}, kTop, kTopRight, kRight});
-    EXPECT_EQ(pointer->turning(), nullptr);
+    EXPECT_EQ(pointer->handler(), nullptr);
     EXPECT_EQ(wheel->angle(), 0.f);
 }
 

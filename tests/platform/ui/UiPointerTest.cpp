@@ -119,7 +119,7 @@ TEST_F(UiPointerTest, DriveButtonsAreHeldWhileThePointerIsDown) {
     EXPECT_TRUE(gas->pressed);
     Press(false);
     EXPECT_FALSE(gas->pressed);
-    EXPECT_EQ(pointer->holding(), nullptr);
+    EXPECT_EQ(pointer->handler(), nullptr);
 }
 
 } // namespace
