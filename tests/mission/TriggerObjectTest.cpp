@@ -125,6 +125,31 @@ TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
     }
 }
 
+TEST_F(TriggerObjectTest, HittingAHurdleRumblesThePadUnlessVibrationIsSwitchedOff) {
+    const struct { const char* name; int saved; int rumbles; } cases[] = {
+        {"vibration on by default", -1, 1},
+        {"vibration switched off", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int motorRuns = 0;
+        Device::SetMotor(*engine, [&] { return ++motorRuns > 0; });
+        if (c.saved >= 0) engine->store().SetInt(Device::kVibrationKey, c.saved);
+        const int before = Device::rumbleCount();
+        scene = [&](Engine&) {
+            t = Vehicle("Tractor", {0, 0, 0});
+            vehicle = t->gameObject();
+            Zone("Hurdle", "Hardel", {10, 0, 0});
+        };
+        Play(1);
+        MoveTo(vehicle, {10, 0, 0});
+        Step();
+        EXPECT_EQ(motorRuns, c.rumbles);
+        EXPECT_EQ(Device::rumbleCount() - before, c.rumbles);
+        Time::SetTimeScale(1.f);
+    }
+}
+
 TEST_F(TriggerObjectTest, ThreeCoinsPayThirtyOnTheCounterAndThirtySavedCoins) {
     std::vector<SceneObject*> coins;
     scene = [&](Engine&) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
+#include "platform/input/PointerEvent.h"
 #include "platform/render/Screen.h"
 
 #include <SDL.h>
@@ -84,11 +85,36 @@ struct SdlInput::Impl {
         return {x * static_cast<float>(dw), static_cast<float>(dh) * (1.f - y)};
     }
 
-    void Touch(const SDL_Event& e, InputModule& input) {
-        const int finger = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
-        const Vector2 at = Finger(e.tfinger.x, e.tfinger.y);
-        if (e.type == SDL_FINGERMOTION) input.MoveTouch(finger, at);
-        else input.SetTouch(finger, e.type == SDL_FINGERDOWN, at);
+    // The pointer report of a mouse or finger event.
+    PointerEvent ToPointer(const SDL_Event& e) const {
+        using K = PointerEvent::Kind;
+        PointerEvent p;
+        switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            p.kind = e.type == SDL_FINGERDOWN ? K::FingerDown : (e.type == SDL_FINGERUP ? K::FingerUp : K::FingerMove);
+            p.finger = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+            p.position = Finger(e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_MOUSEMOTION:
+            p.fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
+            p.position = Pointer(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            p.kind = e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp;
+            p.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
+            p.position = Pointer(e.button.x, e.button.y);
+            p.button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : (e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1));
+            break;
+        default:
+            p.kind = K::Wheel;
+            p.fromTouch = e.wheel.which == SDL_TOUCH_MOUSEID;
+            p.scroll = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            break;
+        }
+        return p;
     }
 
     bool Rumble() {
@@ -198,27 +224,15 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        impl_->Touch(e, *input);
-        break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break; // a touch's copy: the finger counts
-        input->SetMousePosition(impl_->Pointer(e.motion.x, e.motion.y));
-        break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        input->SetMousePosition(impl_->Pointer(e.button.x, e.button.y));
-        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : (e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1));
-        if (button >= 0) input->SetMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        ApplyPointerEvent(*input, impl_->ToPointer(e));
         break;
-    }
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input->SetFocus(false);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input->SetFocus(true);
-        break;
-    case SDL_MOUSEWHEEL:
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-        input->AddScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
         break;
     default:
         if (GamepadModule* pad = impl_->engine.GetModule<GamepadModule>()) impl_->Pad(e, *pad);

@@ -103,16 +103,19 @@ void UiFocusModule::FrameBegin() {
             }
         if (!shown_ && !(up || down || left || right || accept)) return;
     }
-    if (reach.empty()) return;
     Button* current = focus_.get();
-    const bool wasShown = shown_;
-    shown_ = true;
-    if (!current || std::find(reach.begin(), reach.end(), current) == reach.end() || !wasShown) {
+    if (!current || std::find(reach.begin(), reach.end(), current) == reach.end()) {
+        // What is on screen changed (or the ring just came up): the focus starts on its main button.
         auto main = std::find_if(reach.begin(), reach.end(), [](Button* b) { return b->primary; });
-        current = main != reach.end() ? *main : reach.front();
+        current = reach.empty() ? nullptr : (main != reach.end() ? *main : reach.front());
         focus_ = current;
+        const bool fresh = !shown_;
+        shown_ = true;
+        if (!current || !(fresh && accept)) return;
+    } else if (!shown_) {
         // The first press shows where the focus is; only accept acts on it at once.
-        if (!wasShown && !accept) return;
+        shown_ = true;
+        if (!accept) return;
     }
     if (accept) {
         current->Press();

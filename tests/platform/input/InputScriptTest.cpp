@@ -38,6 +38,40 @@ TEST(InputScriptTest, CommandsParseInFrameOrderAndBadLinesAreSkipped) {
     EXPECT_EQ(Log::Lines().size(), 5u); // one line for each skipped command
 }
 
+TEST(InputScriptTest, PadTouchAndTiltLinesParseAndBadOnesAreSkipped) {
+    Log::SetEcho(false);
+    Log::Clear();
+    const auto steps = InputScript::Parse(
+        "1 pad a down\n"
+        "2 pad dpdown up\n"
+        "3 pad leftx -0.5\n"
+        "4 pad righttrigger 1\n"
+        "5 touch 1 down 100 200\n"
+        "6 touch 1 move 110 210\n"
+        "7 touch 1 up 110 210\n"
+        "8 tilt 0.5 9.7 -0.2\n"
+        "9 pad wobble down\n"     // no such button
+        "9 pad leftx 1.5\n"       // past full travel
+        "9 pad lefttrigger -1\n"  // a trigger only goes down
+        "9 pad lefty fast\n"
+        "9 touch -1 down 1 2\n"
+        "9 touch 0 press 1 2\n"
+        "9 touch 0 down 1\n"
+        "9 tilt 1 2\n");
+    using K = InputScript::Step::Kind;
+    ASSERT_EQ(steps.size(), 8u);
+    const K kinds[] = {K::PadDown, K::PadUp, K::PadAxis, K::PadAxis, K::TouchDown, K::TouchMove, K::TouchUp, K::Tilt};
+    for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].kind, kinds[i]) << "line " << i + 1;
+    EXPECT_EQ(steps[0].key, "a");
+    EXPECT_FLOAT_EQ(steps[2].value[0], -0.5f);
+    EXPECT_EQ(steps[4].finger, 1);
+    EXPECT_EQ(steps[5].x, 110);
+    EXPECT_EQ(steps[5].y, 210);
+    EXPECT_FLOAT_EQ(steps[7].value[1], 9.7f);
+    EXPECT_FLOAT_EQ(steps[7].value[2], -0.2f);
+    EXPECT_EQ(Log::Lines().size(), 8u); // one line for each skipped command
+}
+
 // A script is refused whole when it is not a small regular file, and played only up to its line cap.
 TEST(InputScriptTest, ScriptsAreBoundedAndOnlyRegularFilesAreRead) {
     Log::SetEcho(false);

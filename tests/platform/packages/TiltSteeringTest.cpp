@@ -1,12 +1,15 @@
-// Tilt steering: the pad's stick, or the pointer held on the driving view and moved off the screen's centre.
+// Tilt steering: an accelerometer, else the pad's stick, or a pointer held on the driving view off the centre.
 #include "common/EngineFixture.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
+#include "platform/math/Mathf.h"
 #include "platform/packages/TiltSteering.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiInputModule.h"
+
+#include <cmath>
 
 namespace tf::test {
 namespace {
@@ -74,6 +77,42 @@ TEST_F(TiltSteeringTest, AnOffCentreStickWinsOverThePointer) {
     pad->SetStick(0.f);
     Step();
     EXPECT_NEAR(tilt->steer(), 360.f / 384.f, 1e-4f) << "a centred stick leaves the pointer to steer";
+}
+
+// An accelerometer reading of a pad rolled clockwise by degrees from flat (gravity 9.81 along its y).
+Vector3 Rolled(float degrees) {
+    const float r = degrees * Mathf::Deg2Rad;
+    return {-9.81f * std::sin(r), 9.81f * std::cos(r), 0.f};
+}
+
+TEST_F(TiltSteeringTest, ASensorSteersByTheRollFromTheAngleHeldWhenTheLevelStarted) {
+    pad->SetConnected(true);
+    tilt->gameObject()->SetActive(false);
+    pad->SetTilt(Rolled(10.f)); // the player holds the pad a little turned as the level starts
+    Step();
+    tilt->gameObject()->SetActive(true);
+    ASSERT_TRUE(tilt->hasNeutral());
+    EXPECT_NEAR(tilt->neutralDegrees(), 10.f, 1e-3f);
+    // Full lock at 30 degrees from the neutral angle; clockwise steers right.
+    const struct { float degrees, steer; } cases[] = {{10.f, 0.f}, {25.f, 0.5f}, {-5.f, -0.5f}, {70.f, 1.f}, {-60.f, -1.f}};
+    for (const auto& c : cases) {
+        pad->SetTilt(Rolled(c.degrees));
+        pad->SetStick(0.8f); // the stick gives way to the sensor
+        Step();
+        EXPECT_NEAR(tilt->steer(), c.steer, 1e-3f) << "rolled " << c.degrees;
+    }
+}
+
+TEST_F(TiltSteeringTest, WithoutASensorReadingTheNeutralIsTakenFromTheFirstOne) {
+    pad->SetConnected(true);
+    pad->SetStick(0.6f);
+    Step();
+    EXPECT_FALSE(tilt->hasNeutral());
+    EXPECT_FLOAT_EQ(tilt->steer(), pad->state().steer); // no sensor: the stick as before
+    pad->SetTilt(Rolled(-20.f));
+    Step();
+    EXPECT_NEAR(tilt->steer(), 0.f, 1e-4f);
+    EXPECT_NEAR(tilt->neutralDegrees(), -20.f, 1e-3f);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiInputModule.h"
 
@@ -120,6 +121,91 @@ TEST_F(UiPointerTest, DriveButtonsAreHeldWhileThePointerIsDown) {
     Press(false);
     EXPECT_FALSE(gas->pressed);
     EXPECT_EQ(pointer->handler(), nullptr);
+}
+
+
+// Fingers on a touch screen: each finger is its own pointer, in canvas points on the 1280 x 720 window.
+class UiTouchTest : public UiPointerTest {
+protected:
+    DriveButton* MakeDriveButton(const char* name, Rect r, DriveAction action) {
+        SceneObject* o = canvas->gameObject()->CreateChild(name);
+        o->AddComponent<Image>()->SetRect(r.x, r.y, r.width, r.height);
+        auto* b = o->AddComponent<DriveButton>();
+        b->action = action;
+        return b;
+    }
+    Vector2 At(float x, float y) const { return {x, static_cast<float>(Screen::height()) - y}; }
+    void Finger(int id, bool down, float x, float y) { input->SetTouch(id, down, At(x, y)); }
+};
+
+TEST_F(UiTouchTest, TwoFingersHoldGoAndASteerArrowTogether) {
+    DriveButton* go = MakeDriveButton("Go", {1100, 500, 150, 150}, DriveAction::Accelerate);
+    DriveButton* left = MakeDriveButton("Left", {40, 500, 150, 150}, DriveAction::Left);
+    Finger(0, true, 1170, 570);
+    Step();
+    Finger(1, true, 110, 570);
+    Step(3);
+    EXPECT_TRUE(go->pressed);
+    EXPECT_TRUE(left->pressed);
+    EXPECT_EQ(pointer->handler(0), static_cast<PointerHandler*>(go));
+    EXPECT_EQ(pointer->handler(1), static_cast<PointerHandler*>(left));
+    Finger(1, false, 110, 570); // lifting the steering finger keeps the throttle held
+    Step();
+    EXPECT_TRUE(go->pressed);
+    EXPECT_FALSE(left->pressed);
+    Finger(0, false, 1170, 570);
+    Step();
+    EXPECT_FALSE(go->pressed);
+}
+
+TEST_F(UiTouchTest, AButtonHeldByTwoFingersStaysHeldUntilTheLastLetsGo) {
+    DriveButton* go = MakeDriveButton("Go", {1000, 400, 250, 250}, DriveAction::Accelerate);
+    Finger(0, true, 1050, 450);
+    Finger(1, true, 1200, 600);
+    Step();
+    Finger(0, false, 1050, 450);
+    Step();
+    EXPECT_TRUE(go->pressed);
+    Finger(1, false, 1200, 600);
+    Step();
+    EXPECT_FALSE(go->pressed);
+}
+
+TEST_F(UiTouchTest, AButtonAnswersOnReleaseInsideItOnly) {
+    MakeButton("Play", {100, 100, 200, 80});
+    MakeButton("Quit", {100, 300, 200, 80});
+    const struct { const char* name; float upX, upY; std::vector<std::string> clicks; } cases[] = {
+        {"lifted inside", 160, 140, {"Play"}},
+        {"slid off and lifted on another button", 160, 340, {}},
+        {"slid off and lifted on nothing", 700, 140, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks.clear();
+        Finger(3, true, 150, 130);
+        Step();
+        EXPECT_TRUE(clicks.empty()); // nothing on the press
+        input->MoveTouch(3, At(c.upX, c.upY));
+        Step();
+        Finger(3, false, c.upX, c.upY);
+        Step();
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST_F(UiTouchTest, ATapWithinOneFrameClicksOnceAndAFingerOnTheViewIsReported) {
+    MakeButton("Play", {100, 100, 200, 80});
+    Finger(0, true, 150, 130);
+    Finger(0, false, 150, 130);
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+    Finger(2, true, 900, 400);
+    Step();
+    ASSERT_TRUE(pointer->viewPointer().has_value());
+    EXPECT_FLOAT_EQ(pointer->viewPointer()->x, 900.f);
+    Finger(2, false, 900, 400);
+    Step();
+    EXPECT_FALSE(pointer->pointerOnView());
 }
 
 } // namespace
