@@ -2,6 +2,7 @@
 
 #include "camera/ChaseCam.h"
 #include "camera/LookAtCameraAlways.h"
+#include "content/EffectPrefabs.h"
 #include "content/FarmPrefabs.h"
 #include "content/FinishShot.h"
 #include "content/GuideBoxStandIn.h"
@@ -172,6 +173,7 @@ void BuildGameplayScene(Engine& engine) {
     for (SceneObject* v : {vehicles.harvesters[0], vehicles.harvesters[1], vehicles.tractors[0], vehicles.tractors[1]})
         camera->vehicles.push_back(v);
     MakeFinishShot(engine, world, follow);
+    AddFarmEffects(engine);
     // Signs that face the player face the driving camera.
     for (LookAtCameraAlways* sign : engine.FindObjectsOfType<LookAtCameraAlways>(/*includeInactive=*/true))
         sign->textLookTargetTransform = follow->gameObject();
