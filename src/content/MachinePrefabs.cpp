@@ -1,13 +1,16 @@
 #include "content/MachinePrefabs.h"
 
 #include "platform/art/Palette.h"
+#include "content/MachineMeshes.h"
 #include "content/PrefabKit.h"
+#include "content/TurningReel.h"
 #include "content/ZonePrefabs.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PropsTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <functional>
@@ -21,6 +24,7 @@ const Vector3 kRearWorkZone{7.f, 1.6f, 2.4f};
 const Vector3 kStandZone{6.f, 3.f, 6.f};
 const Vector3 kHeaderZone{8.f, 3.f, 6.f};
 constexpr int kHeapsPerTrolley = 8;
+const Vector3 kCrate{0.9f, 0.6f, 0.6f};
 
 const char* MachineName(RearMachine machine) {
     switch (machine) {
@@ -43,44 +47,23 @@ Color MachineColor(RearMachine machine, bool pro) {
     return MachinePalette::steel;
 }
 
-// The look of a rear machine, drawn with its hitch at the parent's origin and the machine behind (-z).
-void DrawRearMachine(PrefabKit& kit, SceneObject* parent, RearMachine machine, const Color& color) {
-    const Color steel = MachinePalette::steel;
-    kit.Part(parent, "Drawbar", Shape::Box, {0.2f, 0.2f, 1.0f}, steel, {0.f, 0.7f, -0.5f});
-    switch (machine) {
-    case RearMachine::Planner:
-        kit.Part(parent, "Frame", Shape::Box, {5.5f, 0.3f, 0.4f}, color, {0.f, 0.9f, -1.0f});
-        kit.Part(parent, "Leveller", Shape::Box, {6.5f, 0.7f, 0.25f}, steel, {0.f, 0.4f, -1.6f});
-        break;
-    case RearMachine::Plow:
-        kit.Part(parent, "Frame", Shape::Box, {2.6f, 0.25f, 2.2f}, color, {0.f, 0.95f, -1.3f});
-        for (int i = 0; i < 4; ++i)
-            kit.Part(parent, "Share", Shape::Box, {0.3f, 0.7f, 0.5f}, steel,
-                     {-1.1f + 0.75f * static_cast<float>(i), 0.5f, -0.6f - 0.45f * static_cast<float>(i)},
-                     {0.f, 30.f, 0.f});
-        break;
-    case RearMachine::Seeder:
-        kit.Part(parent, "Hopper", Shape::Box, {5.5f, 0.9f, 1.0f}, color, {0.f, 1.3f, -1.3f});
-        kit.Part(parent, "Coulters", Shape::Box, {5.8f, 0.3f, 0.3f}, steel, {0.f, 0.4f, -1.9f});
-        break;
-    case RearMachine::WaterTank:
-        kit.Part(parent, "Tank", Shape::Cylinder, {1.5f, 3.0f, 1.5f}, color, {0.f, 1.3f, -1.6f}, {0.f, 0.f, 90.f});
-        kit.Part(parent, "SprayBar", Shape::Box, {6.5f, 0.12f, 0.12f}, steel, {0.f, 0.6f, -2.8f});
-        break;
-    }
-    for (float x : {-1.2f, 1.2f})
-        kit.Part(parent, "Wheel", Shape::Cylinder, {0.8f, 0.3f, 0.8f}, MachinePalette::tyre, {x, 0.4f, -1.4f},
-                 {0.f, 0.f, 90.f});
+Color HeaderColor(bool maize) { return maize ? MachinePalette::green : MachinePalette::yellow; }
+
+Color CropColor(int crop) {
+    const Color colors[] = {FarmPalette::wheat, FarmPalette::cornCob, FarmPalette::cotton};
+    return colors[crop];
 }
 
-void DrawTrolley(PrefabKit& kit, SceneObject* parent) {
-    kit.Part(parent, "Bed", Shape::Box, {2.4f, 0.2f, 4.0f}, FarmPalette::wood, {0.f, 0.9f, 0.f});
-    for (float x : {-1.15f, 1.15f})
-        kit.Part(parent, "Side", Shape::Box, {0.1f, 0.5f, 4.0f}, FarmPalette::wood, {x, 1.2f, 0.f});
-    kit.Part(parent, "Drawbar", Shape::Box, {0.15f, 0.15f, 1.2f}, MachinePalette::steel, {0.f, 0.7f, 2.5f});
-    for (float x : {-1.3f, 1.3f})
-        kit.Part(parent, "Wheel", Shape::Cylinder, {0.9f, 0.35f, 0.9f}, MachinePalette::tyre, {x, 0.45f, -0.3f},
-                 {0.f, 0.f, 90.f});
+// The look of a rear machine, one mesh drawn with its hitch at the parent's origin and the machine behind (-z).
+void DrawRearMachine(PrefabKit& kit, SceneObject* parent, RearMachine machine, const Color& color) {
+    kit.Model(parent, MachineName(machine), RearMachineMesh(machine, color), Color::white());
+}
+
+void DrawTrolley(PrefabKit& kit, SceneObject* parent) { kit.Model(parent, "Trolley", TrolleyMesh(), Color::white()); }
+
+// A parked cutter head with its reel, its trough where the stand's and marker's trough always stood.
+void DrawHeader(PrefabKit& kit, SceneObject* parent, bool maize) {
+    kit.Model(parent, "Head", HeaderMesh(maize, HeaderColor(maize), true), Color::white(), Vector3{0.f, -0.2f, -0.6f});
 }
 
 // A pad on the ground with an arrow above it: drive here.
@@ -130,9 +113,9 @@ SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine 
         // The planer's own collider is its work zone, and its own mesh is the leveller it hides for the
         // camera pull-back.
         SceneObject* planer = kit.Group(mount, "Planer", {0.f, 0.4f, -3.4f}, false);
-        kit.Look(planer, Shape::Box, {6.5f, 0.7f, 0.3f}, MachinePalette::steel);
-        kit.Part(planer, "Frame", Shape::Box, {5.5f, 0.3f, 0.4f}, color, {0.f, 0.5f, 0.6f});
-        kit.Part(planer, "Drawbar", Shape::Box, {0.2f, 0.2f, 1.2f}, MachinePalette::steel, {0.f, 0.3f, 1.2f});
+        planer->AddComponent<MeshFilter>(PlanerBladeMesh());
+        planer->AddComponent<MeshRenderer>(kit.MaterialOf(Color::white()));
+        kit.Model(planer, "Frame", PlanerFrameMesh(color), Color::white());
         auto* zone = planer->AddComponent<BoxCollider>();
         zone->SetSize(kRearWorkZone);
         zone->SetTrigger(true);
@@ -156,15 +139,15 @@ SceneObject* MakeEmptyTrolley(PrefabKit& kit, SceneObject* hitch) {
     SceneObject* trolley = kit.Group(hitch, "Trolley", {0.f, 0.f, -2.6f}, false);
     DrawTrolley(kit, trolley);
     SceneObject* zone = kit.Zone(trolley, "TrollyZone", "TrollyMachine", {0.f, 1.0f, 0.f}, {2.6f, 1.6f, 3.8f});
+    // The zone's floor is the bed: each heap the loading shows piles on the ones before it.
     static constexpr const char* kGroups[] = {"WheatHeaps", "CornHeaps", "CottonHeaps"};
-    const Color colors[] = {FarmPalette::wheat, FarmPalette::corn, FarmPalette::cotton};
     for (int crop = 0; crop < 3; ++crop) {
         SceneObject* group = kit.Group(zone, kGroups[crop]);
         kit.Group(group, "Floor");
-        for (int heap = 0; heap < kHeapsPerTrolley; ++heap) {
-            const Vector3 at{heap % 2 == 0 ? -0.5f : 0.5f, 0.25f, 1.4f - 0.9f * static_cast<float>(heap / 2)};
-            kit.Part(group, "Heap" + std::to_string(heap + 1), Shape::Box, {0.95f, 0.5f, 0.85f},
-                     colors[crop], at)
+        for (int heap = 1; heap <= kHeapsPerTrolley; ++heap) {
+            const TrolleyHeap shape = TrolleyHeapAt(heap);
+            kit.Model(group, "Heap" + std::to_string(heap), CropMoundMesh(CropColor(crop), shape.size), Color::white(),
+                      shape.foot)
                 ->SetActive(false);
         }
     }
@@ -175,13 +158,12 @@ SceneObject* MakeLoadedTrolley(PrefabKit& kit, SceneObject* hitch) {
     SceneObject* trolley = kit.Group(hitch, "LoadedTrolley", {0.f, 0.f, -2.6f}, false);
     DrawTrolley(kit, trolley);
     SceneObject* load = kit.Group(trolley, "Load");
-    for (int i = 0; i < 6; ++i)
-        kit.Part(load, "Sack", Shape::Capsule, {0.7f, 1.1f, 0.7f}, FarmPalette::stubble,
-                 {i % 2 == 0 ? -0.5f : 0.5f, 1.35f, 1.3f - 0.8f * static_cast<float>(i / 2)}, {90.f, 0.f, 0.f});
+    kit.Model(load, "Sacks", SackLoadMesh(), Color::white());
     // The crates at the tail ride low: tipped back on a steep bank they scrape the ground and the load is lost.
+    const std::shared_ptr<Mesh> crateLook = CrateMesh(kCrate);
     for (float x : {-0.6f, 0.6f}) {
-        SceneObject* crate = kit.Part(load, "Crate", Shape::Box, {0.9f, 0.6f, 0.6f}, FarmPalette::wood, {x, 1.3f, -1.6f});
-        crate->AddComponent<BoxCollider>()->SetSize({0.9f, 0.6f, 0.6f});
+        SceneObject* crate = kit.Model(load, "Crate", crateLook, Color::white(), {x, 1.3f, -1.6f});
+        crate->AddComponent<BoxCollider>()->SetSize(kCrate);
         crate->AddComponent<PropsTrigger>()->layermask = kGroundLayer;
     }
     return trolley;
@@ -189,17 +171,12 @@ SceneObject* MakeLoadedTrolley(PrefabKit& kit, SceneObject* hitch) {
 
 SceneObject* MakeHeader(PrefabKit& kit, SceneObject* mount, bool maize) {
     SceneObject* header = kit.Group(mount, maize ? "MaizeHeader" : "GrainHeader", {0.f, 0.f, 0.8f}, false);
-    const Color color = maize ? MachinePalette::green : MachinePalette::yellow;
-    kit.Part(header, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, color, {0.f, 0.7f, 0.6f});
+    kit.Model(header, "Head", HeaderMesh(maize, HeaderColor(maize), false), Color::white());
     if (maize) {
-        for (int i = 0; i < 6; ++i)
-            kit.Part(header, "Snout", Shape::Cone, {0.5f, 1.2f, 0.5f}, color,
-                     {-3.1f + 1.24f * static_cast<float>(i), 0.6f, 1.5f}, {90.f, 0.f, 0.f});
         // The snouts' rollers turn while the head cuts.
         header->AddComponent<Animator>()->SetEnabled(false);
     } else {
-        kit.Part(header, "Reel", Shape::Cylinder, {1.0f, 7.2f, 1.0f}, MachinePalette::red, {0.f, 1.4f, 1.0f},
-                 {0.f, 0.f, 90.f});
+        kit.Model(header, "Reel", ReelMesh(), Color::white(), ReelPosition())->AddComponent<TurningReel>();
     }
     kit.Zone(header, "CutterZone", "HarvestGround", {0.f, 1.0f, 0.9f}, {8.f, 2.f, 2.2f});
     return header;
@@ -210,17 +187,14 @@ SceneObject* MakeMachineStand(PrefabKit& kit, SceneObject* parent, RearMachine m
     StandLooks(kit, stand, [&](SceneObject* m) { DrawRearMachine(kit, m, machine, MachineColor(machine, pro)); });
     StandBase(kit, stand);
     SceneObject* sign = kit.Group(stand, "Sign");
-    kit.Part(sign, "Post", Shape::Box, {0.15f, 2.f, 0.15f}, FarmPalette::wood, {2.8f, 1.f, 2.8f});
+    kit.Model(sign, "Post", StandSignMesh(MachineColor(machine, pro)), Color::white(), {2.8f, 0.f, 2.8f});
     MachineZone(kit, stand, "PickUpZone", MachineZoneTag(machine), kStandZone);
     return stand;
 }
 
 SceneObject* MakeHeaderStand(PrefabKit& kit, SceneObject* parent, bool maize, const Vector3& at) {
     SceneObject* stand = kit.Group(parent, "HeaderStand", at, true);
-    StandLooks(kit, stand, [&](SceneObject* m) {
-        kit.Part(m, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
-                 {0.f, 0.5f, 0.f});
-    });
+    StandLooks(kit, stand, [&](SceneObject* m) { DrawHeader(kit, m, maize); });
     StandBase(kit, stand);
     MachineZone(kit, stand, "PickUpZone", HeaderZoneTag(maize), kHeaderZone);
     return stand;
@@ -231,7 +205,7 @@ SceneObject* MakeTrolleyStand(PrefabKit& kit, SceneObject* parent, bool loaded, 
     StandLooks(kit, stand, [&](SceneObject* m) { DrawTrolley(kit, m); });
     if (loaded) {
         SceneObject* load = kit.Group(stand, "Load");
-        kit.Part(load, "Sacks", Shape::Box, {2.2f, 0.8f, 3.6f}, FarmPalette::stubble, {0.f, 1.4f, 1.2f});
+        kit.Model(load, "Sacks", SackLoadMesh(), Color::white(), {0.f, 0.f, 1.2f});
         StandBase(kit, stand);
     } else {
         StandBase(kit, stand);
@@ -257,8 +231,7 @@ SceneObject* MakeMachineMarker(PrefabKit& kit, SceneObject* parent, RearMachine 
 SceneObject* MakeHeaderMarker(PrefabKit& kit, SceneObject* parent, bool maize, const Vector3& at) {
     SceneObject* marker = kit.Group(parent, "HeaderDrop", at, false);
     SceneObject* parked = kit.Group(marker, "Parked", {}, false);
-    kit.Part(parked, "Trough", Shape::Box, {7.5f, 0.7f, 1.3f}, maize ? MachinePalette::green : MachinePalette::yellow,
-             {0.f, 0.5f, 0.f});
+    DrawHeader(kit, parked, maize);
     DrawDropSign(kit, kit.Group(marker, "DropSign", {}, false), ZonePalette::drop);
     MachineZone(kit, marker, "SetDownZone", HeaderZoneTag(maize), kHeaderZone);
     return marker;
@@ -269,10 +242,9 @@ SceneObject* MakeTrolleyMarker(PrefabKit& kit, SceneObject* parent, const Vector
     DrawTrolley(kit, kit.Group(marker, "Parked", {}, false));
     DrawDropSign(kit, kit.Group(marker, "DropSign", {}, false), ZonePalette::drop);
     static constexpr const char* kPiles[] = {"WheatPile", "CornPile", "CottonPile"};
-    const Color colors[] = {FarmPalette::wheat, FarmPalette::corn, FarmPalette::cotton};
     for (int crop = 0; crop < 3; ++crop) {
         SceneObject* pile = kit.Group(marker, kPiles[crop], {}, false);
-        kit.Part(pile, "Pile", Shape::Cone, {3.f, 1.6f, 3.f}, colors[crop], {3.5f, 0.f, 0.f});
+        kit.Model(pile, "Pile", CropMoundMesh(CropColor(crop), {3.f, 1.6f, 3.f}), Color::white(), {3.5f, 0.f, 0.f});
     }
     MachineZone(kit, marker, "SetDownZone", "TrollyMachine", kStandZone);
     return marker;

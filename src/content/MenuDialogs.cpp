@@ -4,8 +4,10 @@
 #include "content/WidgetPrefabs.h"
 #include "core/Data_Qor.h"
 #include "frontend/DogSelectionManager.h"
+#include "frontend/LoadingProgress.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/ScreenAdHooks.h"
+#include "platform/ui/Image.h"
 
 namespace tf::content {
 namespace {
@@ -60,7 +62,21 @@ void BuildMenuDialogs(MenuParts& parts) {
     menu->rewarded = reward;
 
     parts.loading = MakeFullPanel(canvas, "LoadingPanel", MenuPalette::backdrop, false);
-    MakeLabel(parts.loading, "Message", "Loading...", {440.f, 320.f, 400.f, 80.f}, 40);
+    MakeTitle(parts.loading, "Message", "Loading...", {340.f, 210.f, 600.f, 90.f}, 56);
+    // The bar fills over the hand-over's wait; a farming tip keeps the player company meanwhile.
+    SceneObject* track = MakePanel(parts.loading, "LoadingTrack", {340.f, 330.f, 600.f, 30.f}, MenuPalette::track);
+    track->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
+    SceneObject* fill = MakePanel(track, "LoadingBar", {0.f, 0.f, 600.f, 30.f}, MenuPalette::button);
+    auto* bar = fill->GetComponent<ui::Image>();
+    bar->type = ui::Image::Type::Filled;
+    bar->raycastTarget = false;
+    track->GetComponent<ui::Image>()->raycastTarget = false;
+    SceneObject* tipBox = MakeBox(parts.loading, "TipBox", {240.f, 410.f, 800.f, 140.f});
+    MakeTitle(tipBox, "TipTitle", "Farming tip", {24.f, 14.f, 752.f, 40.f}, 28);
+    auto* progress = parts.loading->AddComponent<LoadingProgress>();
+    progress->seconds = DogSelectionManager::kHandOverSeconds;
+    progress->bar = bar;
+    progress->tip = MakeLabel(tipBox, "Tip", "", {24.f, 60.f, 752.f, 60.f}, 26, ui::Icon::Star);
     vehicles->LOADING = parts.loading;
 }
 

@@ -3,6 +3,7 @@
 #include "camera/CamRotate.h"
 #include "camera/CameraRotate.h"
 #include "platform/art/Palette.h"
+#include "content/MachineMeshes.h"
 #include "content/MenuParts.h"
 #include "content/PrefabKit.h"
 #include "content/SpinningRotor.h"
@@ -32,11 +33,6 @@ constexpr float kTurntableSpeed = 25.f; // degrees a second
 
 using DrawModel = std::function<void(PrefabKit&, SceneObject*)>;
 
-void Wheel(PrefabKit& kit, SceneObject* parent, float x, float z, float diameter) {
-    kit.Part(parent, "Wheel", Shape::Cylinder, {diameter, 0.45f, diameter}, MachinePalette::tyre,
-             {x, diameter * 0.5f, z}, {0.f, 0.f, 90.f});
-}
-
 DrawModel Tractor(int index) {
     return [index](PrefabKit& kit, SceneObject* model) {
         const Color paint = TractorPaint(index);
@@ -58,37 +54,16 @@ DrawModel Tractor(int index) {
 
 // The machines of the machine choice, by the name of their model panel.
 DrawModel Machine(const std::string& panel) {
-    const Color steel = MachinePalette::steel;
-    if (panel == "PlannerModel")
-        return [steel](PrefabKit& kit, SceneObject* m) {
-            kit.Part(m, "Frame", Shape::Box, {4.5f, 0.3f, 0.4f}, MachinePalette::yellow, {0.f, 0.9f, 0.f});
-            kit.Part(m, "Leveller", Shape::Box, {5.f, 0.7f, 0.25f}, steel, {0.f, 0.4f, -0.6f});
-            Wheel(kit, m, -1.2f, 0.4f, 0.8f);
-            Wheel(kit, m, 1.2f, 0.4f, 0.8f);
+    // The machines are drawn hitch first; moved forward so the turntable turns them about their middle.
+    const auto rear = [](RearMachine machine, const Color& paint) {
+        return [machine, paint](PrefabKit& kit, SceneObject* m) {
+            kit.Model(m, "Machine", RearMachineMesh(machine, paint), Color::white(), {0.f, 0.f, 1.6f});
         };
-    if (panel == "PlowModel")
-        return [steel](PrefabKit& kit, SceneObject* m) {
-            kit.Part(m, "Frame", Shape::Box, {2.6f, 0.25f, 2.2f}, MachinePalette::red, {0.f, 0.95f, 0.f});
-            for (int i = 0; i < 4; ++i)
-                kit.Part(m, "Share", Shape::Box, {0.3f, 0.7f, 0.5f}, steel,
-                         {-1.1f + 0.75f * static_cast<float>(i), 0.5f, 0.7f - 0.45f * static_cast<float>(i)},
-                         {0.f, 30.f, 0.f});
-        };
-    if (panel == "SeederModel")
-        return [steel](PrefabKit& kit, SceneObject* m) {
-            kit.Part(m, "Hopper", Shape::Box, {4.f, 0.9f, 1.f}, MachinePalette::green, {0.f, 1.3f, 0.f});
-            kit.Part(m, "Coulters", Shape::Box, {4.3f, 0.3f, 0.3f}, steel, {0.f, 0.4f, -0.6f});
-            Wheel(kit, m, -1.2f, 0.f, 0.8f);
-            Wheel(kit, m, 1.2f, 0.f, 0.8f);
-        };
-    if (panel == "WaterTankerModel")
-        return [steel](PrefabKit& kit, SceneObject* m) {
-            kit.Part(m, "Tank", Shape::Cylinder, {1.5f, 3.f, 1.5f}, MachinePalette::blue, {0.f, 1.3f, 0.f},
-                     {90.f, 0.f, 0.f});
-            kit.Part(m, "SprayBar", Shape::Box, {4.5f, 0.12f, 0.12f}, steel, {0.f, 0.6f, -1.4f});
-            Wheel(kit, m, -1.f, 0.f, 0.9f);
-            Wheel(kit, m, 1.f, 0.f, 0.9f);
-        };
+    };
+    if (panel == "PlannerModel") return rear(RearMachine::Planner, MachinePalette::orange);
+    if (panel == "PlowModel") return rear(RearMachine::Plow, MachinePalette::red);
+    if (panel == "SeederModel") return rear(RearMachine::Seeder, MachinePalette::green);
+    if (panel == "WaterTankerModel") return rear(RearMachine::WaterTank, MachinePalette::blue);
     if (panel == "RobotModel")
         return [](PrefabKit& kit, SceneObject* m) {
             const VehicleLook look = RobotLook();
@@ -97,12 +72,11 @@ DrawModel Machine(const std::string& panel) {
             for (const Vector3& at : RobotRotorPositions())
                 kit.Model(m, "Rotor", RotorMesh(0.9f), Color::white(), at)->AddComponent<SpinningRotor>();
         };
-    return [steel](PrefabKit& kit, SceneObject* m) { // the harvester
+    return [](PrefabKit& kit, SceneObject* m) { // the harvester
         const VehicleLook look = HarvesterLook();
         kit.Model(m, "Paint", look.paint, MachinePalette::green);
         kit.Model(m, "Trim", look.trim, Color::white());
-        kit.Part(m, "Header", Shape::Box, {4.f, 0.6f, 1.f}, MachinePalette::yellow, {0.f, 0.7f, 3.3f});
-        kit.Part(m, "Reel", Shape::Cylinder, {0.8f, 3.8f, 0.8f}, steel, {0.f, 1.2f, 3.5f}, {0.f, 0.f, 90.f});
+        kit.Model(m, "Header", HeaderMesh(false, MachinePalette::yellow, true), Color::white(), {0.f, 0.f, 4.1f});
         const VehicleTuning tuning = VehicleTuning::Harvester();
         for (float side : {-1.f, 1.f})
             for (bool front : {true, false}) {

@@ -1,7 +1,9 @@
 #include "content/StationPrefabs.h"
 
 #include "camera/LookAtCameraAlways.h"
+#include "content/MachineMeshes.h"
 #include "content/PrefabKit.h"
+#include "content/StationMeshes.h"
 #include "content/ZonePrefabs.h"
 #include "mission/PlowingScript.h"
 #include "mission/WashPointScript.h"
@@ -27,7 +29,7 @@ SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, 
         kit.Part(marks, "Stripe", Shape::Box, {0.2f, 0.03f, 8.f}, ZonePalette::stripe, {x, 0.02f, 0.f});
     // The price board turns its face to the camera (the gameplay scene gives it the camera).
     SceneObject* board = kit.Group(zone, "Board", {3.4f, -1.5f, 4.f});
-    kit.Part(board, "Panel", Shape::Box, {1.4f, 1.f, 0.1f}, MachinePalette::white, {0.f, 2.f, 0.f});
+    kit.Model(board, "Panel", PriceBoardMesh(), Color::white());
     board->AddComponent<LookAtCameraAlways>();
     SceneObject* sign = kit.Group(zone, "PullInSign");
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
@@ -40,10 +42,7 @@ SceneObject* StationZone(PrefabKit& kit, SceneObject* parent, const char* name, 
 SceneObject* MakeFuelStation(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
     SceneObject* zone = StationZone(kit, parent, "FuelStation", at);
     SceneObject* building = kit.Group(parent, "FuelCanopy", at);
-    kit.Part(building, "Pump", Shape::Box, {0.8f, 1.8f, 0.6f}, MachinePalette::red, {-4.2f, 0.9f, 0.f});
-    kit.Part(building, "Roof", Shape::Box, {9.5f, 0.3f, 10.f}, MachinePalette::white, {0.f, 4.5f, 0.f});
-    for (float x : {-4.5f, 4.5f})
-        kit.Part(building, "Pillar", Shape::Box, {0.3f, 4.5f, 0.3f}, MachinePalette::steel, {x, 2.25f, 0.f});
+    kit.Model(building, "Canopy", FuelStationMesh(), Color::white());
     return zone;
 }
 
@@ -51,13 +50,12 @@ SaleStation MakeSaleStation(PrefabKit& kit, SceneObject* parent, const Vector3& 
     SaleStation station;
     station.zone = StationZone(kit, parent, "Market", at);
     SceneObject* stall = kit.Group(parent, "MarketStall", at + Vector3{-5.f, 0.f, 0.f});
-    kit.Part(stall, "Counter", Shape::Box, {1.5f, 1.2f, 6.f}, FarmPalette::wood, {0.f, 0.6f, 0.f});
-    kit.Part(stall, "Awning", Shape::Box, {2.5f, 0.15f, 7.f}, ZonePalette::danger, {0.f, 3.f, 0.f}, {0.f, 0.f, -10.f});
-    const Color cropColor = crop == LevelCrop::Corn     ? FarmPalette::corn
+    const Color cropColor = crop == LevelCrop::Corn     ? FarmPalette::cornCob
                             : crop == LevelCrop::Cotton ? FarmPalette::cotton
                                                         : FarmPalette::wheat;
+    kit.Model(stall, "Stall", MarketStallMesh(cropColor), Color::white());
     station.soldCrop = kit.Group(parent, "SoldCrop", at + Vector3{-8.f, 0.f, 0.f});
-    kit.Part(station.soldCrop, "Heap", Shape::Cone, {3.f, 1.8f, 3.f}, cropColor, {});
+    kit.Model(station.soldCrop, "Heap", CropMoundMesh(cropColor, {3.f, 1.8f, 3.f}), Color::white());
     station.soldCrop->SetActive(false);
     return station;
 }
@@ -72,8 +70,7 @@ SceneObject* MakeWashPoint(PrefabKit& kit, SceneObject* parent, const Vector3& a
     kit.Part(sign, "Arrow", Shape::Cone, {1.f, 1.3f, 1.f}, ZonePalette::guide, {0.f, 3.f, 0.f}, {180.f, 0.f, 0.f});
     MakeZonePad(kit, sign, kWashZone);
     SceneObject* frame = kit.Group(wash, "Frame", {0.f, -1.5f, 0.f});
-    for (float x : {-3.2f, 3.2f}) kit.Part(frame, "Wall", Shape::Box, {0.3f, 4.f, 8.f}, MachinePalette::blue, {x, 2.f, 0.f});
-    kit.Part(frame, "Roof", Shape::Box, {6.8f, 0.3f, 8.f}, MachinePalette::white, {0.f, 4.1f, 0.f});
+    kit.Model(frame, "Bay", WashBayMesh(), Color::white());
     auto* script = wash->AddComponent<WashPointScript>();
     for (float x : {-2.5f, 2.5f}) script->ParticlesOn.push_back(kit.Effect(wash, "FoamJet", {x, 1.f, 0.f}));
     return wash;
@@ -102,8 +99,7 @@ SceneObject* MakeLoadingPoint(PrefabKit& kit, SceneObject* parent, const Vector3
     loading->Maize = crop == LevelCrop::Corn;
     loading->Cotton = crop == LevelCrop::Cotton;
     SceneObject* silo = kit.Group(bay, "Silo", {5.5f, -2.f, 0.f});
-    kit.Part(silo, "Tower", Shape::Cylinder, {3.f, 8.f, 3.f}, MachinePalette::steel, {0.f, 4.f, 0.f});
-    kit.Part(silo, "Chute", Shape::Box, {3.f, 0.4f, 0.6f}, MachinePalette::dark, {-2.f, 4.f, 0.f}, {0.f, 0.f, -20.f});
+    kit.Model(silo, "Tower", LoadingSiloMesh(), Color::white());
     return bay;
 }
 
