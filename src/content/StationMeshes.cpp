@@ -106,8 +106,9 @@ std::shared_ptr<Mesh> PriceBoardMesh() {
 std::shared_ptr<Mesh> LoadingSiloMesh() {
     MeshBuilder b;
     AddSilo(b, 1.5f, 7.2f, {});
-    b.Box({3.2f, 0.45f, 0.7f}, 0.1f, MachinePalette::dark, Placement({-2.f, 4.f, 0.f}, {0.f, 0.f, -20.f}));
-    b.Box({0.6f, 0.6f, 0.7f}, 0.1f, MachinePalette::yellow, Placement({-0.4f, 4.6f, 0.f}));
+    // The chute slopes down from the drum to where the crop pours into the trolley below.
+    b.Box({2.2f, 0.4f, 0.7f}, 0.1f, MachinePalette::dark, Placement({-2.f, 4.45f, 0.f}, {0.f, 0.f, 42.f}));
+    b.Box({0.5f, 0.5f, 0.8f}, 0.1f, MachinePalette::yellow, Placement({-2.85f, 3.7f, 0.f}));
     return b.Build("LoadingSilo");
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<Mesh> WashBayMesh();
 std::shared_ptr<Mesh> MarketStallMesh(const Color& crop);
 // A price board on a post, its face (a gold coin on white) towards +z, standing on the origin.
 std::shared_ptr<Mesh> PriceBoardMesh();
-// The loading point's silo, its feet at the origin, with a chute reaching out towards -x.
+// The loading point's silo, its feet at the origin, with a chute sloping down towards -x.
 std::shared_ptr<Mesh> LoadingSiloMesh();
 
 } // namespace tf::content

@@ -4,7 +4,9 @@
 #include "camera/GlitchImageEffect.h"
 #include "camera/MirrorReflection.h"
 #include "platform/art/Palette.h"
+#include "content/MenuShowroom.h"
 #include "content/PrefabKit.h"
+#include "content/SceneryMeshes.h"
 #include "content/SunPrefab.h"
 #include "content/WaterPrefabs.h"
 #include "platform/engine/Engine.h"
@@ -14,7 +16,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/EffectShaders.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/RenderSettings.h"
+
+#include <cmath>
+#include <iterator>
 
 namespace tf::content {
 namespace {
@@ -49,39 +55,51 @@ protected:
     }
 };
 
-void Tree(PrefabKit& kit, SceneObject* parent, const Vector3& at, float height) {
-    SceneObject* tree = kit.engine().CreateObject("Tree", parent);
-    tree->transform().SetPosition(at);
-    kit.Part(tree, "Trunk", Shape::Cylinder, {0.4f, height * 0.5f, 0.4f}, FarmPalette::trunk,
-             {0.f, height * 0.25f, 0.f});
-    kit.Part(tree, "Crown", Shape::Cone, {height * 0.6f, height * 0.75f, height * 0.6f}, FarmPalette::leaves,
-             {0.f, height * 0.35f, 0.f});
-}
-
-// What stands around the pond, so the reflection has something to show.
+// What stands around the pond, so the reflection has something to show: the farm's own barn, silo, trees,
+// fences and a parked tractor, the scenery merged into one mesh.
 void Surroundings(PrefabKit& kit, SceneObject* world) {
     kit.Part(world, "Ground", Shape::Box, {120.f, 0.2f, 120.f}, FarmPalette::grass, {0.f, -0.1f, 0.f});
-    kit.Part(world, "PondBed", Shape::Box, {17.f, 0.02f, 13.f}, {0.12f, 0.16f, 0.2f, 1.f}, {0.f, 0.01f, 4.f});
-    SceneObject* barn = kit.engine().CreateObject("Barn", world);
-    barn->transform().SetPosition({-4.f, 0.f, 16.f});
-    kit.Part(barn, "Walls", Shape::Box, {8.f, 5.f, 6.f}, {0.7f, 0.14f, 0.1f, 1.f}, {0.f, 2.5f, 0.f});
-    kit.Part(barn, "Roof", Shape::Box, {8.6f, 0.4f, 6.6f}, {0.9f, 0.9f, 0.85f, 1.f}, {0.f, 5.2f, 0.f});
-    kit.Part(barn, "Door", Shape::Box, {2.4f, 3.2f, 0.1f}, {0.95f, 0.95f, 0.9f, 1.f}, {0.f, 1.6f, -3.05f});
-    kit.Part(world, "Silo", Shape::Cylinder, {3.f, 9.f, 3.f}, {0.75f, 0.78f, 0.8f, 1.f}, {4.f, 4.5f, 17.f});
-    kit.Part(world, "SiloTop", Shape::Sphere, {3.f, 3.f, 3.f}, {0.75f, 0.78f, 0.8f, 1.f}, {4.f, 9.f, 17.f});
-    SceneObject* tractor = kit.engine().CreateObject("Tractor", world);
-    tractor->transform().SetPosition({7.f, 0.f, 9.f});
+    kit.Part(world, "PondBed", Shape::Box, {17.f, 0.02f, 13.f}, Blend(FarmPalette::water, MachinePalette::dark, 0.7f),
+             {0.f, 0.01f, 4.f});
+    MeshBuilder b;
+    // A sandy rim round the water with reeds in its corners and pebbles along it.
+    for (float side : {-1.f, 1.f}) {
+        b.Box({18.4f, 0.14f, 1.2f}, 0.06f, FarmPalette::shore, Placement({0.f, 0.04f, 4.f + side * 6.55f}));
+        b.Box({1.2f, 0.14f, 12.f}, 0.06f, FarmPalette::shore, Placement({side * 8.6f, 0.04f, 4.f}));
+    }
+    const Vector3 reeds[] = {{-7.6f, 0.f, -1.4f}, {7.5f, 0.f, 9.2f}, {-7.8f, 0.f, 9.f}, {6.9f, 0.f, -1.3f}};
+    for (size_t i = 0; i < 4; ++i)
+        for (int k = 0; k < 6; ++k) {
+            const float a = 1.1f * static_cast<float>(k) + static_cast<float>(i);
+            const Vector3 at = reeds[i] + Vector3{0.5f * std::sin(a), 0.f, 0.5f * std::cos(a)};
+            b.Lathe({{0.05f, 0.f}, {0.f, 1.1f + 0.15f * static_cast<float>(k % 3)}}, 4, FarmPalette::reed,
+                    Placement(at, {8.f * std::sin(a * 2.f), 0.f, 8.f * std::cos(a)}));
+        }
+    int seed = 0;
+    for (const Vector3& at : {Vector3{-8.6f, 0.f, 1.f}, Vector3{8.7f, 0.f, 5.f}, Vector3{2.f, 0.f, -2.4f},
+                              Vector3{-3.5f, 0.f, -2.5f}, Vector3{8.9f, 0.f, 10.4f}})
+        AddRock(b, 1.f, ++seed, Placement(at));
+    AddGabledBuilding(b, {8.f, 5.f, 6.f}, FarmPalette::barnRed, FarmPalette::roof, Placement({-4.f, 0.f, 16.f}));
+    AddSilo(b, 1.5f, 8.f, Placement({4.f, 0.f, 17.f}));
+    const TreeKind kinds[] = {TreeKind::Oak, TreeKind::Pine, TreeKind::Birch};
+    const Vector3 trees[] = {{-10.f, 0.f, 12.f}, {-12.f, 0.f, 4.f}, {11.f, 0.f, 15.f}, {-7.f, 0.f, 22.f},
+                             {9.f, 0.f, 22.f},   {-14.f, 0.f, 18.f}, {14.f, 0.f, 6.f}};
+    for (size_t i = 0; i < std::size(trees); ++i)
+        AddTree(b, kinds[i % 3], 5.5f + 0.6f * static_cast<float>(i % 3), 0.3f * static_cast<float>(i % 4),
+                Placement(trees[i], {0.f, 40.f * static_cast<float>(i), 0.f}));
+    AddFence(b, {-16.f, 0.f, 25.f}, {16.f, 0.f, 25.f});
+    AddFence(b, {-16.f, 0.f, 25.f}, {-16.f, 0.f, -4.f});
+    AddFence(b, {16.f, 0.f, 25.f}, {16.f, 0.f, -4.f});
+    for (int i = 0; i < 24; ++i) {
+        const float a = 0.9f * static_cast<float>(i);
+        const Vector3 at{std::sin(a) * (10.f + static_cast<float>(i % 5)), 0.f, 4.f + std::cos(a) * (8.f + static_cast<float>(i % 4))};
+        if (i % 3 == 0) AddFlower(b, i % 2 == 0 ? FarmPalette::flower : MachinePalette::white, Placement(at));
+        else AddGrassTuft(b, 0.25f * static_cast<float>(i % 4), Placement(at));
+    }
+    kit.Model(world, "Scenery", b.Build("PondScenery"), Color::white());
+    SceneObject* tractor = kit.Group(world, "Tractor", {7.f, 0.f, 9.f});
     tractor->transform().SetRotation(Quaternion::Euler(0.f, -35.f, 0.f));
-    kit.Part(tractor, "Body", Shape::Box, {1.6f, 1.f, 3.f}, {0.95f, 0.75f, 0.1f, 1.f}, {0.f, 1.1f, 0.f});
-    kit.Part(tractor, "Cab", Shape::Box, {1.4f, 1.2f, 1.3f}, {0.2f, 0.2f, 0.22f, 1.f}, {0.f, 2.2f, -0.6f});
-    for (float x : {-0.95f, 0.95f})
-        kit.Part(tractor, "Wheel", Shape::Cylinder, {1.6f, 0.45f, 1.6f}, {0.08f, 0.08f, 0.08f, 1.f}, {x, 0.8f, -0.9f},
-                 {0.f, 0.f, 90.f});
-    for (const Vector3& at : {Vector3{-10.f, 0.f, 12.f}, Vector3{-12.f, 0.f, 4.f}, Vector3{11.f, 0.f, 15.f},
-                              Vector3{-7.f, 0.f, 22.f}, Vector3{9.f, 0.f, 22.f}})
-        Tree(kit, world, at, 6.f);
-    for (const Vector3& at : {Vector3{-8.6f, 0.f, 1.f}, Vector3{8.7f, 0.f, 5.f}, Vector3{2.f, 0.f, -2.4f}})
-        kit.Part(world, "Stone", Shape::Sphere, {1.2f, 0.7f, 1.f}, {0.5f, 0.5f, 0.48f, 1.f}, at);
+    DrawShowroomTractor(kit, tractor, false);
 }
 
 } // namespace
@@ -98,7 +116,7 @@ void BuildWaterDemoScene(Engine& engine) {
 
     SceneObject* surface =
         kit.Part(world, "Water", Shape::Box, {16.f, 0.02f, 12.f}, FarmPalette::water, {0.f, 0.05f, 4.f});
-    const ReflectingWater water = MakeReflecting(surface, {0.35f, 0.55f, 0.75f, 1.f});
+    const ReflectingWater water = MakeReflecting(surface, Blend(FarmPalette::water, SkyPalette::horizon, 0.2f));
 
     SceneObject* eye = engine.CreateObject("Main Camera");
     eye->tag = "MainCamera";

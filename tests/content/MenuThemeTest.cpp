@@ -21,10 +21,10 @@ protected:
         return engine->FindObjectsOfType<T>(true);
     }
     static bool FromPalette(const Color& c) {
-        const std::array<Color, 10> interface{MenuPalette::backdrop, MenuPalette::panel,        MenuPalette::button,
+        const std::array<Color, 11> interface{MenuPalette::backdrop, MenuPalette::panel,        MenuPalette::button,
                                               MenuPalette::overlay,  MenuPalette::lockedButton, MenuPalette::mark,
                                               MenuPalette::text,     MenuPalette::title,        MenuPalette::coin,
-                                              MenuPalette::farmTint};
+                                              MenuPalette::farmTint, MenuPalette::track};
         const std::array<Color, 2> paint{MachinePalette::yellow, MachinePalette::red};
         for (const Color& p : interface)
             if (c == p) return true;
