@@ -42,7 +42,8 @@ void Beam(MeshBuilder& b, const Vector3& from, const Vector3& to, float thicknes
     const float flat = std::sqrt(span.x * span.x + span.z * span.z);
     const float yaw = std::atan2(span.x, span.z) * kDegrees;
     const float pitch = -std::atan2(span.y, flat) * kDegrees;
-    b.Box({thickness, thickness, span.magnitude()}, thickness * 0.25f, c,
+    // Thin bars stay sharp: a bevel on them would not show and only cost triangles.
+    b.Box({thickness, thickness, span.magnitude()}, thickness > 0.15f ? thickness * 0.25f : 0.f, c,
           Placement((from + to) * 0.5f, {pitch, yaw, 0.f}));
 }
 
@@ -66,18 +67,18 @@ void AFrame(MeshBuilder& b, float spread, float y, float from, float tip, const 
 void AddPlanerBlade(MeshBuilder& b, const Placement& at) {
     // A curved mouldboard leaning back over a darker cutting edge, with end plates that ride on the ground.
     b.Box({6.3f, 0.42f, 0.1f}, 0.04f, kSteel, at.Then(Placement({0.f, 0.08f, 0.02f}, {-14.f, 0.f, 0.f})));
-    b.Box({6.3f, 0.2f, 0.1f}, 0.03f, kSteel, at.Then(Placement({0.f, 0.3f, -0.06f}, {-40.f, 0.f, 0.f})));
-    b.Box({6.4f, 0.1f, 0.2f}, 0.02f, kEdge, at.Then(Placement({0.f, -0.27f, 0.05f})));
-    for (float x : {-3.2f, 3.2f}) b.Box({0.1f, 0.62f, 0.55f}, 0.03f, kEdge, at.Then(Placement({x, 0.f, 0.1f})));
+    b.Box({6.3f, 0.2f, 0.1f}, 0.f, kSteel, at.Then(Placement({0.f, 0.3f, -0.06f}, {-40.f, 0.f, 0.f})));
+    b.Box({6.4f, 0.1f, 0.2f}, 0.f, kEdge, at.Then(Placement({0.f, -0.27f, 0.05f})));
+    for (float x : {-3.2f, 3.2f}) b.Box({0.1f, 0.62f, 0.55f}, 0.f, kEdge, at.Then(Placement({x, 0.f, 0.1f})));
 }
 
 void AddPlanerFrame(MeshBuilder& b, const Color& paint, const Placement& at) {
     b.Box({5.5f, 0.26f, 0.34f}, 0.08f, paint, at.Then(Placement({0.f, 0.5f, 0.6f})));
     for (float x : {-2.f, 0.f, 2.f}) {
-        b.Box({0.16f, 0.5f, 0.14f}, 0.03f, paint, at.Then(Placement({x, 0.3f, 0.3f}, {-35.f, 0.f, 0.f})));
+        b.Box({0.16f, 0.5f, 0.14f}, 0.f, paint, at.Then(Placement({x, 0.3f, 0.3f}, {-35.f, 0.f, 0.f})));
     }
     for (float side : {-1.f, 1.f})
-        b.Box({0.14f, 0.14f, 1.45f}, 0.03f, paint,
+        b.Box({0.14f, 0.14f, 1.45f}, 0.f, paint,
                   at.Then(Placement({side * 0.4f, 0.4f, 1.2f}, {0.f, side * -33.f, 0.f})));
     b.Lathe({{0.12f, -0.04f}, {0.12f, 0.04f}, {0.05f, 0.04f}, {0.05f, -0.04f}, {0.12f, -0.04f}}, 8, kFrame,
             at.Then(Placement({0.f, 0.4f, 1.8f})));
@@ -91,11 +92,11 @@ void AddPlow(MeshBuilder& b, const Color& paint) {
     Beam(b, {-1.2f, 1.0f, -0.55f}, {1.3f, 1.0f, -2.05f}, 0.2f, paint);
     for (int i = 0; i < 4; ++i) {
         const float x = -1.1f + 0.75f * static_cast<float>(i), z = -0.6f - 0.45f * static_cast<float>(i);
-        b.Box({0.12f, 0.55f, 0.16f}, 0.03f, paint, Placement({x, 0.7f, z}));
+        b.Box({0.12f, 0.55f, 0.16f}, 0.f, paint, Placement({x, 0.7f, z}));
         // The mouldboard: a sheet that twists from the point up and out to the side, over a dark share point.
-        b.Box({0.75f, 0.5f, 0.07f}, 0.03f, share, Placement({x + 0.16f, 0.32f, z - 0.08f}, {-20.f, 38.f, 0.f}));
-        b.Box({0.4f, 0.28f, 0.07f}, 0.02f, share, Placement({x + 0.52f, 0.5f, z - 0.38f}, {-35.f, 58.f, 0.f}));
-        b.Box({0.14f, 0.08f, 0.5f}, 0.02f, kEdge, Placement({x - 0.12f, 0.12f, z + 0.18f}, {0.f, 38.f, 0.f}));
+        b.Box({0.75f, 0.5f, 0.07f}, 0.f, share, Placement({x + 0.16f, 0.32f, z - 0.08f}, {-20.f, 38.f, 0.f}));
+        b.Box({0.4f, 0.28f, 0.07f}, 0.f, share, Placement({x + 0.52f, 0.5f, z - 0.38f}, {-35.f, 58.f, 0.f}));
+        b.Box({0.14f, 0.08f, 0.5f}, 0.f, kEdge, Placement({x - 0.12f, 0.12f, z + 0.18f}, {0.f, 38.f, 0.f}));
     }
     Beam(b, {1.3f, 1.0f, -2.05f}, {1.5f, 0.4f, -2.15f}, 0.12f, paint);
     Wheel(b, 0.36f, 0.2f, paint, {1.6f, 0.36f, -2.2f});
@@ -109,7 +110,7 @@ void AddSeeder(MeshBuilder& b, const Color& paint) {
     b.Box({5.1f, 0.45f, 0.65f}, 0.1f, paint, Placement({0.f, 1.05f, -1.3f}));
     b.Box({5.5f, 0.5f, 1.05f}, 0.12f, paint, Placement({0.f, 1.45f, -1.3f}));
     b.Box({5.6f, 0.1f, 1.15f}, 0.05f, lid, Placement({0.f, 1.74f, -1.3f}, {-4.f, 0.f, 0.f}));
-    b.Box({5.52f, 0.08f, 1.07f}, 0.02f, MachinePalette::white, Placement({0.f, 1.3f, -1.3f}));
+    b.Box({5.52f, 0.08f, 1.07f}, 0.f, MachinePalette::white, Placement({0.f, 1.3f, -1.3f}));
     for (int i = 0; i < 10; ++i) {
         const float x = -2.48f + 0.55f * static_cast<float>(i);
         b.Box({0.06f, 0.5f, 0.06f}, 0.f, kFrame, Placement({x, 0.52f, -1.55f}, {20.f, 0.f, 0.f}));
@@ -142,7 +143,7 @@ void AddWaterTank(MeshBuilder& b, const Color& paint) {
         b.Box({0.06f, 0.12f, 0.06f}, 0.f, kFrame, Placement({-3.f + 0.75f * static_cast<float>(i), 0.46f, -3.5f}));
     for (float side : {-1.f, 1.f}) {
         Wheel(b, 0.42f, 0.3f, MachinePalette::white, {side * 1.02f, 0.42f, -1.9f});
-        b.Box({0.36f, 0.06f, 1.0f}, 0.02f, paint, Placement({side * 1.02f, 0.92f, -1.9f}));
+        b.Box({0.36f, 0.06f, 1.0f}, 0.f, paint, Placement({side * 1.02f, 0.92f, -1.9f}));
     }
 }
 
@@ -150,7 +151,7 @@ void AddHeader(MeshBuilder& b, bool maize, const Color& paint, const Placement& 
     // Back wall, sloping floor and side shields of the trough, an auger inside and the cutter bar in front.
     b.Box({7.5f, 0.8f, 0.14f}, 0.05f, paint, at.Then(Placement({0.f, 0.05f, -0.6f})));
     b.Box({7.6f, 0.14f, 0.24f}, 0.05f, paint, at.Then(Placement({0.f, 0.5f, -0.56f})));
-    b.Box({7.5f, 0.1f, 1.25f}, 0.03f, paint, at.Then(Placement({0.f, -0.3f, 0.f}, {-4.f, 0.f, 0.f})));
+    b.Box({7.5f, 0.1f, 1.25f}, 0.f, paint, at.Then(Placement({0.f, -0.3f, 0.f}, {-4.f, 0.f, 0.f})));
     for (float side : {-1.f, 1.f}) {
         b.Box({0.1f, 0.75f, 1.3f}, 0.04f, paint, at.Then(Placement({side * 3.75f, 0.05f, 0.f})));
         b.Box({0.12f, 0.34f, 0.7f}, 0.04f, paint, at.Then(Placement({side * 3.75f, -0.2f, 0.8f}, {22.f, 0.f, 0.f})));
@@ -166,7 +167,7 @@ void AddHeader(MeshBuilder& b, bool maize, const Color& paint, const Placement& 
                     at.Then(Placement({x, -0.12f, 0.5f}, {90.f, 0.f, 0.f}, {1.f, 1.f, 0.7f})));
         }
         for (int i = 0; i < 5; ++i)
-            b.Box({0.3f, 0.12f, 0.9f}, 0.03f, kFrame, at.Then(Placement({-2.48f + 1.24f * static_cast<float>(i), -0.28f, 0.85f})));
+            b.Box({0.3f, 0.12f, 0.9f}, 0.f, kFrame, at.Then(Placement({-2.48f + 1.24f * static_cast<float>(i), -0.28f, 0.85f})));
         return;
     }
     for (int i = 0; i < 25; ++i)
@@ -182,7 +183,7 @@ void AddReel(MeshBuilder& b, const Placement& at) {
     for (int k = 0; k < 6; ++k) {
         const float a = 60.f * static_cast<float>(k);
         const float rad = a / kDegrees;
-        b.Box({7.2f, 0.05f, 0.16f}, 0.02f, MachinePalette::red,
+        b.Box({7.2f, 0.05f, 0.16f}, 0.f, MachinePalette::red,
               at.Then(Placement({0.f, 0.5f * std::cos(rad), 0.5f * std::sin(rad)}, {a, 0.f, 0.f})));
     }
 }
@@ -227,19 +228,19 @@ std::shared_ptr<Mesh> TrolleyMesh() {
     for (int plank = 0; plank < 3; ++plank) {
         const float y = 1.08f + 0.16f * static_cast<float>(plank);
         const Color c = plank % 2 == 0 ? FarmPalette::wood : board;
-        for (float x : {-1.15f, 1.15f}) b.Box({0.1f, 0.14f, 4.0f}, 0.03f, c, Placement({x, y, 0.f}));
-        for (float z : {-1.97f, 1.97f}) b.Box({2.3f, 0.14f, 0.08f}, 0.03f, c, Placement({0.f, y, z}));
+        for (float x : {-1.15f, 1.15f}) b.Box({0.1f, 0.14f, 4.0f}, 0.f, c, Placement({x, y, 0.f}));
+        for (float z : {-1.97f, 1.97f}) b.Box({2.3f, 0.14f, 0.08f}, 0.f, c, Placement({0.f, y, z}));
     }
     for (float x : {-1.22f, 1.22f}) {
-        for (float z : {-1.95f, -0.65f, 0.65f, 1.95f}) b.Box({0.12f, 0.62f, 0.12f}, 0.03f, paint, Placement({x, 1.22f, z}));
-        b.Box({0.16f, 0.08f, 4.1f}, 0.03f, paint, Placement({x, 1.5f, 0.f}));
+        for (float z : {-1.95f, -0.65f, 0.65f, 1.95f}) b.Box({0.12f, 0.62f, 0.12f}, 0.f, paint, Placement({x, 1.22f, z}));
+        b.Box({0.16f, 0.08f, 4.1f}, 0.f, paint, Placement({x, 1.5f, 0.f}));
     }
-    for (float z : {-2.02f, 2.02f}) b.Box({2.5f, 0.08f, 0.14f}, 0.03f, paint, Placement({0.f, 1.5f, z}));
+    for (float z : {-2.02f, 2.02f}) b.Box({2.5f, 0.08f, 0.14f}, 0.f, paint, Placement({0.f, 1.5f, z}));
     AFrame(b, 0.5f, 0.7f, 1.85f, 3.1f, kFrame);
     for (float side : {-1.f, 1.f}) {
         Wheel(b, 0.45f, 0.35f, MachinePalette::white, {side * 1.3f, 0.45f, -0.3f});
-        b.Box({0.44f, 0.06f, 1.15f}, 0.02f, paint, Placement({side * 1.3f, 0.98f, -0.3f}));
-        b.Box({0.22f, 0.1f, 0.05f}, 0.02f, MachinePalette::red, Placement({side * 0.95f, 0.72f, -2.02f}));
+        b.Box({0.44f, 0.06f, 1.15f}, 0.f, paint, Placement({side * 1.3f, 0.98f, -0.3f}));
+        b.Box({0.22f, 0.1f, 0.05f}, 0.f, MachinePalette::red, Placement({side * 0.95f, 0.72f, -2.02f}));
     }
     return b.Build("Trolley");
 }
@@ -288,20 +289,20 @@ std::shared_ptr<Mesh> SackLoadMesh() {
 std::shared_ptr<Mesh> CrateMesh(const Vector3& size) {
     MeshBuilder b;
     const Color dark = Blend(FarmPalette::wood, MachinePalette::dark, 0.35f);
-    b.Box(size - Vector3{0.04f, 0.04f, 0.04f}, 0.02f, dark);
+    b.Box(size - Vector3{0.04f, 0.04f, 0.04f}, 0.f, dark);
     for (int slat = 0; slat < 3; ++slat) {
         const float y = size.y * (-0.33f + 0.33f * static_cast<float>(slat));
-        b.Box({size.x, size.y * 0.24f, size.z}, 0.02f, FarmPalette::wood, Placement({0.f, y, 0.f}));
+        b.Box({size.x, size.y * 0.24f, size.z}, 0.f, FarmPalette::wood, Placement({0.f, y, 0.f}));
     }
     for (float x : {-1.f, 1.f})
         for (float z : {-1.f, 1.f})
-            b.Box({0.08f, size.y, 0.08f}, 0.02f, dark, Placement({x * (size.x * 0.5f - 0.03f), 0.f, z * (size.z * 0.5f - 0.03f)}));
+            b.Box({0.08f, size.y, 0.08f}, 0.f, dark, Placement({x * (size.x * 0.5f - 0.03f), 0.f, z * (size.z * 0.5f - 0.03f)}));
     return b.Build("Crate");
 }
 
 std::shared_ptr<Mesh> StandSignMesh(const Color& paint) {
     MeshBuilder b;
-    b.Box({0.15f, 2.f, 0.15f}, 0.03f, FarmPalette::wood, Placement({0.f, 1.f, 0.f}));
+    b.Box({0.15f, 2.f, 0.15f}, 0.f, FarmPalette::wood, Placement({0.f, 1.f, 0.f}));
     b.Box({1.1f, 0.7f, 0.1f}, 0.06f, MachinePalette::white, Placement({0.f, 1.75f, 0.1f}));
     b.Box({0.95f, 0.55f, 0.12f}, 0.05f, paint, Placement({0.f, 1.75f, 0.1f}));
     return b.Build("StandSign");

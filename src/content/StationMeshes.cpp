@@ -25,17 +25,17 @@ std::shared_ptr<Mesh> FuelStationMesh() {
     const Color pump = MachinePalette::red;
     // The canopy: a white roof with a red fascia round it, on two steel pillars.
     b.Box({9.5f, 0.3f, 10.f}, 0.1f, MachinePalette::white, Placement({0.f, 4.5f, 0.f}));
-    for (float x : {-4.78f, 4.78f}) b.Box({0.08f, 0.42f, 10.1f}, 0.03f, pump, Placement({x, 4.5f, 0.f}));
-    for (float z : {-5.03f, 5.03f}) b.Box({9.6f, 0.42f, 0.08f}, 0.03f, pump, Placement({0.f, 4.5f, z}));
+    for (float x : {-4.78f, 4.78f}) b.Box({0.08f, 0.42f, 10.1f}, 0.f, pump, Placement({x, 4.5f, 0.f}));
+    for (float z : {-5.03f, 5.03f}) b.Box({9.6f, 0.42f, 0.08f}, 0.f, pump, Placement({0.f, 4.5f, z}));
     for (float x : {-4.5f, 4.5f}) Post(b, 0.16f, 4.4f, x, 0.f, MachinePalette::steel);
     // The pump on an island kerb: a rounded cabinet, a lit display facing the bay, a hose to its nozzle.
     b.Box({1.3f, 0.2f, 2.4f}, 0.06f, FarmPalette::wall, Placement({-4.3f, 0.1f, 0.f}));
     b.Box({0.8f, 1.7f, 0.7f}, 0.12f, pump, Placement({-4.2f, 1.05f, 0.f}));
     b.Box({0.86f, 0.3f, 0.76f}, 0.08f, MachinePalette::white, Placement({-4.2f, 2.0f, 0.f}));
-    b.Box({0.06f, 0.45f, 0.5f}, 0.02f, MachinePalette::glass, Placement({-3.79f, 1.5f, 0.f}));
-    b.Box({0.06f, 0.12f, 0.36f}, 0.02f, SkyPalette::sun, Placement({-3.79f, 2.0f, 0.f}));
-    b.Box({0.14f, 0.3f, 0.16f}, 0.03f, MachinePalette::dark, Placement({-3.75f, 1.05f, 0.22f}));
-    b.Box({0.08f, 0.08f, 0.9f}, 0.02f, MachinePalette::dark, Placement({-3.72f, 0.7f, 0.35f}, {-60.f, 0.f, 0.f}));
+    b.Box({0.06f, 0.45f, 0.5f}, 0.f, MachinePalette::glass, Placement({-3.79f, 1.5f, 0.f}));
+    b.Box({0.06f, 0.12f, 0.36f}, 0.f, SkyPalette::sun, Placement({-3.79f, 2.0f, 0.f}));
+    b.Box({0.14f, 0.3f, 0.16f}, 0.f, MachinePalette::dark, Placement({-3.75f, 1.05f, 0.22f}));
+    b.Box({0.08f, 0.08f, 0.9f}, 0.f, MachinePalette::dark, Placement({-3.72f, 0.7f, 0.35f}, {-60.f, 0.f, 0.f}));
     return b.Build("FuelStation");
 }
 
@@ -49,7 +49,7 @@ std::shared_ptr<Mesh> WashBayMesh() {
         for (float z : {-3.2f, 3.2f}) {
             b.Lathe({{0.f, 0.3f}, {0.32f, 0.35f}, {0.34f, 1.8f}, {0.32f, 3.3f}, {0.f, 3.35f}}, 10,
                     z < 0.f ? MachinePalette::yellow : ZonePalette::drop, Placement({side * 2.72f, 0.f, z}));
-            b.Box({0.5f, 0.12f, 0.12f}, 0.02f, MachinePalette::steel, Placement({side * 2.85f, 3.45f, z}));
+            b.Box({0.5f, 0.12f, 0.12f}, 0.f, MachinePalette::steel, Placement({side * 2.85f, 3.45f, z}));
         }
     }
     b.Box({6.9f, 0.3f, 8.3f}, 0.1f, MachinePalette::white, Placement({0.f, 4.12f, 0.f}));
@@ -57,7 +57,7 @@ std::shared_ptr<Mesh> WashBayMesh() {
     // A gantry of spray nozzles across the middle.
     b.Box({6.2f, 0.16f, 0.16f}, 0.04f, MachinePalette::steel, Placement({0.f, 3.8f, 0.f}));
     for (int i = 0; i < 7; ++i)
-        b.Box({0.1f, 0.16f, 0.1f}, 0.02f, MachinePalette::dark, Placement({-2.4f + 0.8f * static_cast<float>(i), 3.66f, 0.f}));
+        b.Box({0.1f, 0.16f, 0.1f}, 0.f, MachinePalette::dark, Placement({-2.4f + 0.8f * static_cast<float>(i), 3.66f, 0.f}));
     return b.Build("WashBay");
 }
 
@@ -66,13 +66,13 @@ std::shared_ptr<Mesh> MarketStallMesh(const Color& crop) {
     const Color boards = Blend(FarmPalette::wood, MachinePalette::white, 0.15f);
     b.Box({1.5f, 1.1f, 6.f}, 0.06f, FarmPalette::wood, Placement({0.f, 0.55f, 0.f}));
     for (int i = 0; i < 5; ++i)
-        b.Box({0.04f, 0.9f, 1.0f}, 0.02f, boards, Placement({0.77f, 0.55f, -2.4f + 1.2f * static_cast<float>(i)}));
+        b.Box({0.04f, 0.9f, 1.0f}, 0.f, boards, Placement({0.77f, 0.55f, -2.4f + 1.2f * static_cast<float>(i)}));
     b.Box({1.7f, 0.1f, 6.2f}, 0.04f, boards, Placement({0.f, 1.15f, 0.f}));
     for (float x : {-0.7f, 0.7f})
         for (float z : {-2.9f, 2.9f}) Post(b, 0.07f, x < 0.f ? 3.1f : 2.75f, x, z, FarmPalette::wood);
     // A striped awning sloping down towards the bay.
     for (int i = 0; i < 8; ++i)
-        b.Box({2.5f, 0.1f, 0.82f}, 0.03f, i % 2 == 0 ? ZonePalette::danger : MachinePalette::white,
+        b.Box({2.5f, 0.1f, 0.82f}, 0.f, i % 2 == 0 ? ZonePalette::danger : MachinePalette::white,
               Placement({0.f, 3.f, -2.8f + 0.8f * static_cast<float>(i)}, {0.f, 0.f, -10.f}));
     // Crates of the crop on the counter and beside it.
     for (int i = 0; i < 4; ++i) {
@@ -95,7 +95,7 @@ std::shared_ptr<Mesh> PriceBoardMesh() {
     MeshBuilder b;
     Post(b, 0.07f, 1.6f, 0.f, -0.02f, FarmPalette::wood);
     b.Box({1.5f, 1.1f, 0.12f}, 0.05f, FarmPalette::wood, Placement({0.f, 2.f, 0.f}));
-    b.Box({1.3f, 0.9f, 0.06f}, 0.02f, MachinePalette::white, Placement({0.f, 2.f, 0.05f}));
+    b.Box({1.3f, 0.9f, 0.06f}, 0.f, MachinePalette::white, Placement({0.f, 2.f, 0.05f}));
     const Placement face({0.f, 2.f, 0.08f}, {90.f, 0.f, 0.f});
     b.Lathe({{0.f, -0.03f}, {0.32f, -0.03f}, {0.32f, 0.03f}, {0.f, 0.03f}}, 16, ZonePalette::coin, face);
     b.Lathe({{0.f, 0.f}, {0.2f, 0.f}, {0.2f, 0.05f}, {0.f, 0.05f}}, 16, Blend(ZonePalette::coin, MachinePalette::orange, 0.5f),
