@@ -48,8 +48,9 @@ ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
     menu->prompt = MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * static_cast<float>(kRowNames.size()), 900.f, 36.f}, 24);
     MakeButton(screen, ControlsButtons::kDefaults, "Defaults", {330.f, 580.f, 280.f, 70.f})
         ->onClick.AddListener(menu, &ControlsMenu::RestoreDefaults);
-    MakeButton(screen, ControlsButtons::kBack, "Back", {670.f, 580.f, 280.f, 70.f})
-        ->onClick.AddListener([ref = Ref<SceneObject>(screen)] {
+    ui::Button* back = MakeButton(screen, ControlsButtons::kBack, "Back", {670.f, 580.f, 280.f, 70.f});
+    back->cancel = true;
+    back->onClick.AddListener([ref = Ref<SceneObject>(screen)] {
             if (SceneObject* s = ref.get()) s->SetActive(false);
         });
     return menu;

@@ -80,7 +80,9 @@ MoreAppsHandler* BuildMoreAppsPage(SceneObject* parent, const CrossPromoConfig& 
     MakeTitle(page, "Title", "More Games", {240.f, 20.f, 600.f, 70.f}, 40);
     SceneObject* content = MakePanel(page, "Content", {240.f, 100.f, kListWidth, 0.f}, Color::clear());
     content->GetComponent<ui::Image>()->raycastTarget = false;
-    HideOnClick(MakeButton(page, "CloseBtn", "Close", {1100.f, 20.f, 150.f, 60.f}), page);
+    ui::Button* close = MakeButton(page, "CloseBtn", "Close", {1100.f, 20.f, 150.f, 60.f});
+    close->cancel = true;
+    HideOnClick(close, page);
     open->onClick.AddListener([ref = Ref<SceneObject>(page)] {
         if (SceneObject* p = ref.get()) p->SetActive(true);
     });

@@ -70,8 +70,9 @@ SceneObject* BuildModes(MenuParts& parts, SceneObject* canvas, LevelSelecionHand
 
     SceneObject* error = MakeDialogBox(modes, "CoinModeLocked", {390.f, 260.f, 500.f, 200.f}, false);
     MakeLabel(error, "Message", "Complete level 3 to unlock coin collecting.", {20.f, 20.f, 460.f, 90.f}, 24);
-    MakeButton(error, "CoinModeLockedOkButton", "OK", {150.f, 120.f, 200.f, 60.f}, ui::Icon::Check)
-        ->onClick.AddListener(parts.menu, &MainMenuManager::CloseAds, Ref<SceneObject>(error));
+    ui::Button* ok = MakeButton(error, "CoinModeLockedOkButton", "OK", {150.f, 120.f, 200.f, 60.f}, ui::Icon::Check);
+    ok->onClick.AddListener(parts.menu, &MainMenuManager::CloseAds, Ref<SceneObject>(error));
+    ok->cancel = true; // the notice's only way out
     handler->errorOnMode = error;
     return modes;
 }

@@ -11,6 +11,7 @@
 #include "crosspromo/MoreAppsHandler.h"
 #include "frontend/StartButton.h"
 #include "frontend/StoreScript.h"
+#include "frontend/VibrationSetting.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Slider.h"
@@ -69,12 +70,12 @@ void BuildDisplayRows(SceneObject* panel) {
             ->onClick.AddListener(display, &DisplayMenu::SetUiScale, static_cast<int>(i));
     }
 
-    MakeLabel(panel, "DataFolderText", DisplayMenu::DataFolderLine(), {20.f, 505.f, 760.f, 40.f}, 16);
+    MakeLabel(panel, "DataFolderText", DisplayMenu::DataFolderLine(), {20.f, 570.f, 760.f, 40.f}, 16);
 }
 
 void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
     MainMenuManager* menu = parts.menu;
-    SceneObject* panel = MakeDialogBox(canvas, "SettingsPanel", {240.f, 75.f, 800.f, 570.f}, false);
+    SceneObject* panel = MakeDialogBox(canvas, "SettingsPanel", {240.f, 45.f, 800.f, 630.f}, false);
     menu->settingPannel = panel;
     MakeTitle(panel, "Title", "Settings", {0.f, 5.f, 800.f, 44.f}, 36);
 
@@ -110,14 +111,19 @@ void BuildSettingsPanel(MenuParts& parts, SceneObject* canvas) {
 
     BuildDisplayRows(panel);
 
+    MakeLabel(panel, "PadLabel", "Game Pad", {40.f, 435.f, 200.f, 50.f});
+    auto* vibration = panel->AddComponent<VibrationSetting>();
+    MarkedButton(panel, "VibrationButton", "Vibration", {250.f, 430.f, 160.f, 56.f}, vibration->mark)
+        ->onClick.AddListener(vibration, &VibrationSetting::Toggle);
+
     // Built after the panel so it is drawn over it.
     ControlsMenu* controls = MakeControlsScreen(canvas);
-    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 435.f, 330.f, 56.f}, ui::Icon::Key)
+    MakeButton(panel, "KeyBindingsButton", "Key Bindings", {250.f, 495.f, 330.f, 56.f}, ui::Icon::Key)
         ->onClick.AddListener([screen = Ref<SceneObject>(controls->gameObject())] {
             if (SceneObject* s = screen.get()) s->SetActive(true);
         });
 
-    MakeButton(panel, "SettingsBackButton", "Back", {590.f, 435.f, 160.f, 56.f}, ui::Icon::Back)
+    MakeButton(panel, "SettingsBackButton", "Back", {590.f, 495.f, 160.f, 56.f}, ui::Icon::Back)
         ->onClick.AddListener(menu, &MainMenuManager::BackfromSettingPannel);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/UiFocusModule.h"
 
 namespace tf {
 namespace {
@@ -26,6 +28,7 @@ std::string ControlsMenu::KeysText(const DriveBindings& bindings, DriveAction ac
 
 void ControlsMenu::Listen(DriveAction action) {
     listening_ = true;
+    listenFrame_ = Time::frameCount();
     action_ = action;
     Refresh();
 }
@@ -50,7 +53,7 @@ void ControlsMenu::OnEnable() {
 }
 
 void ControlsMenu::Update() {
-    if (!listening_) return;
+    if (!listening_ || Time::frameCount() == listenFrame_) return;
     if (Input::GetKeyDown(KeyCode::Escape)) {
         listening_ = false;
         Refresh();
@@ -68,7 +71,14 @@ void ControlsMenu::Update() {
     }
 }
 
+void ControlsMenu::OnDisable() {
+    listening_ = false;
+    Refresh();
+}
+
 void ControlsMenu::Refresh() {
+    // While the prompt listens, the arrows, Enter and Escape are its answer, not menu moves.
+    if (auto* focus = engine().GetModule<ui::UiFocusModule>()) focus->TakeKeys(listening_);
     const DriveBindings bindings = DriveBindings::Current();
     for (int i = 0; i < DriveBindings::kActionCount; ++i) {
         const auto action = static_cast<DriveAction>(i);

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace tf {
@@ -31,11 +32,14 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void Refresh();
 
     bool listening_ = false;
+    // The frame the prompt opened: the key that opened it (Enter on a focused button) is not taken as the answer.
+    std::uint64_t listenFrame_ = 0;
     DriveAction action_ = DriveAction::Accelerate;
 };
 

@@ -24,6 +24,8 @@ namespace tf::test {
 namespace {
 
 constexpr float kScales[] = {0.75f, 1.f, 1.25f, 1.5f};
+// Window sizes: the reference, a handheld's 16:10 screen and a small 4:3 window.
+constexpr struct { int width, height; } kWindows[] = {{1280, 720}, {1280, 800}, {800, 600}};
 
 bool Overlap(const ui::Rect& a, const ui::Rect& b) {
     return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
@@ -46,7 +48,10 @@ protected:
         Step();
         hud.manager->DisableObjectivePanel();
     }
-    ~HudLayout() override { Screen::SetUiScale(1.f); }
+    ~HudLayout() override {
+        Screen::SetUiScale(1.f);
+        Screen::SetSize(1280, 720);
+    }
 
     // Whether o is a or lies under a.
     static bool Under(const SceneObject* o, const SceneObject* a) {
@@ -122,9 +127,12 @@ TEST_F(HudLayout, NoTwoHudControlsOverlapAtAnyInterfaceScaleInAnySteeringScheme)
             << drive << " is not among the drive buttons";
     for (SteerScheme steer : {SteerScheme::Arrows, SteerScheme::Tilt, SteerScheme::Wheel}) {
         scheme->Show(steer);
+        for (const auto& window : kWindows)
         for (float scale : kScales) {
-            SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(steer) << ", scale " << scale);
+            SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(steer) << ", scale " << scale << ", "
+                                            << window.width << " x " << window.height);
             Screen::SetUiScale(scale);
+            Screen::SetSize(window.width, window.height);
             for (size_t i = 0; i < controls.size(); ++i) {
                 const SceneObject* a = controls[i]->gameObject();
                 if (!Seen(*controls[i])) continue;

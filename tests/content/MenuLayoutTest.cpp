@@ -15,6 +15,8 @@ namespace tf::test {
 namespace {
 
 constexpr float kScales[] = {0.75f, 1.f, 1.25f, 1.5f};
+// Window sizes: the reference, a handheld's 16:10 screen and a small 4:3 window.
+constexpr struct { int width, height; } kWindows[] = {{1280, 720}, {1280, 800}, {800, 600}};
 // Text width per character and line height, in font sizes: generous for the interface face.
 constexpr float kCharWidth = 0.6f;
 constexpr float kLineHeight = 1.15f;
@@ -96,9 +98,12 @@ protected:
         std::vector<ui::Widget*> controls;
         for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>(false))
             if (IsControl(*w)) controls.push_back(w);
+        for (const auto& window : kWindows)
         for (float scale : kScales) {
-            SCOPED_TRACE(testing::Message() << screen << " at " << scale * 100.f << " %");
+            SCOPED_TRACE(testing::Message() << screen << " at " << scale * 100.f << " % in " << window.width << " x "
+                                            << window.height);
             Screen::SetUiScale(scale);
+            Screen::SetSize(window.width, window.height);
             for (size_t i = 0; i < controls.size(); ++i) {
                 const ui::Widget& a = *controls[i];
                 const ui::Widget* box = Container(a);
@@ -126,6 +131,7 @@ protected:
             }
         }
         Screen::SetUiScale(1.f);
+        Screen::SetSize(1280, 720);
     }
     SceneObject* Show(std::string_view name) {
         SceneObject* o = Named(name);
@@ -173,9 +179,12 @@ TEST_F(HudDialogLayout, TheGameplayDialogsKeepClearOfEachOther) {
         if (!CoversCanvas(*cover) || ParentWidget(*cover) || !cover->scalesAsOne) continue;
         SceneObject* o = cover->gameObject();
         o->SetActive(true);
+        for (const auto& window : kWindows)
         for (float scale : kScales) {
-            SCOPED_TRACE(testing::Message() << o->name << " at " << scale * 100.f << " %");
+            SCOPED_TRACE(testing::Message() << o->name << " at " << scale * 100.f << " % in " << window.width << " x "
+                                            << window.height);
             Screen::SetUiScale(scale);
+            Screen::SetSize(window.width, window.height);
             std::vector<ui::Widget*> controls;
             for (ui::Widget* w : o->GetComponentsInChildren<ui::Widget>(false))
                 if (ParentWidget(*w) == cover && !IsBox(*w) && !IsFrame(*w)) controls.push_back(w);
@@ -185,6 +194,7 @@ TEST_F(HudDialogLayout, TheGameplayDialogsKeepClearOfEachOther) {
                         << controls[i]->gameObject()->name << " and " << controls[j]->gameObject()->name;
         }
         Screen::SetUiScale(1.f);
+        Screen::SetSize(1280, 720);
         o->SetActive(false);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/UiFocusModule.h"
 
 #include <algorithm>
 #include <set>
@@ -79,6 +80,7 @@ protected:
     // makes are there, offline.
     void FreshMenu(int unlocked) {
         Relaunch({});
+        engine->AddModule<ui::UiFocusModule>(*engine);
         content::AdsConfig ads;
         ads.pingAddress = "127.0.0.1";
         content::MakeAdServices(*engine, ads);
@@ -186,6 +188,52 @@ TEST_F(MenuWalk, EveryScreenIsReachedAndEachBackReturnsToTheScreenItCameFrom) {
         ASSERT_TRUE(Click(screen.back));
         Step();
         EXPECT_EQ(Look().clickable, from) << screen.back << " does not lead back";
+    }
+}
+
+TEST_F(MenuWalk, OnEveryScreenTheKeysReachEveryButtonInTurnAndEscapeGoesBackAsItsBackButtonDoes) {
+    auto names = [](const std::vector<ui::Button*>& buttons) {
+        std::vector<std::string> out;
+        for (const ui::Button* b : buttons) out.push_back(PathOf(b->gameObject()));
+        return out;
+    };
+    for (const MenuScreen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        ASSERT_TRUE(Reach(screen));
+        const std::vector<std::string> reach = names(ui::UiFocusModule::Reachable(*engine));
+        std::vector<std::string> clickable = names(Clickable()), sorted = reach;
+        std::sort(clickable.begin(), clickable.end());
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, clickable) << "the focus reaches just what a pointer could click";
+        ASSERT_FALSE(reach.empty());
+
+        TapKey(KeyCode::RightArrow);
+        const ui::Button* start = engine->GetModule<ui::UiFocusModule>()->focused();
+        ASSERT_NE(start, nullptr);
+        const std::string first = PathOf(start->gameObject());
+        const std::vector<ui::Button*> inOrder = ui::UiFocusModule::Reachable(*engine);
+        const auto main = std::find_if(inOrder.begin(), inOrder.end(), [](const ui::Button* b) { return b->primary; });
+        EXPECT_EQ(first, PathOf(main != inOrder.end() ? (*main)->gameObject() : inOrder.front()->gameObject()))
+            << "the focus starts on the main button";
+        std::vector<std::string> visited;
+        for (size_t i = 0; i < reach.size(); ++i) {
+            TapKey(KeyCode::RightArrow);
+            const ui::Button* f = engine->GetModule<ui::UiFocusModule>()->focused();
+            ASSERT_NE(f, nullptr);
+            visited.push_back(PathOf(f->gameObject()));
+        }
+        EXPECT_EQ(visited.back(), first) << "the focus wraps round";
+        std::sort(visited.begin(), visited.end());
+        EXPECT_EQ(visited, sorted) << "every button is visited once on the way round";
+
+        if (screen.back.empty()) continue;
+        ASSERT_TRUE(Reach(screen));
+        TapKey(KeyCode::Escape);
+        const std::vector<std::string> afterEscape = Look().clickable;
+        ASSERT_TRUE(Reach(screen));
+        ASSERT_TRUE(Click(screen.back));
+        Step(2);
+        EXPECT_EQ(afterEscape, Look().clickable) << "Escape does what " << screen.back << " does";
     }
 }
 

@@ -5,7 +5,10 @@
 #include "content/ControlsScreenPrefab.h"
 #include "content/WidgetPrefabs.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/PressButton.h"
+#include "platform/ui/UiFocusModule.h"
+#include "platform/ui/UiInputModule.h"
 
 namespace tf::test {
 namespace {
@@ -53,6 +56,22 @@ TEST_F(BindingsScreen, PadControlsStepAndSwapAndDefaultsComeBack) {
     EXPECT_FALSE(engine->store().HasKey("bind.pad.accelerate"));
     ASSERT_TRUE(ui::PressButton(*engine, content::ControlsButtons::kBack));
     EXPECT_FALSE(menu->gameObject()->activeSelf());
+}
+
+TEST_F(BindingsScreen, WithTheKeysAloneEnterOpensThePromptAndTheNextKeyIsTheAnswerNotAMenuMove) {
+    engine->AddModule<ui::UiInputModule>(*engine);
+    auto& focus = engine->AddModule<ui::UiFocusModule>(*engine);
+    TapKey(KeyCode::RightArrow);
+    for (int i = 0; i < 20 && focus.focused() && focus.focused()->gameObject()->name != "BrakeKeysButton"; ++i)
+        TapKey(KeyCode::RightArrow);
+    ASSERT_NE(focus.focused(), nullptr);
+    ASSERT_EQ(focus.focused()->gameObject()->name, "BrakeKeysButton");
+    TapKey(KeyCode::Return);
+    EXPECT_TRUE(menu->listening()) << "the Enter that opened the prompt is not its answer";
+    TapKey(KeyCode::RightArrow);
+    EXPECT_FALSE(menu->listening());
+    EXPECT_EQ(Keys(DriveAction::Brake), "RightArrow / S");
+    EXPECT_EQ(focus.focused()->gameObject()->name, "BrakeKeysButton") << "the answer did not move the focus";
 }
 
 } // namespace

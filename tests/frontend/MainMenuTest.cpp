@@ -2,6 +2,7 @@
 // restart, the privacy dialog, the links, the 50-coin reward and the first-time objects.
 #include "frontend/MenuSceneFixture.h"
 #include "frontend/MainMenuManager.h"
+#include "platform/device/Device.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -174,6 +175,27 @@ TEST_F(MainMenu, KeyBindingsButtonOpensTheControlsScreenOverTheSettings) {
     Step();
     EXPECT_FALSE(Shown("ControlsScreen"));
     EXPECT_TRUE(Shown("SettingsPanel"));
+}
+
+TEST_F(MainMenu, TheVibrationRowSwitchesThePadsRumbleOffAndOnAndSavesIt) {
+    OpenMenu();
+    ASSERT_TRUE(Press("SettingsButton"));
+    Step();
+    EXPECT_TRUE(MarkShown("VibrationButton")) << "on until the player says otherwise";
+    const int clicks = Clicks();
+    ASSERT_TRUE(Press("VibrationButton"));
+    EXPECT_FALSE(MarkShown("VibrationButton"));
+    EXPECT_EQ(engine->store().GetInt(Device::kVibrationKey, 1), 0);
+    EXPECT_EQ(Clicks(), clicks + 1);
+    int rumbles = 0;
+    Device::SetMotor(*engine, [&] { return ++rumbles > 0; });
+    Device::Vibrate();
+    EXPECT_EQ(rumbles, 0);
+    ASSERT_TRUE(Press("VibrationButton"));
+    EXPECT_TRUE(MarkShown("VibrationButton"));
+    EXPECT_EQ(engine->store().GetInt(Device::kVibrationKey, 0), 1);
+    Device::Vibrate();
+    EXPECT_EQ(rumbles, 1);
 }
 
 } // namespace

@@ -23,6 +23,8 @@ struct GamepadState {
     // Menu moves this frame: the D-pad or the left stick pushed past half way, A (accept) or B (back) went down.
     bool menuUp = false, menuDown = false, menuLeft = false, menuRight = false;
     bool accept = false, back = false;
+    // D-pad left / right held: they steer as the arrow keys do.
+    bool dpadLeft = false, dpadRight = false;
     // The pad's (or the device's) accelerometer, m/s^2 in the pad's frame (x right, y up, z towards the
     // player; gravity reads as +y when it lies flat); hasTilt once a sensor has reported.
     bool hasTilt = false;
@@ -55,6 +57,11 @@ public:
     void PressView() { viewPending_ = true; }
     // A D-pad direction, A or B went down; each reported for one frame.
     void PressDirection(PadDirection d) { directionPending_[static_cast<int>(d)] = true; }
+    // The D-pad's left or right is held (or let go).
+    void SetDpad(PadDirection d, bool held) {
+        if (d == PadDirection::Left) state_.dpadLeft = held;
+        if (d == PadDirection::Right) state_.dpadRight = held;
+    }
     void PressAccept() { acceptPending_ = true; }
     void PressBack() { backPending_ = true; }
     // The left stick's vertical travel, -1 (up) .. 1 (down); with its horizontal travel it moves the menu

@@ -134,8 +134,14 @@ struct SdlInput::Impl {
         case SDL_CONTROLLER_BUTTON_Y: if (down) pad.PressView(); break;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: if (down) pad.PressDirection(PadDirection::Up); break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: if (down) pad.PressDirection(PadDirection::Down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: if (down) pad.PressDirection(PadDirection::Left); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: if (down) pad.PressDirection(PadDirection::Right); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            pad.SetDpad(PadDirection::Left, down);
+            if (down) pad.PressDirection(PadDirection::Left);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            pad.SetDpad(PadDirection::Right, down);
+            if (down) pad.PressDirection(PadDirection::Right);
+            break;
         default: break;
         }
         pad.SetNitro(buttonA || buttonX);

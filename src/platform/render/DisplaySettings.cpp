@@ -21,6 +21,17 @@ DisplaySettings DisplaySettings::Load(const SettingsStore& store) {
     return s;
 }
 
+bool DisplaySettings::HasUiScale(const SettingsStore& store) { return store.GetFloat(kUiScaleKey, -1.f) > 0.f; }
+
+float DisplaySettings::UiScaleFor(int width, int height, float dpi) {
+    if (width <= 0 || height <= 0 || !(dpi > 0.f)) return 1.f;
+    // The shorter side in inches decides: buttons drawn for a 1280 x 720 canvas must stay a finger wide.
+    const float inches = static_cast<float>(std::min(width, height)) / dpi;
+    if (inches < 3.f) return 1.5f;
+    if (inches < 5.f) return 1.25f;
+    return 1.f;
+}
+
 DisplaySettings DisplaySettings::Current() {
     return {Screen::fullScreen(), Screen::vsync(), Screen::renderScale(), Screen::uiScale()};
 }

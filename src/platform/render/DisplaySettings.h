@@ -22,6 +22,11 @@ struct DisplaySettings {
 
     // The saved choices; absent keys keep the defaults, scales out of range are clamped into it.
     static DisplaySettings Load(const SettingsStore& store);
+    // Whether the store holds an interface size (none before the first start has picked one).
+    static bool HasUiScale(const SettingsStore& store);
+    // The interface size a first start picks for a display of width x height pixels at dpi dots per inch:
+    // larger on a small screen (a handheld or phone), 1 on a desk screen or when the density is unknown.
+    static float UiScaleFor(int width, int height, float dpi);
     // What the Screen holds now.
     static DisplaySettings Current();
     void Save(SettingsStore& store) const;

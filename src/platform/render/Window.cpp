@@ -109,6 +109,20 @@ int Window::refreshRate() const {
     return 60;
 }
 
+Window::Display Window::display() const {
+    Display d;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0) return d;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(index, &mode) == 0) {
+        d.width = mode.w;
+        d.height = mode.h;
+    }
+    float diagonal = 0.f, horizontal = 0.f, vertical = 0.f;
+    if (SDL_GetDisplayDPI(index, &diagonal, &horizontal, &vertical) == 0 && vertical > 0.f) d.dpi = vertical;
+    return d;
+}
+
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 } // namespace tf

@@ -40,6 +40,12 @@ public:
     void KeepAwake(bool awake);
     // Frames a second of the display the window is on; 60 when unknown.
     int refreshRate() const;
+    // The display the window is on: its size in pixels and its density (dots per inch, 0 when unknown).
+    struct Display {
+        int width = 0, height = 0;
+        float dpi = 0.f;
+    };
+    Display display() const;
     void Swap();
 
 private:

@@ -77,7 +77,7 @@ Button* UiFocusModule::focused() const { return shown_ ? focus_.get() : nullptr;
 
 void UiFocusModule::FrameBegin() {
     const InputModule* input = engine_.GetModule<InputModule>();
-    if (!input) return;
+    if (!input || keysTaken_) return;
     const GamepadState* pad = GamepadModule::Current();
     const bool padOn = pad != nullptr;
     const bool up = input->GetKeyDown(KeyCode::UpArrow) || (padOn && pad->menuUp);

@@ -30,6 +30,9 @@ public:
     // enabled and shown, the button a click at its centre presses, and on a driving HUD inside a dialog.
     static std::vector<Button*> Reachable(const Engine& engine);
 
+    // A screen that reads raw keys (a key binding prompt) takes them from the focus while it listens.
+    void TakeKeys(bool taken) { keysTaken_ = taken; }
+
     void FrameBegin() override;
     // After the pointer has had its turn in the frame.
     int Order() const override { return -40; }
@@ -38,6 +41,7 @@ private:
     Engine& engine_;
     Ref<Button> focus_;
     bool shown_ = false;
+    bool keysTaken_ = false;
 };
 
 } // namespace tf::ui

@@ -74,6 +74,15 @@ TEST_F(GamepadModuleTest, ThePadHoldsTheDriveActions) {
     pad.SetHandBrake(true); // B
     Step();
     EXPECT_TRUE(pressed(DriveAction::HandBrake));
+    // The D-pad steers as the arrow keys do, with the stick centred.
+    pad.SetStick(0.f);
+    pad.SetDpad(PadDirection::Right, true);
+    Step();
+    EXPECT_FALSE(pressed(DriveAction::Left));
+    EXPECT_TRUE(pressed(DriveAction::Right));
+    pad.SetDpad(PadDirection::Right, false);
+    Step();
+    EXPECT_FALSE(pressed(DriveAction::Right));
 }
 
 } // namespace

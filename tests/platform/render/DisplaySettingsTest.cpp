@@ -79,5 +79,17 @@ TEST_F(DisplaySettingsTest, TheScreenKeepsItsScalesInRange) {
     EXPECT_FLOAT_EQ(Screen::renderScale(), Screen::kMinRenderScale) << "not a number keeps the old value";
 }
 
+TEST(DisplaySettingsFirstStart, TheInterfaceSizeFollowsTheScreensSizeAndDensity) {
+    const struct { const char* screen; int width, height; float dpi, scale; } cases[] = {
+        {"7-inch handheld, 1280 x 800", 1280, 800, 216.f, 1.25f},
+        {"6-inch phone in landscape", 2400, 1080, 400.f, 1.5f},
+        {"15-inch laptop", 1920, 1080, 141.f, 1.f},
+        {"desk monitor", 2560, 1440, 109.f, 1.f},
+        {"density unknown", 1280, 800, 0.f, 1.f},
+        {"no display", 0, 0, 96.f, 1.f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DisplaySettings::UiScaleFor(c.width, c.height, c.dpi), c.scale) << c.screen;
+}
+
 } // namespace
 } // namespace tf::test
