@@ -2,16 +2,19 @@
 
 #include "app/GameServices.h"
 
+#include "autopilot/DriveRecorder.h"
 #include "autopilot/LevelRun.h"
 #include "content/HudPrefabs.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/net/Application.h"
 #include "platform/net/NetModule.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/RecordingGuiModule.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace tf::app {
 namespace {
@@ -38,8 +41,16 @@ int RunAutopilot(Engine& engine, const Options& options) {
     run.continueButton = content::HudButtons::kContinue;
     run.rateLaterButton = content::HudButtons::kRateLater;
     run.flyButton = content::HudButtons::kFly;
-    if (window) {
+    std::optional<DriveRecorder> recorder;
+    if (!options.recordDrive.empty()) {
+        // A recording is played back by a scripted run in the window, whose counted frames take this step.
+        run.step = 1.f / 60.f;
+        recorder.emplace(engine);
+    }
+    if (window || recorder) {
         run.beforeFrame = [&](int frame) {
+            if (recorder) recorder->BeforeFrame(frame);
+            if (!window) return true;
             if (window->quitRequested() || Application::quitRequested()) return false;
             if (options.frames < 0) return true;
             if (frame + 1 == options.frames && !options.screenshot.empty()) window->RequestScreenshot(options.screenshot);
@@ -47,6 +58,7 @@ int RunAutopilot(Engine& engine, const Options& options) {
         };
     }
     const LevelRunReport report = PlayLevel(engine, run);
+    if (recorder && !Files::WriteAllText(options.recordDrive, recorder->text())) return 1;
     // A run that ended before frame N leaves its result on screen: the picture is taken once the result panel
     // has settled (its counters run up and its buttons show).
     if (window && !options.screenshot.empty() && !window->screenshotSaved()) {

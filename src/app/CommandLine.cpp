@@ -79,6 +79,9 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
         ->type_name("LEVEL");
     cli.add_flag("--autopilot", options.autopilot, "Play one level with the autopilot (in the window unless --headless) and print how it ended");
     cli.add_option("--level", options.level, "Level the autopilot plays")->check(WholeNumber(1, 30))->type_name("N");
+    cli.add_option("--record-drive", options.recordDrive,
+                   "Write the autopilot's presses of the drive controls to FILE, at the windowed run's frame step")
+        ->type_name("FILE");
     cli.add_option("--mode", options.mode, "Game mode of the autopilot's run")->check(OneOf("challange", "free"))->type_name("MODE");
     try {
         cli.parse(argc, argv);

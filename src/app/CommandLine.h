@@ -18,6 +18,7 @@ struct Options {
     bool autopilot = false;        // play one level with the autopilot (headless) and print how it ended
     int level = 1;                 // the level the autopilot plays, 1..30
     std::string mode = "challange"; // the autopilot's game mode: "challange" or "free"
+    std::filesystem::path recordDrive; // the autopilot's use of the drive controls is written here; empty: not
 };
 
 // Parses argv into options. Returns false when the program should exit now with exitCode

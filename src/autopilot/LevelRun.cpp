@@ -10,17 +10,16 @@
 namespace tf {
 namespace {
 
-constexpr float kStep = 0.02f;
 // Frames the level's clock may take to start.
 constexpr int kClockFrames = 10;
 // Game seconds a run may go on past its clock (the time-up panel comes 2 s after the clock runs out).
 constexpr float kGrace = 30.f;
 
-TimeController* StartedClock(Engine& engine) {
+TimeController* StartedClock(Engine& engine, float step) {
     for (int i = 0; i < kClockFrames; ++i) {
         TimeController* clock = engine.FindObjectOfType<TimeController>();
         if (clock && clock->timeToCompleteLevel > 0.f) return clock;
-        engine.Frame(kStep);
+        engine.Frame(step);
     }
     return engine.FindObjectOfType<TimeController>();
 }
@@ -40,7 +39,7 @@ LevelRunReport PlayLevel(Engine& engine, const LevelRunOptions& options) {
     PrefsManager::SetCoinMode(options.coinMode ? 1 : 0);
     PrefsManager::SetLevelMode(Mathf::Clamp((options.level - 1) / 10, 0, 2));
     engine.LoadScene(options.gameplayScene);
-    engine.Frame(kStep);
+    engine.Frame(options.step);
 
     auto* pilot = engine.CreateObject("Autopilot")->AddComponent<Autopilot>();
     pilot->goal = options.goal;
@@ -49,14 +48,14 @@ LevelRunReport PlayLevel(Engine& engine, const LevelRunOptions& options) {
     pilot->flyButton = options.flyButton;
 
     LevelRunReport report;
-    TimeController* clock = StartedClock(engine);
+    TimeController* clock = StartedClock(engine, options.step);
     report.timeAllowed = clock ? Allowance(*clock, options) : 0.f;
-    const int maxFrames = static_cast<int>((report.timeAllowed + kGrace) / kStep);
+    const int maxFrames = static_cast<int>((report.timeAllowed + kGrace) / options.step);
     Ref<Autopilot> alive(pilot);
     for (; report.frames < maxFrames; ++report.frames) {
         if (!alive || alive->outcome() != RunOutcome::Running) break;
         if (options.beforeFrame && !options.beforeFrame(report.frames)) break;
-        engine.Frame(kStep);
+        engine.Frame(options.step);
     }
     report.outcome = alive ? alive->outcome() : RunOutcome::Running;
     if (clock) report.timeUsed = report.timeAllowed - Mathf::Max(0.f, clock->timeToCompleteLevel);

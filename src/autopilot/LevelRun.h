@@ -19,6 +19,7 @@ struct LevelRunOptions {
     std::string continueButton = "ContinueButton";
     std::string rateLaterButton = "RateLaterButton";
     std::string flyButton = "FlyButton";
+    float step = 0.02f; // seconds a frame
     // Asked before each frame of the run with the frames played so far; false ends the run there (a picture
     // of a level in progress). Empty: the run goes on until it ends.
     std::function<bool(int frame)> beforeFrame;
@@ -35,7 +36,7 @@ struct LevelRunReport {
 };
 
 // Saves the run's choice the way the menu does ("LEVEL", "Mode", "CoinMode", the crop mode), loads the
-// gameplay scene on engine (whose scenes must be registered) and plays it at the 0.02 s fixed step until
+// gameplay scene on engine (whose scenes must be registered) and plays it at the fixed step until
 // an ending shows, or the clock has long run out.
 LevelRunReport PlayLevel(Engine& engine, const LevelRunOptions& options);
 

@@ -1,0 +1,45 @@
+#include "autopilot/DriveRecorder.h"
+
+#include "autopilot/MissionView.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/packages/DriveControls.h"
+#include "platform/ui/Widget.h"
+
+#include <cmath>
+
+namespace tf {
+namespace {
+constexpr DriveAction kActions[] = {DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right,
+                                    DriveAction::Nitro};
+constexpr const char* kNames[] = {"accelerate", "brake", "left", "right", "nitro"};
+} // namespace
+
+void DriveRecorder::Line(int frame, const std::string& what, const char* object) {
+    const SceneObject* o = engine_.Find(object);
+    const ui::Widget* w = o ? o->GetComponent<ui::Widget>() : nullptr;
+    const ui::Rect r = w ? w->ScreenRect() : ui::Rect{};
+    text_ += std::to_string(frame - start_) + " " + what + " " + std::to_string(std::lround(r.x + r.width * 0.5f)) + " " +
+             std::to_string(std::lround(r.y + r.height * 0.5f)) + "\n";
+}
+
+void DriveRecorder::BeforeFrame(int frame) {
+    MissionView view(engine_);
+    const bool statement = view.StatementShown();
+    if (statement_ && !statement) {
+        if (start_ < 0) start_ = frame;
+        Line(frame, "continue", "ContinueButton");
+    }
+    statement_ = statement;
+    if (start_ < 0) return;
+    const DriveControls* controls = DriveControls::Find(engine_);
+    for (size_t i = 0; i < std::size(kActions); ++i) {
+        const DriveButton* b = controls ? controls->button(kActions[i]) : nullptr;
+        const bool held = b && b->pressed;
+        if (held == held_[i]) continue;
+        held_[i] = held;
+        if (b) Line(frame, std::string(kNames[i]) + (held ? " down" : " up"), b->gameObject()->name.c_str());
+    }
+}
+
+} // namespace tf
