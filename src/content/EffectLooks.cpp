@@ -47,7 +47,7 @@ ParticleLook EffectLooks::WaterSpray() {
     l.lifetime = 0.8f;
     l.velocity = {0.f, 1.2f, -3.f};
     l.spread = 1.f;
-    l.birthBox = {3.6f, 0.2f, 0.2f};
+    l.birthBox = {6.f, 0.2f, 0.2f};
     l.gravity = 7.f;
     l.drag = 0.6f;
     l.startSize = 0.22f;
@@ -65,7 +65,7 @@ ParticleLook EffectLooks::Seeds() {
     l.lifetime = 0.45f;
     l.velocity = {0.f, -0.6f, -0.4f};
     l.spread = 0.25f;
-    l.birthBox = {4.f, 0.1f, 0.3f};
+    l.birthBox = {5.f, 0.1f, 0.3f};
     l.gravity = 9.8f;
     l.startSize = 0.14f;
     l.endSize = 0.1f;

@@ -24,8 +24,8 @@ constexpr Vector3 kHarvesterStack{-0.8f, 4.65f, -2.4f};
 // Where the harvester blows its chopped straw out, behind and above the engine.
 constexpr Vector3 kStrawSpout{0.f, 2.2f, -3.1f};
 // Under the seeder's coulters and along the tanker's spray bar, in the machine's space.
-constexpr Vector3 kCoulters{0.f, 0.45f, -1.9f};
-constexpr Vector3 kSprayBar{0.f, 0.6f, -2.8f};
+constexpr Vector3 kCoulters{0.f, 0.35f, -1.65f};
+constexpr Vector3 kSprayBar{0.f, 0.55f, -3.5f};
 // Behind the planer's leveller, in the planer's own space.
 constexpr Vector3 kLeveller{0.f, 0.1f, -0.4f};
 
