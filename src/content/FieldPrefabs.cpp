@@ -1,13 +1,19 @@
 #include "content/FieldPrefabs.h"
 
 #include "platform/art/Palette.h"
+#include "content/FieldLookMeshes.h"
+#include "content/FieldLookTween.h"
 #include "content/PrefabKit.h"
 #include "content/ScrubLeftovers.h"
 #include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -18,63 +24,90 @@ namespace {
 constexpr float kSprayReach = 10.f;
 constexpr float kWorkReach = 1.5f;
 constexpr float kCutReach = 3.f;
+// The field's ground slab, and how far the patches stand above the field's origin.
+constexpr float kGroundFloor = 0.04f;
+constexpr float kPatchLift = 0.03f;
+// A look's own slab when nothing lies under it but the ground.
+constexpr float kLookFloor = 0.05f;
+// How far the ripe crop leans at one metre up.
+constexpr float kSway = 0.05f;
 
-Color CropColor(LevelCrop crop) {
-    switch (crop) {
-    case LevelCrop::Wheat: return FarmPalette::wheat;
-    case LevelCrop::Corn: return FarmPalette::corn;
-    case LevelCrop::Cotton: return FarmPalette::cotton;
+// What one field's looks are drawn with: its meshes by state and its two materials (still and swaying).
+struct FieldLooks {
+    FieldLooks(PrefabKit& kit, LevelCrop crop)
+        : meshes(crop, CurrentFieldDetail()), crop(crop), still(kit.MaterialOf(Color::white())),
+          swaying(std::make_shared<Material>(Shader::Find(Shader::kSway))) {
+        swaying->name = "Crop";
+        swaying->SetFloat("_Sway", kSway);
     }
-    return FarmPalette::wheat;
-}
 
-float CropHeight(LevelCrop crop) { return crop == LevelCrop::Corn ? 2.2f : crop == LevelCrop::Cotton ? 1.0f : 1.2f; }
-
-// The ground under the patches, the look every patch starts from.
-Color BaseColor(LevelTask task) {
-    switch (task) {
-    case LevelTask::Sow: return FarmPalette::plowed;
-    case LevelTask::Water: return FarmPalette::sown;
-    default: return FarmPalette::soil;
+    // A child drawing the state's look over side x side metres, its slab floor metres high.
+    SceneObject* Add(PrefabKit& kit, SceneObject* parent, std::string name, FieldState state, float side,
+                     float floor, bool shown = true) {
+        SceneObject* look = kit.Group(parent, std::move(name), {}, shown);
+        look->AddComponent<MeshFilter>(meshes.Get(state, side, side, floor));
+        const bool sways = LookOf(state, crop).sways;
+        auto* renderer = look->AddComponent<MeshRenderer>(sways ? swaying : still);
+        // Only what stands up casts a shadow worth drawing.
+        renderer->castShadows = ReliefHeight(state, crop) > 0.3f;
+        return look;
     }
-}
+
+    FieldLookMeshes meshes;
+    LevelCrop crop;
+    std::shared_ptr<Material> still;
+    std::shared_ptr<Material> swaying;
+};
+
+// A look that grows in whenever it is shown.
+FieldLookTween* GrowsIn(SceneObject* look) { return look->AddComponent<FieldLookTween>(); }
 
 Vector3 CellPosition(const FieldGrid& grid, int column, int row) {
     return {(static_cast<float>(column) - 0.5f * static_cast<float>(grid.columns - 1)) * grid.cell, 0.f,
             (static_cast<float>(row) - 0.5f * static_cast<float>(grid.rows - 1)) * grid.cell};
 }
 
-void AddPatch(PrefabKit& kit, SceneObject* field, const FieldGrid& grid, int column, int row, LevelTask task,
-              LevelCrop crop) {
+// The patches' looks meet edge to edge, so the field reads as one piece of ground.
+void AddPatch(PrefabKit& kit, FieldLooks& looks, SceneObject* field, const FieldGrid& grid, int column, int row,
+              LevelTask task) {
     SceneObject* patch = kit.Group(field, "Patch" + std::to_string(row) + "_" + std::to_string(column),
-                                   CellPosition(grid, column, row) + Vector3{0.f, 0.03f, 0.f});
+                                   CellPosition(grid, column, row) + Vector3{0.f, kPatchLift, 0.f});
     patch->tag = "Patch";
-    const float side = grid.cell - 0.2f;
+    const float side = grid.cell;
+    const LevelCrop crop = looks.crop;
     float reach = kWorkReach;
+    SceneObject* worked = nullptr;
     switch (task) {
     case LevelTask::Plow:
-        kit.Look(patch, Shape::Box, {side, 0.1f, side}, FarmPalette::plowed)->SetEnabled(false);
+    case LevelTask::Sow: {
+        // Laid over the field's ground, whose relief it has to cover.
+        const float floor = std::max(kLookFloor, kGroundFloor + ReliefHeight(StartState(task), crop) - kPatchLift + 0.02f);
+        worked = looks.Add(kit, patch, "Worked", WorkedState(task), side, floor, false);
+        GrowsIn(worked);
         break;
-    case LevelTask::Sow:
-        kit.Look(patch, Shape::Box, {side, 0.1f, side}, FarmPalette::sown)->SetEnabled(false);
-        break;
+    }
     case LevelTask::Water:
-        kit.Look(patch, Shape::Box, {side, 0.1f, side}, FarmPalette::wet)->SetEnabled(false);
-        kit.Part(patch, "Rows", Shape::Box, {side, 0.02f, side * 0.8f}, FarmPalette::sown, {0.f, 0.06f, 0.f});
-        kit.Part(patch, "Dry", Shape::Box, {side, 0.04f, side}, FarmPalette::dry, {0.f, 0.08f, 0.f});
+        // Child 1 is the dry ground the tanker takes away.
+        worked = looks.Add(kit, patch, "Watered", FieldState::Watered, side, kLookFloor, false);
+        GrowsIn(worked);
+        looks.Add(kit, patch, "Dry", FieldState::Dry, side, kLookFloor);
         break;
     case LevelTask::Spray:
         reach = kSprayReach;
-        kit.Part(patch, "Weak", Shape::Box, {side, 0.6f, side}, FarmPalette::weak, {0.f, 0.3f, 0.f});
-        kit.Part(patch, "Sprayed", Shape::Box, {side, 0.7f, side}, FarmPalette::healthy, {0.f, 0.35f, 0.f})
-            ->SetActive(false);
+        looks.Add(kit, patch, "Weak", FieldState::Weak, side, kLookFloor);
+        GrowsIn(looks.Add(kit, patch, "Sprayed", FieldState::Healthy, side, kLookFloor, false))->from = {0.9f, 0.4f, 0.9f};
         break;
     case LevelTask::Harvest: {
         reach = kCutReach;
-        const float h = CropHeight(crop);
-        kit.Part(patch, "Crop", Shape::Box, {side, h, side}, CropColor(crop), {0.f, h * 0.5f, 0.f});
-        kit.Part(patch, "Stubble", Shape::Box, {side, 0.15f, side}, FarmPalette::stubble, {0.f, 0.075f, 0.f})
-            ->SetActive(false);
+        looks.Add(kit, patch, "Crop", FieldState::Ripe, side, kLookFloor);
+        // Child 1: the stubble spreads while the cut crop goes down under the header.
+        SceneObject* cut = kit.Group(patch, "Cut", {}, false);
+        GrowsIn(looks.Add(kit, cut, "Stubble", FieldState::Stubble, side, kLookFloor));
+        FieldLookTween* falling = GrowsIn(looks.Add(kit, cut, "Falling", FieldState::Ripe, side, kLookFloor));
+        falling->from = Vector3::one();
+        falling->to = {1.f, 0.05f, 1.f};
+        falling->seconds = 0.35f;
+        falling->hideAtEnd = true;
         break;
     }
     default: break;
@@ -86,6 +119,23 @@ void AddPatch(PrefabKit& kit, SceneObject* field, const FieldGrid& grid, int col
     auto* work = patch->AddComponent<PlowingScript>();
     work->Maize = crop == LevelCrop::Corn;
     work->Cotton = crop == LevelCrop::Cotton;
+    work->workedLook = worked;
+}
+
+// The ground the patches lie on: for plowing and sowing the state the work starts from, drawn once for the whole
+// field; under swapped looks plain soil of the start state's ground.
+void AddGround(PrefabKit& kit, FieldLooks& looks, SceneObject* field, const Vector3& size, LevelTask task) {
+    const FieldState start = StartState(task);
+    if (task == LevelTask::Plow || task == LevelTask::Sow) {
+        SceneObject* ground = kit.Group(field, "Soil");
+        ground->AddComponent<MeshFilter>(looks.meshes.Get(start, size.x, size.z, kGroundFloor));
+        ground->AddComponent<MeshRenderer>(looks.still)->castShadows = false;
+        return;
+    }
+    kit.Part(field, "Soil", Shape::Box, {size.x, kGroundFloor, size.z}, LookOf(start, looks.crop).ground,
+             {0.f, 0.5f * kGroundFloor, 0.f})
+        ->GetComponent<MeshRenderer>()
+        ->castShadows = false;
 }
 
 // Stones and grass tufts strewn over the scrub, scattered the same way on every build; they only draw.
@@ -114,10 +164,11 @@ void AddLeftovers(PrefabKit& kit, SceneObject* group, const Vector3& size) {
 
 SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, LevelTask task, LevelCrop crop) {
     SceneObject* field = kit.Group(parent, "Field", grid.center);
-    const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
-    kit.Part(field, "Soil", Shape::Box, size + Vector3{1.f, 0.f, 1.f}, BaseColor(task), {0.f, 0.02f, 0.f});
+    FieldLooks looks(kit, crop);
+    const Vector3 size{static_cast<float>(grid.columns) * grid.cell + 1.f, 0.f, static_cast<float>(grid.rows) * grid.cell + 1.f};
+    AddGround(kit, looks, field, size, task);
     for (int row = 0; row < grid.rows; ++row)
-        for (int column = 0; column < grid.columns; ++column) AddPatch(kit, field, grid, column, row, task, crop);
+        for (int column = 0; column < grid.columns; ++column) AddPatch(kit, looks, field, grid, column, row, task);
     return field;
 }
 
@@ -125,6 +176,9 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
     const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
     kit.Part(parent, "ScrubSoil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil, grid.center + Vector3{0.f, 0.02f, 0.f});
     SceneObject* group = kit.Group(parent, "Bushes", grid.center);
+    // Where a bush is knocked down the planer leaves level earth; the rest levels with the last bush.
+    SceneObject* planed = kit.Group(parent, "PlanedEarth", grid.center);
+    FieldLooks looks(kit, LevelCrop::Wheat);
     for (int i = 0; i < count; ++i) {
         const int column = i % grid.columns;
         const int row = i / grid.columns;
@@ -137,6 +191,10 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         auto* zone = bush->AddComponent<BoxCollider>();
         zone->SetSize({1.2f, 1.4f, 1.2f});
         zone->SetTrigger(true);
+        SceneObject* tile = looks.Add(kit, planed, "Planed" + std::to_string(i), FieldState::Planed, grid.cell, kLookFloor, false);
+        tile->transform().SetLocalPosition(CellPosition(grid, column, row));
+        GrowsIn(tile);
+        bush->AddComponent<FieldLookTrace>()->trace = tile;
     }
     AddLeftovers(kit, group, size);
     kit.Group(parent, "ScrubSweep", grid.center)->AddComponent<ScrubLeftovers>()->group = group;

@@ -132,6 +132,7 @@ void PlowingScript::CountPatch() {
 
 void PlowingScript::ShowMesh() {
     if (auto* mesh = GetComponent<MeshRenderer>()) mesh->SetEnabled(true);
+    SetShown(workedLook, true);
 }
 
 Routine PlowingScript::WheatLoaded() { return Loaded(Crop::Wheat); }

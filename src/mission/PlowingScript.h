@@ -18,6 +18,9 @@ public:
     bool Cotton = false;          // this loading point serves cotton; wheat when neither is set
     std::int32_t AmountOfWheat = 0; // heaps loaded so far, whatever the crop
     Ref<SceneObject> GObject;     // the trolley zone that last entered this loading point
+    // The look the work leaves on the patch, shown with its mesh: a child, since the patch itself carries the
+    // zone and must keep its size while the look grows in.
+    Ref<SceneObject> workedLook;
 
     // Loading steps of each crop; each waits 4 s of game time, adds a heap and goes on until the trolley is full.
     Routine WheatLoaded();

@@ -130,6 +130,7 @@ void SceneRenderer::Prepare(GlProgram& program, const View& view) {
     program.Set(program.Uniform("uShadowStrength"), shadows ? std::clamp(sun_->shadowStrength, 0.f, 1.f) : 0.f);
     program.Set(program.Uniform("uShadowTexel"), shadow_.texel());
     program.Set(program.Uniform("uLightSpace"), shadow_.lightSpace());
+    program.Set(program.Uniform("uTime"), static_cast<float>(Time::time()));
 }
 
 void SceneRenderer::ApplyMaterial(GlProgram& program, const Material& m) {
