@@ -146,6 +146,31 @@ TEST_F(PlowingScriptTest, BodiesWithOtherTagsLeaveThePatchAlone) {
     EXPECT_FALSE(Counted(patch));
 }
 
+TEST_F(PlowingScriptTest, TheWorkedLookShowsWithTheMeshOnlyWhenItsOwnMachineComes) {
+    for (const char* tag : {"PlowGround", "SeedsGround", "WaterTankGround", "Spray", "HarvestGround"}) {
+        SCOPED_TRACE(tag);
+        SceneObject *patch = nullptr, *look = nullptr, *tractor = nullptr;
+        scene = [&](Engine&) {
+            SetPatches(2, 2);
+            patch = Patch("Patch", {10, 0, 0});
+            look = patch->CreateChild("Worked");
+            look->SetActive(false);
+            patch->GetComponent<PlowingScript>()->workedLook = look;
+            Patch("Other", {40, 0, 0});
+            tractor = Body("Tractor", {0, 0, 0});
+            CarriedZone(tractor, "Zone", tag);
+        };
+        Play(2);
+        EXPECT_FALSE(look->activeSelf());
+        MoveTo(tractor, {10, 0, 0});
+        Step();
+        // Spraying and cutting swap the patch's children instead.
+        const bool fieldWork = std::string(tag).ends_with("Ground") && std::string(tag) != "HarvestGround";
+        EXPECT_EQ(look->activeSelf(), fieldWork);
+        EXPECT_EQ(Record(2).ValOfPatch, 1);
+    }
+}
+
 TEST_F(PlowingScriptTest, SprayingTheLastPatchShowsTheFinishAtStageOneWithoutAMarker) {
     std::vector<SceneObject*> patches;
     SceneObject *robot = nullptr, *spray = nullptr;
