@@ -59,10 +59,12 @@ void AlongRows(float width, float depth, float step, F plant) {
 void AddWheat(MeshBuilder& b, const FieldStateLook& look, float width, float depth, float floor, FieldDetail detail) {
     constexpr float body = 0.85f;
     b.Box({width, body, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * body, 0.f}));
+    // The ears: a ridge along each row, and tufts standing out of it.
+    const int rows = RowCount(width, kRowSpacing);
+    for (int i = 0; i < rows; ++i) Ridge(b, RowX(i, rows, width), floor + body, 0.5f, 0.22f, depth, look.accent);
     Scatter s;
-    const float step = detail == FieldDetail::High ? 0.45f : 0.9f;
-    AlongRows(width, depth, step, [&](float x, float z) {
-        Tuft(b, {x + s.Around(0.2f), floor + body - 0.1f, z + s.Around(0.2f)}, 0.32f, 0.42f + s.Around(0.1f),
+    AlongRows(width, depth, detail == FieldDetail::High ? 0.8f : 1.6f, [&](float x, float z) {
+        Tuft(b, {x + s.Around(0.2f), floor + body - 0.1f, z + s.Around(0.3f)}, 0.32f, 0.42f + s.Around(0.1f),
              360.f * s.Next(), look.accent);
     });
 }

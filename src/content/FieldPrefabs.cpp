@@ -48,8 +48,8 @@ struct FieldLooks {
         look->AddComponent<MeshFilter>(meshes.Get(state, side, side, floor));
         const bool sways = LookOf(state, crop).sways;
         auto* renderer = look->AddComponent<MeshRenderer>(sways ? swaying : still);
-        // Only what stands up casts a shadow worth drawing.
-        renderer->castShadows = ReliefHeight(state, crop) > 0.3f;
+        // A field casts no shadow worth its cost: the ground is flat and the crop stands on itself.
+        renderer->castShadows = false;
         return look;
     }
 
