@@ -5,6 +5,11 @@
 
 namespace tf {
 
+ComponentType::Id ComponentType::Next() {
+    static Id next = 0;
+    return ++next;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -21,6 +21,8 @@ public:
     // Components without an on/off switch are always enabled.
     virtual bool enabled() const { return true; }
     bool isActiveAndEnabled() const { return owner_->activeInHierarchy() && enabled() && awoken_; }
+    // The number of the component's exact class (see ComponentType).
+    ComponentType::Id typeId() const { return typeId_; }
 
 protected:
     // Lifecycle hooks; see the engine's frame rules.
@@ -34,6 +36,7 @@ private:
     friend class Engine;
     friend class Behaviour;
     SceneObject* owner_ = nullptr;
+    ComponentType::Id typeId_ = 0;
     bool awoken_ = false;
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool beingDestroyed_ = false; // its OnDisable/OnDestroy are running

@@ -278,7 +278,7 @@ void Engine::DontDestroyOnLoad(SceneObject* object) {
 }
 
 void Engine::OnComponentAdded(Component& c) {
-    if (auto* s = dynamic_cast<Script*>(&c)) {
+    if (auto* s = ComponentCast<Script>(&c)) {
         s->engineIndex_ = scripts_.size();
         scripts_.push_back(s);
         ListRunning(*s);
@@ -314,7 +314,7 @@ void Engine::ActivateComponent(Component& c) {
     }
     if (!c.gameObject()->activeInHierarchy() || c.beingDestroyed_ || c.gameObject()->beingDestroyed_) return;
     startsPending_ = true;
-    if (auto* s = dynamic_cast<Script*>(&c)) ListRunning(*s);
+    if (auto* s = ComponentCast<Script>(&c)) ListRunning(*s);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -331,7 +331,7 @@ void Engine::DeactivateComponent(Component& c) {
         runListStale_ = true;
         c.OnDisable();
     }
-    if (auto* s = dynamic_cast<Script*>(&c)) StopRoutinesOf(*s);
+    if (auto* s = ComponentCast<Script>(&c)) StopRoutinesOf(*s);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,7 +368,7 @@ void Engine::DestroyNow(Object* target) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    if (auto* s = dynamic_cast<Script*>(c)) {
+    if (auto* s = ComponentCast<Script>(c)) {
         StopRoutinesOf(*s);
         CancelInvokes(*s, nullptr);
         UnlistRunning(*s);
@@ -397,7 +397,7 @@ void Engine::DestroyTree(SceneObject& root) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.awoken_) c.OnDestroy();
-            if (auto* s = dynamic_cast<Script*>(&c)) {
+            if (auto* s = ComponentCast<Script>(&c)) {
                 StopRoutinesOf(*s);
                 CancelInvokes(*s, nullptr);
                 UnlistRunning(*s);
@@ -666,7 +666,7 @@ void Engine::SendTrigger(SceneObject& target, TriggerPhase phase, Collider& othe
     if (!target.activeInHierarchy()) return;
     const auto triggers = phases_.Track(FramePhase::Triggers);
     for (size_t i = 0; i < target.components_.size(); ++i) {
-        auto* s = dynamic_cast<Script*>(target.components_[i].get());
+        auto* s = ComponentCast<Script>(target.components_[i].get());
         if (!s || !s->awoken_) continue;
         switch (phase) {
         case TriggerPhase::Enter: s->OnTriggerEnter(other); break;
@@ -681,7 +681,7 @@ void Engine::SendCollisionEnter(SceneObject& target, Collision& collision) {
     if (!target.activeInHierarchy()) return;
     const auto triggers = phases_.Track(FramePhase::Triggers);
     for (size_t i = 0; i < target.components_.size(); ++i) {
-        auto* s = dynamic_cast<Script*>(target.components_[i].get());
+        auto* s = ComponentCast<Script>(target.components_[i].get());
         if (s && s->awoken_) s->OnCollisionEnter(collision);
         if (!target.activeInHierarchy()) return;
     }

@@ -22,9 +22,10 @@ void SceneObject::SetLayer(int layer) {
 
 SceneObject* SceneObject::CreateChild(std::string childName) { return engine_->CreateObject(std::move(childName), this); }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, ComponentType::Id type) {
     Component& c = *component;
     c.owner_ = this;
+    c.typeId_ = type;
     components_.push_back(std::move(component));
     SceneStamp::Move();
     engine_->OnComponentAdded(c);

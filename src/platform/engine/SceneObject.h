@@ -1,5 +1,6 @@
 #pragma once
 // A node of the running scene: name, tag, layer, activation, transform and owned components.
+#include "platform/engine/ComponentType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -47,20 +48,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), ComponentType::Of<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // First component in this object or its descendants, depth first; inactive objects skipped unless asked.
@@ -93,10 +94,11 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren(out, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> component);
+    // type: the number of the component's exact class.
+    void Attach(std::unique_ptr<Component> component, ComponentType::Id type);
     void OnParentChanged();
     // Recomputes activeInHierarchy for this subtree and runs the activation hooks of what changed.
     void RefreshActivation();

@@ -5,9 +5,16 @@
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tf::ui {
 namespace {
+
+// Every canvas between its OnEnable and OnDisable, of any engine.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
 
 // The topmost hit under object; a shown modal widget is the whole of what can be hit while it is up: its
 // own parts, else itself.
@@ -57,10 +64,21 @@ Button* Canvas::HitTest(const Vector2& point) const {
     return nullptr;
 }
 
+Canvas::~Canvas() { std::erase(EnabledCanvases(), this); }
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
 std::vector<Canvas*> Canvas::ActiveCanvases(const Engine& engine) {
-    std::vector<Canvas*> canvases = engine.FindObjectsOfType<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : EnabledCanvases())
+        if (&c->engine() == &engine) canvases.push_back(c);
+    // Objects are made in id order, so ids give the order of creation.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return std::tuple(a->sortOrder, a->gameObject()->GetInstanceID(), a->GetInstanceID()) <
+               std::tuple(b->sortOrder, b->gameObject()->GetInstanceID(), b->GetInstanceID());
+    });
     return canvases;
 }
 

@@ -17,6 +17,8 @@ class Widget;
 
 class Canvas : public Behaviour {
 public:
+    ~Canvas() override;
+
     static constexpr float kReferenceWidth = 1280.f;
     static constexpr float kReferenceHeight = 720.f;
     static constexpr Rect ReferenceRect() { return {0.f, 0.f, kReferenceWidth, kReferenceHeight}; }
@@ -41,6 +43,11 @@ public:
     static std::vector<Canvas*> ActiveCanvases(const Engine& engine);
     // The button a click at point presses, over every canvas; the topmost canvas with a hit decides.
     static Button* HitTestAll(const Engine& engine, const Vector2& point);
+
+protected:
+    // Canvases keep a list of those switched on, so finding them never searches the scene.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace tf::ui
