@@ -1,6 +1,11 @@
-// The game executable run as a child process: start-up to the first menu frame, and peak resident memory
-// (ru_maxrss) headless and windowed. The windowed runs need an X display in DISPLAY (scripts/bench-table
-// starts an Xvfb for them) and are skipped without one.
+// The game executable run as a child process: start-up to the first menu frame, a whole headless autopilot
+// run of each level, the CPU time of a windowed gameplay frame, and peak resident memory (ru_maxrss) headless
+// and windowed. The windowed runs need an X display in DISPLAY (scripts/bench-table starts an Xvfb for them)
+// and are skipped without one.
+#include "HeadlessGame.h"
+#include "autopilot/LevelRun.h"
+#include "content/HudPrefabs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +28,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tf;
 
 // Levels with the most to draw: the planing level among its bushes and the cotton harvest.
 constexpr int kBusyLevels[] = {1, 27};
@@ -30,6 +36,7 @@ constexpr int kBusyLevels[] = {1, 27};
 struct ChildRun {
     int exitCode = -1;
     double seconds = 0.0; // wall time from the spawn to the exit
+    double cpuSeconds = 0.0; // user and system time of all the child's threads
     double peakMb = 0.0;  // the child's peak resident set
 };
 
@@ -71,6 +78,8 @@ std::optional<ChildRun> RunGame(std::vector<std::string> args) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -107,6 +116,76 @@ void BM_StartupToMenuFrame(benchmark::State& state) {
     state.counters["peak_mb"] = peak;
 }
 BENCHMARK(BM_StartupToMenuFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A level played by `tractorfarm --headless --autopilot --level N` as a whole process: start-up, the scene
+// build, the run to the level complete panel, the exit. Counter: simulated seconds per wall second of the
+// process; the simulated time is the frames of the same run played once in this process (it is deterministic).
+void BM_HeadlessAutopilotProcess(benchmark::State& state) {
+    if (!Ready(state, false)) return;
+    const int level = static_cast<int>(state.range(0));
+    LevelRunOptions options;
+    options.level = level;
+    options.continueButton = content::HudButtons::kContinue;
+    options.rateLaterButton = content::HudButtons::kRateLater;
+    options.flyButton = content::HudButtons::kFly;
+    const LevelRunReport report = PlayLevel(*bench::HeadlessGame(), options);
+    if (report.outcome != RunOutcome::Complete) {
+        state.SkipWithError("the level was not completed in process");
+        return;
+    }
+    const double simulated = 0.02 * report.frames;
+    double wall = 0.0;
+    for (auto _ : state) {
+        DataDir data;
+        const auto run = RunGame({"--data-dir", data.path.string(), "--headless", "--autopilot", "--level",
+                                  std::to_string(level)});
+        if (!run || run->exitCode != 0) {
+            state.SkipWithError("the autopilot run did not complete its level");
+            return;
+        }
+        state.SetIterationTime(run->seconds);
+        wall += run->seconds;
+    }
+    state.counters["sim_s_per_s"] = wall > 0.0 ? simulated * static_cast<double>(state.iterations()) / wall : 0.0;
+    state.counters["sim_s"] = simulated;
+}
+BENCHMARK(BM_HeadlessAutopilotProcess)->DenseRange(1, 30)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// CPU time of one windowed gameplay frame at 1280 x 720 (all the process's threads, the software rasterizer's
+// too): the difference of two runs of level 1's gameplay scene that differ only in their frame count, so
+// start-up, the scene build and the exit cancel out. Argument: the quality level.
+void BM_WindowedCpuPerFrame(benchmark::State& state) {
+    if (!Ready(state, true)) return;
+    constexpr int kShort = 60, kLong = 260;
+    DataDir data;
+    const std::string dir = data.path.string();
+    const std::string quality = std::to_string(state.range(0));
+    // The level is saved first by a headless run of it, as the menu would save it.
+    const auto saved = RunGame({"--data-dir", dir, "--headless", "--autopilot", "--level", "1"});
+    if (!saved || saved->exitCode != 0) {
+        state.SkipWithError("the level could not be saved by a headless run");
+        return;
+    }
+    double perFrame = 0.0;
+    for (auto _ : state) {
+        double cpu[2] = {};
+        const int frames[2] = {kShort, kLong};
+        for (int i = 0; i < 2; ++i) {
+            const auto run = RunGame({"--data-dir", dir, "--scene", "GamePlay", "--quality", quality, "--frames",
+                                      std::to_string(frames[i])});
+            if (!run || run->exitCode != 0) {
+                state.SkipWithError("a windowed run did not exit cleanly");
+                return;
+            }
+            cpu[i] = run->cpuSeconds;
+        }
+        const double frameCpu = (cpu[1] - cpu[0]) / (kLong - kShort);
+        state.SetIterationTime(frameCpu);
+        perFrame += frameCpu;
+    }
+    state.counters["cpu_ms_per_frame"] = perFrame * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WindowedCpuPerFrame)->Arg(1)->Arg(6)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The most memory one headless run takes: the autopilot playing each level in a process of its own.
 void BM_PeakMemoryHeadless(benchmark::State& state) {

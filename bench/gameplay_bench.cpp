@@ -1,17 +1,10 @@
 // The gameplay scene headless: how long building it for a level takes, how fast the autopilot plays each
 // level through, with where its frames' time goes, and the cost of one mid-level frame.
+#include "HeadlessGame.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/LevelRun.h"
-#include "content/GameScenes.h"
-#include "content/GameStatics.h"
 #include "content/HudPrefabs.h"
-#include "content/SynthSounds.h"
 #include "core/PrefsManager.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/input/InputModule.h"
-#include "platform/net/NetModule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,22 +19,9 @@ constexpr int kGameplayScene = 2;
 // Frames played before single frames are timed: past the level's opening shot, into the work.
 constexpr int kWarmFrames = 400;
 
-std::unique_ptr<Engine> GameEngine() {
-    Log::SetEcho(false);
-    content::ResetGameStatics();
-    auto engine = std::make_unique<Engine>();
-    engine->AddModule<AudioSystem>();
-    engine->AddModule<InputModule>();
-    NetModule::Of(*engine).reachable = false;
-    content::RegisterGameScenes(engine->scenes());
-    // The game's sounds are made once per process, before the first scene.
-    content::SynthSounds::Get();
-    return engine;
-}
-
 // Building the scene and running its first frame (the level shown, the HUD up).
 void BM_GameplaySceneLoad(benchmark::State& state) {
-    auto engine = GameEngine();
+    auto engine = bench::HeadlessGame();
     PrefsManager::SetCurrentLevel(static_cast<int>(state.range(0)));
     PrefsManager::SetGameMode("challange");
     for (auto _ : state) {
@@ -54,7 +34,7 @@ BENCHMARK(BM_GameplaySceneLoad)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
 // A whole level, from the scene load to the level complete panel, at the 0.02 s fixed step. Counters: simulated
 // seconds per wall second, and the mean frame's milliseconds in scripts, physics and triggers and in all.
 void BM_GameplayLevel(benchmark::State& state) {
-    auto engine = GameEngine();
+    auto engine = bench::HeadlessGame();
     LevelRunOptions options;
     options.level = static_cast<int>(state.range(0));
     options.continueButton = content::HudButtons::kContinue;
@@ -93,7 +73,7 @@ Ref<Autopilot> StartLevel(Engine& engine, int level) {
 
 // One 0.02 s frame in the middle of a level; the level starts again when the autopilot has finished it.
 void BM_HeadlessFrame(benchmark::State& state) {
-    auto engine = GameEngine();
+    auto engine = bench::HeadlessGame();
     const int level = static_cast<int>(state.range(0));
     Ref<Autopilot> pilot = StartLevel(*engine, level);
     for (auto _ : state) {

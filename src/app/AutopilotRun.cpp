@@ -5,13 +5,11 @@
 #include "autopilot/DriveRecorder.h"
 #include "autopilot/LevelRun.h"
 #include "content/HudPrefabs.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/net/Application.h"
 #include "platform/net/NetModule.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/RecordingGuiModule.h"
 
 #include <cstdio>
 #include <optional>
@@ -25,8 +23,7 @@ constexpr int kSettleFrames = 250;
 int RunAutopilot(Engine& engine, const Options& options) {
     RenderSystem* window = nullptr;
     if (options.headless) {
-        engine.AddModule<AudioSystem>();
-        engine.AddModule<RecordingGuiModule>(engine);
+        AddHeadlessServices(engine);
     } else if (!(window = OpenGameWindow(engine))) {
         return 1;
     }

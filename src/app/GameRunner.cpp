@@ -3,7 +3,6 @@
 #include "app/AutopilotRun.h"
 #include "app/GameServices.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/files/Files.h"
@@ -12,7 +11,6 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/RecordingGuiModule.h"
 #include "platform/ui/Toast.h"
 
 #include <algorithm>
@@ -45,8 +43,7 @@ bool StartScene(Engine& engine, const Options& options) {
 }
 
 int RunHeadless(Engine& engine, const Options& options) {
-    engine.AddModule<AudioSystem>();
-    engine.AddModule<RecordingGuiModule>(engine);
+    AddHeadlessServices(engine);
     const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
     for (int i = 0; i < frames && !Application::quitRequested(); ++i) engine.Frame(kFixedStep);
     Log::Info("Ran " + std::to_string(frames) + " frames; active scene " + std::to_string(engine.activeSceneIndex()));

@@ -14,6 +14,7 @@
 #include "platform/render/Window.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImGuiLayer.h"
+#include "platform/ui/RecordingGuiModule.h"
 #include "platform/ui/UiFocusModule.h"
 #include "platform/ui/UiInputModule.h"
 
@@ -26,6 +27,11 @@ void AddGameServices(Engine& engine) {
     engine.AddModule<ui::UiFocusModule>(engine);
     content::RegisterGameScenes(engine.scenes());
     DisplaySettings::Load(engine.store()).Apply();
+}
+
+void AddHeadlessServices(Engine& engine) {
+    engine.AddModule<AudioSystem>();
+    engine.AddModule<RecordingGuiModule>(engine);
 }
 
 RenderSystem* OpenGameWindow(Engine& engine) {

@@ -9,6 +9,9 @@ namespace tf::app {
 
 // Input, game pad and pointer modules, the game's scenes, and the saved display choices applied.
 void AddGameServices(Engine& engine);
+// What a run without a window adds: a sound system with no device (nothing is synthesised) and the scripts'
+// OnGUI run against a recording interface.
+void AddHeadlessServices(Engine& engine);
 // Opens the game window on engine (fullscreen and v-sync as the Screen holds them) with its input, interface
 // and sound device; nullptr when the window cannot open (logged).
 RenderSystem* OpenGameWindow(Engine& engine);
