@@ -4,9 +4,10 @@
 
 namespace tf {
 
-// Moves when an object or component is made, attached or deleted, and when an object is shown or hidden or a
-// component switched on or off (in any engine). While it holds, Find by type or tag gives what it gave, so a
-// script can keep a search's result instead of searching every frame (tags are given as objects are made).
+// Moves when an object or component is made, attached or deleted, when an object is moved to another parent,
+// shown or hidden, and when a component is switched on or off (in any engine). While it holds, Find by type or
+// tag gives what it gave, so a script can keep a search's result instead of searching every frame (tags are
+// given as objects are made).
 class SceneStamp {
 public:
     static std::uint64_t Current() { return value_; }

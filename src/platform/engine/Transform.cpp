@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SceneStamp.h"
 
 #include <algorithm>
 
@@ -112,6 +113,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {ps.x != 0.f ? s.x / ps.x : s.x, ps.y != 0.f ? s.y / ps.y : s.y, ps.z != 0.f ? s.z / ps.z : s.z};
     }
     Changed();
+    SceneStamp::Move();
     owner_->OnParentChanged();
 }
 

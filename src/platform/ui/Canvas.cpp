@@ -21,8 +21,9 @@ std::vector<Canvas*>& EnabledCanvases() {
 void CollectHits(const SceneObject& object, const Vector2& point, Widget*& top, Widget*& modal) {
     if (!object.activeInHierarchy()) return;
     Widget* opened = nullptr;
-    for (Widget* w : object.GetComponents<Widget>()) {
-        if (!w->enabled()) continue;
+    for (const auto& c : object.components()) {
+        Widget* w = ComponentCast<Widget>(c.get());
+        if (!w || !w->enabled()) continue;
         if (w->modal) opened = w;
         if (w->modal || (w->raycastTarget && w->ScreenRect().Contains(point))) top = w;
     }

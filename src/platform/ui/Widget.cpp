@@ -1,5 +1,6 @@
 #include "platform/ui/Widget.h"
 
+#include "platform/engine/SceneStamp.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
@@ -39,19 +40,30 @@ float FocusOn(float start, float size, float canvas) {
 }
 } // namespace
 
-const Widget* Widget::ParentWidget() const {
+void Widget::FindPlace() const {
+    const std::uint64_t now = SceneStamp::Current();
+    if (cache_.sceneStamp == now) return;
+    cache_.sceneStamp = now;
+    cache_.parent = nullptr;
+    cache_.canvas = nullptr;
+    cache_.hasLayout = false;
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
         const SceneObject* o = t->gameObject();
         if (o->GetComponent<Canvas>()) break;
-        if (const Widget* w = o->GetComponent<Widget>()) return w;
+        if ((cache_.parent = o->GetComponent<Widget>())) break;
     }
-    return nullptr;
+    for (const Transform* t = &transform(); t && !cache_.canvas; t = t->parent())
+        cache_.canvas = t->gameObject()->GetComponent<Canvas>();
+}
+
+const Widget* Widget::ParentWidget() const {
+    FindPlace();
+    return cache_.parent;
 }
 
 const Canvas* Widget::OwnCanvas() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
-    return nullptr;
+    FindPlace();
+    return cache_.canvas;
 }
 
 namespace {
@@ -130,12 +142,24 @@ float Widget::uiScale() const { return UiScaleMap().scale; }
 
 Rect Widget::LayoutRect() const {
     const Rect p = ParentRect();
+    LayoutCache& c = cache_;
+    if (c.hasLayout && c.parentRect == p && c.anchorMin == anchorMin && c.anchorMax == anchorMax && c.pivot == pivot &&
+        c.anchoredPosition == anchoredPosition && c.sizeDelta == sizeDelta)
+        return c.layout;
     const Vector2 lo{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     const Vector2 hi{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
     const Vector2 size{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
     const Vector2 pivotAt{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
                           lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
-    return {pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
+    c.layout = {pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
+    c.parentRect = p;
+    c.anchorMin = anchorMin;
+    c.anchorMax = anchorMax;
+    c.pivot = pivot;
+    c.anchoredPosition = anchoredPosition;
+    c.sizeDelta = sizeDelta;
+    c.hasLayout = true;
+    return c.layout;
 }
 
 } // namespace tf::ui

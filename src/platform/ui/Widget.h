@@ -5,6 +5,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/Rect.h"
 
+#include <cstdint>
+
 namespace tf::ui {
 
 class Canvas;
@@ -61,6 +63,21 @@ private:
     const Widget* ParentWidget() const;
     // The canvas this widget is drawn on; nullptr outside one.
     const Canvas* OwnCanvas() const;
+    // Finds the parent widget and the canvas again when the scene has changed since they were found.
+    void FindPlace() const;
+
+    // What the layout was last worked out from, and its result: kept while the scene, the widget's own
+    // placement and its parent's rectangle stay as they were.
+    struct LayoutCache {
+        std::uint64_t sceneStamp = 0; // 0: nothing found yet
+        const Widget* parent = nullptr;
+        const Canvas* canvas = nullptr;
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Rect parentRect;
+        Rect layout;
+        bool hasLayout = false;
+    };
+    mutable LayoutCache cache_;
 };
 
 } // namespace tf::ui

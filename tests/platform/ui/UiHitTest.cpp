@@ -72,5 +72,48 @@ TEST_F(UiHitTest, TopmostCanvasWithAHitDecides) {
     EXPECT_EQ(Canvas::HitTestAll(*engine, {50, 50}), lowBtn);
 }
 
+TEST_F(UiHitTest, ActiveCanvasesFollowSwitchingOnAndOffAndDestruction) {
+    Canvas* a = MakeCanvas("A", 0);
+    Canvas* b = MakeCanvas("B", 0);
+    Canvas* top = MakeCanvas("Top", 3);
+    SceneObject* holder = engine->CreateObject("Holder");
+    Canvas* nested = holder->CreateChild("Nested")->AddComponent<Canvas>();
+    using List = std::vector<Canvas*>;
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{a, b, nested, top}));
+
+    // Switched off and on again, a canvas keeps its place among those of its order (order of creation).
+    a->SetEnabled(false);
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{b, nested, top}));
+    a->SetEnabled(true);
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{a, b, nested, top}));
+    holder->SetActive(false);
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{a, b, top}));
+    holder->SetActive(true);
+    top->sortOrder = -1;
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{top, a, b, nested}));
+
+    engine->Destroy(b);
+    engine->Destroy(holder);
+    Step();
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{top, a}));
+    // A canvas made while switched off is not listed until it is switched on.
+    SceneObject* late = engine->CreateObject("Late");
+    late->SetActive(false);
+    Canvas* lateCanvas = late->AddComponent<Canvas>();
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{top, a}));
+    late->SetActive(true);
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{top, a, lateCanvas}));
+
+    // Another engine's canvases are its own; when it goes, none of them is left listed.
+    {
+        Engine other;
+        Canvas* foreign = other.CreateObject("Foreign")->AddComponent<Canvas>();
+        EXPECT_EQ(Canvas::ActiveCanvases(other), (List{foreign}));
+        EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{top, a, lateCanvas}));
+    }
+    engine->MakeCurrent();
+    EXPECT_EQ(Canvas::ActiveCanvases(*engine), (List{top, a, lateCanvas}));
+}
+
 } // namespace
 } // namespace tf::ui

@@ -89,5 +89,43 @@ TEST_F(UiLayoutTest, ALinearFillDrawsItsShareFromTheChosenEdgeWithTheMatchingPar
     EXPECT_EQ(img->LinearFill(r).rect.width, 0.f);
 }
 
+// A widget's rectangle is kept between reads: every change to it or to anything above it must still show.
+TEST_F(UiLayoutTest, KeptRectanglesFollowChangesAboveThem) {
+    auto* panel = canvas->CreateChild("Panel")->AddComponent<Image>();
+    panel->SetRect(100.f, 50.f, 400.f, 300.f);
+    SceneObject* holder = panel->gameObject()->CreateChild("Holder");
+    auto* fill = holder->CreateChild("Fill")->AddComponent<Image>();
+    fill->Stretch();
+    EXPECT_EQ(fill->ScreenRect(), (Rect{100.f, 50.f, 400.f, 300.f}));
+
+    panel->anchoredPosition = {200.f, 60.f}; // the parent's own field, no scene change
+    EXPECT_EQ(fill->ScreenRect(), (Rect{200.f, 60.f, 400.f, 300.f}));
+    panel->sizeDelta = {50.f, 40.f};
+    EXPECT_EQ(fill->ScreenRect(), (Rect{200.f, 60.f, 50.f, 40.f}));
+    fill->sizeDelta = {-10.f, 0.f};
+    EXPECT_EQ(fill->ScreenRect(), (Rect{205.f, 60.f, 40.f, 40.f}));
+
+    // A widget added between the two becomes the parent the fill is laid out in.
+    auto* inner = holder->AddComponent<Image>();
+    inner->SetRect(10.f, 10.f, 20.f, 20.f);
+    EXPECT_EQ(fill->ScreenRect(), (Rect{215.f, 70.f, 10.f, 20.f}));
+    // Taken away again: the panel is the parent once more.
+    engine->Destroy(inner);
+    Step();
+    EXPECT_EQ(fill->ScreenRect(), (Rect{205.f, 60.f, 40.f, 40.f}));
+    // Moved out from under the panel, straight onto the canvas.
+    fill->transform().SetParent(&canvas->transform());
+    EXPECT_EQ(fill->ScreenRect(), (Rect{5.f, 0.f, 1270.f, 720.f}));
+    // Under a second canvas's widget that moves.
+    SceneObject* other = engine->CreateObject("Other");
+    other->AddComponent<Canvas>();
+    auto* box = other->CreateChild("Box")->AddComponent<Image>();
+    box->SetRect(0.f, 0.f, 100.f, 100.f);
+    fill->transform().SetParent(&box->transform());
+    EXPECT_EQ(fill->ScreenRect(), (Rect{5.f, 0.f, 90.f, 100.f}));
+    box->anchoredPosition = {30.f, 40.f};
+    EXPECT_EQ(fill->ScreenRect(), (Rect{35.f, 40.f, 90.f, 100.f}));
+}
+
 } // namespace
 } // namespace tf::ui
