@@ -31,9 +31,10 @@ void BM_GameplaySceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplaySceneLoad)->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
 
-// A whole level, from the scene load to the level complete panel, at the 0.02 s fixed step. Counters: simulated
+// A whole level inside this process (no start-up or exit), from the scene load to the level complete panel,
+// at the 0.02 s fixed step. Counters: simulated
 // seconds per wall second, and the mean frame's milliseconds in scripts, physics and triggers and in all.
-void BM_GameplayLevel(benchmark::State& state) {
+void BM_GameplayLevelInProcess(benchmark::State& state) {
     auto engine = bench::HeadlessGame();
     LevelRunOptions options;
     options.level = static_cast<int>(state.range(0));
@@ -55,7 +56,7 @@ void BM_GameplayLevel(benchmark::State& state) {
     state.counters["triggers_ms"] = perFrameMs(phases.Seconds(FramePhase::Triggers));
     state.counters["frame_ms"] = perFrameMs(phases.FrameSeconds());
 }
-BENCHMARK(BM_GameplayLevel)->DenseRange(1, 30)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayLevelInProcess)->DenseRange(1, 30)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Loads the level with the autopilot driving and plays the warm-up frames.
 Ref<Autopilot> StartLevel(Engine& engine, int level) {

@@ -1,10 +1,10 @@
 // Frame cost against the size of the field: a tractor with a plow zone circling over a work field of 100,
 // 1,000 and 10,000 patches (the game's own patch prefab: trigger box, field-work script, looks).
 #include "CirclingTractor.h"
+#include "HeadlessGame.h"
 #include "content/FieldPrefabs.h"
 #include "content/PrefabKit.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/physics/PlaneCollider.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +21,7 @@ constexpr float kStep = 0.02f;
 
 struct PlowedField {
     explicit PlowedField(int columns, int rows) {
-        Log::SetEcho(false);
-        engine = std::make_unique<Engine>();
+        engine = bench::HeadlessGame();
         content::PrefabKit kit(*engine);
         auto batch = engine->BatchActivation();
         engine->CreateObject("Ground")->AddComponent<PlaneCollider>();

@@ -86,6 +86,11 @@ bool UiInputModule::HandlerHeldByOther(const Pointer& p) const {
                        [&](const Pointer& o) { return &o != &p && o.handler && o.handler == p.handler; });
 }
 
+bool UiInputModule::HoverStale(const Vector2& mousePoint, bool mouseChanged) const {
+    return !hoverPoint_ || *hoverPoint_ != mousePoint || mouseChanged || hoverBlocked_ != blocked_ ||
+           (hoverFound_ && (!hovered_ || !hovered_->interactable || !hovered_->isActiveAndEnabled()));
+}
+
 void UiInputModule::Down(Pointer& p) {
     p.pressed = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, p.point));
     p.over = static_cast<bool>(p.pressed);
@@ -136,7 +141,12 @@ void UiInputModule::FrameBegin() {
     for (const Touch& t : input->touches()) seen.push_back({t.finger, t.position, t.began, !t.ended, t.ended});
 
     const Vector2 mousePoint = ScreenToCanvas(input->mousePosition());
-    hovered_ = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, mousePoint));
+    if (HoverStale(mousePoint, mouseDown || mouseUp)) {
+        hovered_ = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, mousePoint));
+        hoverPoint_ = mousePoint;
+        hoverBlocked_ = blocked_;
+        hoverFound_ = static_cast<bool>(hovered_);
+    }
 
     for (const Seen& s : seen) {
         auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == s.id; });

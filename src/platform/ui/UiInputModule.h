@@ -72,8 +72,16 @@ private:
     const Pointer* Find(int id) const;
     bool HandlerHeldByOther(const Pointer& p) const;
 
+    // Whether the button under the mouse must be found again: the mouse moved or went down or up, the block
+    // changed, or the hovered button went away or can no longer be pressed. Otherwise it stays as found.
+    bool HoverStale(const Vector2& mousePoint, bool mouseChanged) const;
+
     Engine& engine_;
     Ref<Button> hovered_;
+    // Where the mouse was (and whether blocked) when hovered_ was found; unset until the first frame.
+    std::optional<Vector2> hoverPoint_;
+    bool hoverBlocked_ = false;
+    bool hoverFound_ = false; // hovered_ held a button when it was found
     std::vector<Pointer> pointers_;
     bool blocked_ = false;
 };

@@ -208,5 +208,50 @@ TEST_F(UiTouchTest, ATapWithinOneFrameClicksOnceAndAFingerOnTheViewIsReported) {
     EXPECT_FALSE(pointer->pointerOnView());
 }
 
+// The button under a still mouse is kept between frames; it must still be found again whenever what decides it
+// changes.
+TEST_F(UiPointerTest, HoverFollowsTheMouseAndTheButtonUnderIt) {
+    Button* play = MakeButton("Play", {100, 100, 200, 80});
+    Button* quit = MakeButton("Quit", {100, 300, 200, 80});
+    MoveTo(150, 130);
+    EXPECT_EQ(pointer->hovered(), play);
+    MoveTo(150, 330);
+    EXPECT_EQ(pointer->hovered(), quit);
+    MoveTo(700, 600);
+    EXPECT_EQ(pointer->hovered(), nullptr);
+
+    MoveTo(150, 330);
+    quit->interactable = false;
+    Step();
+    EXPECT_EQ(pointer->hovered(), nullptr);
+    quit->interactable = true;
+    MoveTo(151, 330);
+    EXPECT_EQ(pointer->hovered(), quit);
+    quit->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(pointer->hovered(), nullptr);
+    quit->gameObject()->SetActive(true);
+    MoveTo(150, 330);
+    engine->Destroy(quit->gameObject());
+    Step();
+    Step();
+    EXPECT_EQ(pointer->hovered(), nullptr);
+
+    // A block taken away lets the still mouse hover again; a press finds what is under it now.
+    MoveTo(150, 130);
+    pointer->SetBlocked(true);
+    Step();
+    EXPECT_EQ(pointer->hovered(), nullptr);
+    pointer->SetBlocked(false);
+    Step();
+    EXPECT_EQ(pointer->hovered(), play);
+    Button* cover = MakeButton("Cover", {0, 0, 1280, 720});
+    Press(true);
+    EXPECT_EQ(pointer->hovered(), cover);
+    EXPECT_EQ(pointer->pressed(), cover);
+    Press(false);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Cover"}));
+}
+
 } // namespace
 } // namespace tf::ui
