@@ -1,6 +1,6 @@
 // Fuzzes icon decoding with arbitrary downloaded bytes: a picture that decodes has the size it claims and
 // all of its pixels; one that does not leaves the image as it was.
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <cstddef>
 #include <cstdint>

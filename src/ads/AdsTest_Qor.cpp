@@ -1,6 +1,6 @@
 #include "ads/AdsTest_Qor.h"
 
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 
 namespace tf {

@@ -1,10 +1,10 @@
 #include "ads/Native_AdsController.h"
 
 #include "ads/CatchAdFailure.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/adsdk/AdLoader.h"
 #include "platform/adsdk/UnifiedNativeAd.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 namespace tf {
 

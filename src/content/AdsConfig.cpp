@@ -1,12 +1,10 @@
 #include "content/AdsConfig.h"
 
 #include "platform/engine/Log.h"
-#include "platform/files/Files.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/files/JsonValue.h"
+#include "platform/net/Ipv4.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <array>
 #include <utility>
 
@@ -21,30 +19,25 @@ bool IsIdentifier(const std::string& id) {
            std::all_of(id.begin(), id.end(), [](unsigned char c) { return c > 0x20 && c < 0x7F; });
 }
 
-bool IsIpv4(const std::string& address) {
-    in_addr parsed{};
-    return inet_pton(AF_INET, address.c_str(), &parsed) == 1;
-}
-
 void Unusable(const char* key) { Log::Error(std::string(AdsConfig::kFileName) + ": ignoring unusable " + key); }
 
 template <class Check>
-void ReadString(const nlohmann::json& doc, const char* key, std::string& value, Check isValid) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (!it->is_string() || !isValid(it->get<std::string>())) return Unusable(key);
-    value = it->get<std::string>();
+void ReadString(const JsonValue& doc, const char* key, std::string& value, Check isValid) {
+    const std::optional<JsonValue> field = doc.Find(key);
+    if (!field) return;
+    if (!field->IsString() || !isValid(field->String())) return Unusable(key);
+    value = field->String();
 }
 
 // An enum value by its name.
 template <class Enum, size_t N>
-void ReadName(const nlohmann::json& doc, const char* key, Enum& value,
+void ReadName(const JsonValue& doc, const char* key, Enum& value,
               const std::array<std::pair<const char*, Enum>, N>& names) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (it->is_string())
+    const std::optional<JsonValue> field = doc.Find(key);
+    if (!field) return;
+    if (field->IsString())
         for (const auto& [name, v] : names)
-            if (it->get<std::string>() == name) {
+            if (field->String() == name) {
                 value = v;
                 return;
             }
@@ -73,25 +66,19 @@ constexpr std::array<std::pair<const char*, BannerSize>, 6> kSizes{{
 
 AdsConfig AdsConfig::Load(const std::filesystem::path& file) {
     AdsConfig config;
-    if (!Files::Exists(file)) return config;
-    const auto text = Files::ReadAllText(file);
-    if (!text) return config;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::Error(std::string(kFileName) + " is not a JSON object; using the defaults");
-        return config;
-    }
-    ReadString(doc, "adAppId", config.adAppId, IsIdentifier);
-    ReadString(doc, "adMobBanner", config.adMobBanner, IsIdentifier);
-    ReadString(doc, "adMobInterstitial", config.adMobInterstitial, IsIdentifier);
-    ReadString(doc, "adMobRewarded", config.adMobRewarded, IsIdentifier);
-    ReadString(doc, "adMobNative", config.adMobNative, IsIdentifier);
-    ReadString(doc, "applovinSdkKey", config.applovinSdkKey, IsIdentifier);
-    ReadString(doc, "videoNetworkId", config.videoNetworkId, IsIdentifier);
-    ReadString(doc, "testDeviceId", config.testDeviceId, IsIdentifier);
-    ReadString(doc, "pingAddress", config.pingAddress, IsIpv4);
-    ReadName(doc, "bannerPosition", config.bannerPosition, kPositions);
-    ReadName(doc, "bannerSize", config.bannerSize, kSizes);
+    const std::optional<JsonValue> doc = LoadJsonObject(file, "using the defaults");
+    if (!doc) return config;
+    ReadString(*doc, "adAppId", config.adAppId, IsIdentifier);
+    ReadString(*doc, "adMobBanner", config.adMobBanner, IsIdentifier);
+    ReadString(*doc, "adMobInterstitial", config.adMobInterstitial, IsIdentifier);
+    ReadString(*doc, "adMobRewarded", config.adMobRewarded, IsIdentifier);
+    ReadString(*doc, "adMobNative", config.adMobNative, IsIdentifier);
+    ReadString(*doc, "applovinSdkKey", config.applovinSdkKey, IsIdentifier);
+    ReadString(*doc, "videoNetworkId", config.videoNetworkId, IsIdentifier);
+    ReadString(*doc, "testDeviceId", config.testDeviceId, IsIdentifier);
+    ReadString(*doc, "pingAddress", config.pingAddress, IsIpv4Address);
+    ReadName(*doc, "bannerPosition", config.bannerPosition, kPositions);
+    ReadName(*doc, "bannerSize", config.bannerSize, kSizes);
     return config;
 }
 

@@ -1,10 +1,8 @@
 #include "content/AppLinks.h"
 
 #include "platform/engine/Log.h"
-#include "platform/files/Files.h"
+#include "platform/files/JsonValue.h"
 #include "platform/net/Application.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -24,31 +22,25 @@ bool IsAddress(const std::string& url) { return !Application::DesktopAddress(url
 
 // Replaces value with the file's string under key when it is there and passes the check.
 template <class Check>
-void ReadValue(const nlohmann::json& doc, const char* key, std::string& value, Check isValid) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (!it->is_string() || !isValid(it->get<std::string>())) {
+void ReadValue(const JsonValue& doc, const char* key, std::string& value, Check isValid) {
+    const std::optional<JsonValue> field = doc.Find(key);
+    if (!field) return;
+    if (!field->IsString() || !isValid(field->String())) {
         Log::Error(std::string("links.json: ignoring unusable ") + key);
         return;
     }
-    value = it->get<std::string>();
+    value = field->String();
 }
 
 } // namespace
 
 AppLinks AppLinks::Load(const std::filesystem::path& file) {
     AppLinks links;
-    if (!Files::Exists(file)) return links;
-    const auto text = Files::ReadAllText(file);
-    if (!text) return links;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::Error("links.json is not a JSON object; using the default addresses");
-        return links;
-    }
-    ReadValue(doc, "privacyPolicy", links.privacyPolicy, IsAddress);
-    ReadValue(doc, "developerPage", links.developerPage, IsAddress);
-    ReadValue(doc, "appIdentifier", links.appIdentifier, IsPackageName);
+    const std::optional<JsonValue> doc = LoadJsonObject(file, "using the default addresses");
+    if (!doc) return links;
+    ReadValue(*doc, "privacyPolicy", links.privacyPolicy, IsAddress);
+    ReadValue(*doc, "developerPage", links.developerPage, IsAddress);
+    ReadValue(*doc, "appIdentifier", links.appIdentifier, IsPackageName);
     return links;
 }
 

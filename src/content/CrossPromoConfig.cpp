@@ -1,25 +1,24 @@
 #include "content/CrossPromoConfig.h"
 
 #include "platform/engine/Log.h"
-#include "platform/files/Files.h"
+#include "platform/files/JsonValue.h"
 #include "platform/net/NetModule.h"
-
-#include <nlohmann/json.hpp>
 
 #include <type_traits>
 
 namespace tf::content {
 namespace {
 template <class T>
-void ReadValue(const nlohmann::json& doc, const char* key, T& value) {
-    auto it = doc.find(key);
-    if (it == doc.end()) return;
-    const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_string();
+void ReadValue(const JsonValue& doc, const char* key, T& value) {
+    const std::optional<JsonValue> field = doc.Find(key);
+    if (!field) return;
+    const bool fits = std::is_same_v<T, bool> ? field->IsBool() : field->IsString();
     if (!fits) {
         Log::Error(std::string("crosspromo.json: ignoring unusable ") + key);
         return;
     }
-    value = it->get<T>();
+    if constexpr (std::is_same_v<T, bool>) value = field->Bool();
+    else value = field->String();
 }
 } // namespace
 
@@ -34,18 +33,12 @@ std::vector<BuiltInApp> CrossPromoConfig::DefaultBuiltInApps() {
 
 CrossPromoConfig CrossPromoConfig::Load(const std::filesystem::path& file) {
     CrossPromoConfig config;
-    if (!Files::Exists(file)) return config;
-    const auto text = Files::ReadAllText(file);
-    if (!text) return config;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::Error("crosspromo.json is not a JSON object; using the defaults");
-        return config;
-    }
-    ReadValue(doc, "moreAppsUrl", config.moreAppsUrl);
-    ReadValue(doc, "nativeAdsUrl", config.nativeAdsUrl);
-    ReadValue(doc, "selfCrossPromoUrl", config.selfCrossPromoUrl);
-    ReadValue(doc, "logOn", config.logOn);
+    const std::optional<JsonValue> doc = LoadJsonObject(file, "using the defaults");
+    if (!doc) return config;
+    ReadValue(*doc, "moreAppsUrl", config.moreAppsUrl);
+    ReadValue(*doc, "nativeAdsUrl", config.nativeAdsUrl);
+    ReadValue(*doc, "selfCrossPromoUrl", config.selfCrossPromoUrl);
+    ReadValue(*doc, "logOn", config.logOn);
     return config;
 }
 

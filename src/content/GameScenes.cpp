@@ -6,6 +6,7 @@
 #include "content/LeftoverScenes.h"
 #include "content/MenuScene.h"
 #include "content/RenderTestScene.h"
+#include "content/RewardRoutes.h"
 #include "content/SplashScene.h"
 #include "content/WaterDemoScene.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@
 namespace tf::content {
 
 void RegisterGameScenes(SceneRegistry& registry) {
+    InstallRewardRoutes();
     registry.Register(0, "Splash", BuildSplashScene);
     registry.Register(1, "MainMenu", BuildMenuScene);
     registry.Register(2, "GamePlay", BuildGameplayScene);

@@ -2,6 +2,7 @@
 
 #include "ads/AdsStatics.h"
 #include "camera/CameraStatics.h"
+#include "content/RewardRoutes.h"
 #include "core/Data_Qor.h"
 #include "core/SoundManager.h"
 #include "crosspromo/CrossPromoStatics.h"
@@ -23,6 +24,8 @@ void ResetGameStatics() {
     ResetRenderStatics();
     ResetCameraStatics();
     ResetAdsStatics();
+    // The game installs these once at launch, before any scene runs.
+    InstallRewardRoutes();
 }
 
 } // namespace tf::content

@@ -1,7 +1,7 @@
 #include "content/PointerSprites.h"
 
 #include "mission/Minimap.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/SpriteLibrary.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "content/TrainHintPoint.h"
 
 #include "core/PrefsManager.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/TrainController.h"
 

@@ -4,7 +4,7 @@
 #include "content/PrefabKit.h"
 #include "camera/WaterAnimation.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/EffectShaders.h"
 #include "platform/render/Material.h"

@@ -1,8 +1,7 @@
 #include "core/Data_Qor.h"
 
 #include "core/PrefsManager.h"
-#include "frontend/StoreScript.h"
-#include "mission/LevelCompleteScript.h"
+#include "core/RewardHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -39,12 +38,8 @@ void Data_Qor::RewardedAdWatched() {
         PrefsManager::AddCoins(kVideoCoins);
         RaiseRewardedUser();
         break;
-    case 6:
-        if (StoreScript* store = Engine::Get().FindObjectOfType<StoreScript>()) store->WatchStatus();
-        break;
-    case 7:
-        if (LevelCompleteScript* panel = Engine::Get().FindObjectOfType<LevelCompleteScript>()) panel->DoubleCoins();
-        break;
+    case 6: RewardHooks::StoreVideoWatched(); break;
+    case 7: RewardHooks::LevelPayoutDoubled(); break;
     default: break;
     }
 }

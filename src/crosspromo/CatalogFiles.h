@@ -1,6 +1,6 @@
 #pragma once
 // Where one catalog keeps its cache in the persistent data folder, and how its icons become pictures.
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <filesystem>
 #include <cstddef>

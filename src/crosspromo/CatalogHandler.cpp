@@ -6,41 +6,20 @@
 #include "platform/net/Url.h"
 #include "platform/net/WebGet.h"
 
-#include <cmath>
-#include <limits>
 
 namespace tf {
 namespace {
-using nlohmann::json;
-
 constexpr const char* kAndroidList = "AppsList-Android";
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
 
 // "Version" as an int: absent or null reads as 0; an integral number must fit an int; anything else is malformed.
-bool ReadVersion(const json& root, int& version) {
-    auto it = root.find("Version");
-    if (it == root.end() || it->is_null()) return true;
-    constexpr auto kMin = std::numeric_limits<int>::min();
-    constexpr auto kMax = std::numeric_limits<int>::max();
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(kMax)) return false;
-        version = static_cast<int>(v);
-        return true;
-    }
-    if (it->is_number_integer()) {
-        const auto v = it->get<std::int64_t>();
-        if (v < kMin || v > kMax) return false;
-        version = static_cast<int>(v);
-        return true;
-    }
-    if (it->is_number_float()) {
-        const double v = it->get<double>();
-        if (!std::isfinite(v) || std::trunc(v) != v || v < kMin || v > kMax) return false;
-        version = static_cast<int>(v);
-        return true;
-    }
-    return false;
+bool ReadVersion(const JsonValue& root, int& version) {
+    const std::optional<JsonValue> field = root.Find("Version");
+    if (!field || field->IsNull()) return true;
+    const std::optional<int> v = field->Int();
+    if (!v) return false;
+    version = *v;
+    return true;
 }
 
 // Size and nesting read from the raw text, so a hostile descriptor costs nothing before it is refused.
@@ -65,17 +44,17 @@ bool WithinLimits(std::string_view text) {
 }
 
 // A string field: absent or null reads as empty; any other type is malformed.
-bool ReadString(const json& node, const char* key, std::string& out) {
-    auto it = node.find(key);
-    if (it == node.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
+bool ReadString(const JsonValue& node, const char* key, std::string& out) {
+    const std::optional<JsonValue> field = node.Find(key);
+    if (!field || field->IsNull()) return true;
+    if (!field->IsString()) return false;
+    out = field->String();
     return true;
 }
 } // namespace
 
-std::optional<AppItem> CatalogHandler::parseItem(const json& node) {
-    if (!node.is_object()) return std::nullopt;
+std::optional<AppItem> CatalogHandler::parseItem(const JsonValue& node) {
+    if (!node.IsObject()) return std::nullopt;
     AppItem item;
     if (!ReadString(node, "AppTitle", item.AppTitle) || !ReadString(node, "IconUrl", item.IconUrl) ||
         !ReadString(node, "Id", item.Id))
@@ -89,15 +68,15 @@ std::optional<CatalogDescriptor> CatalogHandler::Parse(std::string_view text, co
         return std::nullopt;
     };
     if (!WithinLimits(text)) return fail();
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return fail();
+    const std::optional<JsonValue> root = JsonValue::Parse(text);
+    if (!root || !root->IsObject()) return fail();
     CatalogDescriptor desc;
-    if (!ReadVersion(root, desc.Version)) return fail();
-    auto list = root.find(kAndroidList);
-    if (list != root.end() && !list->is_null()) {
-        if (!list->is_array() || list->size() > static_cast<size_t>(kMaxApps)) return fail();
-        for (const json& node : *list) {
-            auto item = parseItem(node);
+    if (!ReadVersion(*root, desc.Version)) return fail();
+    const std::optional<JsonValue> list = root->Find(kAndroidList);
+    if (list && !list->IsNull()) {
+        if (!list->IsArray() || list->Size() > static_cast<size_t>(kMaxApps)) return fail();
+        for (std::size_t i = 0; i < list->Size(); ++i) {
+            auto item = parseItem(list->At(i));
             if (!item) return fail();
             desc.Items.push_back(std::move(*item));
         }

@@ -5,8 +5,7 @@
 #include "crosspromo/CatalogFiles.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Script.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/files/JsonValue.h"
 
 #include <cstddef>
 #include <functional>
@@ -31,7 +30,7 @@ public:
     std::optional<CatalogDescriptor> _currentDesc;
 
     // One app object; none when the node is not an object or a field is not a string.
-    static std::optional<AppItem> parseItem(const nlohmann::json& node);
+    static std::optional<AppItem> parseItem(const JsonValue& node);
     // An action that opens the store page of the app id (the id percent-encoded, opened without a shell).
     static std::function<void()> getBtnAction(const std::string& id);
 

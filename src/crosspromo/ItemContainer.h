@@ -1,6 +1,6 @@
 #pragma once
 // One entry handed to the more-apps list: its picture, title and what pressing it does.
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <functional>
 #include <memory>

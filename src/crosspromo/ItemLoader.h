@@ -1,7 +1,7 @@
 #pragma once
 // The built-in more-apps entries, shown until a downloaded catalog is available.
 #include "platform/engine/Component.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "frontend/DisplayMenu.h"
 
-#include "mission/HudSounds.h"
-#include "mission/SceneAccess.h"
+#include "core/HudSounds.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/render/DisplaySettings.h"

@@ -2,7 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "frontend/DogSelectionManager.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Log.h"
 
 namespace tf {

@@ -2,7 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "frontend/ChildObjects.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/ui/Button.h"
 
 namespace tf {

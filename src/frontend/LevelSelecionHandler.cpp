@@ -2,9 +2,9 @@
 
 #include "core/PrefsManager.h"
 #include "frontend/ChildObjects.h"
-#include "mission/HudSounds.h"
+#include "core/HudSounds.h"
 #include "mission/LevelCompleteScript.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 

@@ -3,7 +3,7 @@
 #include "core/Data_Qor.h"
 #include "core/PrefsManager.h"
 #include "frontend/ScreenAdHooks.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsStore.h"

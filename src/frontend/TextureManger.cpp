@@ -1,7 +1,7 @@
 #include "frontend/TextureManger.h"
 
 #include "core/PrefsManager.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 
 namespace tf {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/PrefsManager.h"
 #include "core/SoundManager.h"
 #include "mission/LevelManger.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

@@ -1,6 +1,6 @@
 #include "mission/ChangeEnviroment.h"
 
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Random.h"

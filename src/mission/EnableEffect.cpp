@@ -1,6 +1,6 @@
 #include "mission/EnableEffect.h"
 
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #include "mission/FilledLoading.h"
 
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Time.h"
 
 namespace tf {

@@ -1,6 +1,6 @@
 #include "mission/ForkLifter.h"
 
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/SliderHandler.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"

@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "mission/HarvestLevels.h"
 #include "mission/ResetSpot.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Heading.h"
 #include "platform/math/Mathf.h"

@@ -2,7 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "mission/LevelCompleteScript.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/math/Quaternion.h"
 
 namespace tf {

@@ -4,7 +4,7 @@
 #include "mission/HarvestLevels.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PlowingScript.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Log.h"
 

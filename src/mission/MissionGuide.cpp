@@ -3,7 +3,7 @@
 #include "core/PrefsManager.h"
 #include "core/SoundManager.h"
 #include "mission/LevelWiseTractors.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "mission/LevelManger.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "mission/MissionGuide.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "mission/ZoneProgress.h"
 #include "platform/anim/Animator.h"

@@ -1,7 +1,7 @@
 #include "mission/TimeController.h"
 
 #include "core/PrefsManager.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
 

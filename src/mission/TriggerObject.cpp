@@ -6,7 +6,7 @@
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "mission/ZoneProgress.h"
 #include "platform/audio/AudioSource.h"

@@ -4,7 +4,7 @@
 #include "mission/LevelManger.h"
 #include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/packages/FlyingCharacter.h"
 #include "platform/physics/Collider.h"

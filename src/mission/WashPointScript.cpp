@@ -1,7 +1,7 @@
 #include "mission/WashPointScript.h"
 
 #include "mission/MissionGuide.h"
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "mission/TriggerObject.h"
 #include "mission/UIManagerObject.h"
 #include "mission/ZoneProgress.h"

@@ -1,6 +1,6 @@
 #include "mission/ZoneProgress.h"
 
-#include "mission/SceneAccess.h"
+#include "core/SceneAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Image.h"

@@ -2,7 +2,7 @@
 #include "ads/Native_AdsController.h"
 #include "platform/adsdk/AdEventArgs.h"
 #include "platform/adsdk/UnifiedNativeAd.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 
 namespace tf::test {

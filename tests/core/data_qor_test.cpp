@@ -2,6 +2,7 @@
 #include "common/EngineFixture.h"
 #include "core/Data_Qor.h"
 #include "core/PrefsManager.h"
+#include "core/RewardHooks.h"
 #include "frontend/StoreScript.h"
 #include "mission/LevelCompleteScript.h"
 #include "platform/engine/Log.h"
@@ -91,6 +92,27 @@ TEST_F(DataQor, StoreAndLevelCompleteKindsNeedTheirScreenOpen) {
     store->CurrentVideoNo = 1;
     Data_Qor::RewardedAdWatched();
     EXPECT_EQ(engine->store().GetInt(StoreScript::CounterKey(1), 0), 1);
+}
+
+TEST_F(DataQor, StoreAndPayoutKindsCallOnlyTheirOwnHook) {
+    int store = 0;
+    int payout = 0;
+    RewardHooks::storeVideoWatched = [&] { ++store; };
+    RewardHooks::levelPayoutDoubled = [&] { ++payout; };
+    for (int kind : {0, 2, 3, 4, 5, 6, 7, 42}) {
+        Data_Qor::AdType = kind;
+        Data_Qor::RewardedAdWatched();
+    }
+    EXPECT_EQ(store, 1);
+    EXPECT_EQ(payout, 1);
+
+    RewardHooks::storeVideoWatched = nullptr;
+    RewardHooks::levelPayoutDoubled = nullptr;
+    Data_Qor::AdType = 6;
+    Data_Qor::RewardedAdWatched();
+    Data_Qor::AdType = 7;
+    Data_Qor::RewardedAdWatched();
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 0) << "without hooks the two kinds pay nothing";
 }
 
 TEST_F(DataQor, TheRouterObjectSurvivesSceneLoads) {

@@ -5,7 +5,7 @@
 #include "frontend/LevelSelecionHandler.h"
 #include "frontend/LevelSelectionManager.h"
 #include "frontend/TextureManger.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "mission/LevelCompleteScript.h"
 
 #include <memory>

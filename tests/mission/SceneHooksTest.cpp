@@ -6,7 +6,7 @@
 #include "mission/EnableEffect.h"
 
 #include "common/EngineFixture.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/math/Random.h"
 #include "platform/packages/SmoothFollowCamera.h"
 #include "platform/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "platform/adsdk/AdSdk.h"
 #include "platform/adsdk/UnifiedNativeAd.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <cstdint>
 

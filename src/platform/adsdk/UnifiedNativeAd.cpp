@@ -1,7 +1,7 @@
 #include "platform/adsdk/UnifiedNativeAd.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 namespace tf {
 

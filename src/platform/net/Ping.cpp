@@ -1,6 +1,7 @@
 #include "platform/net/Ping.h"
 
 #include "platform/engine/Log.h"
+#include "platform/net/Ipv4.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -153,11 +154,13 @@ void Ping::Probe::GiveUp() {
 Ping::Ping(std::string address, int tcpPort) : address_(std::move(address)), probe_(std::make_unique<Probe>()) {
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    if (inet_pton(AF_INET, address_.c_str(), &to.sin_addr) != 1) {
+    const std::optional<std::uint32_t> ip = ParseIpv4(address_);
+    if (!ip) {
         Log::Error("Ping: not an IPv4 address: " + address_);
         probe_->failed = true;
         return;
     }
+    to.sin_addr.s_addr = *ip;
     const auto sent = Clock::now();
     if ((probe_->socket = SendIcmpEcho(to)) >= 0) {
         probe_->method = Method::Icmp;

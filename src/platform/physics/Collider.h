@@ -2,7 +2,7 @@
 // Collider: the shape of an object for contacts, trigger zones and casts; base of the concrete shapes.
 #include "platform/engine/Component.h"
 #include "platform/math/Vector3.h"
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // collision messages after it, and answers casts. The first collider or rigid body creates it.
 #include "platform/engine/EngineModule.h"
 #include "platform/math/Vector3.h"
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/physics/RaycastHit.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/render/GlTexture.h"
 
 #include "platform/engine/Log.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
 

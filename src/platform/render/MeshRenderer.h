@@ -1,7 +1,7 @@
 #pragma once
 // MeshRenderer: draws its object's MeshFilter mesh with a material.
 #include "platform/engine/Component.h"
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <png.h>
 #include <turbojpeg.h>

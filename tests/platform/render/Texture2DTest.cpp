@@ -1,5 +1,5 @@
 #include "platform/files/ImageBytes.h"
-#include "platform/files/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
