@@ -13,7 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/ImGuiLayer.h"
+#include "platform/ui/GuiLayer.h"
 #include "platform/ui/RecordingGuiModule.h"
 #include "platform/ui/UiFocusModule.h"
 #include "platform/ui/UiInputModule.h"
@@ -46,7 +46,7 @@ RenderSystem* OpenGameWindow(Engine& engine) {
                   " x " + std::to_string(display.height) + " at " + std::to_string(static_cast<int>(display.dpi)) + " dpi");
     }
     renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
-    renderer.AddLayer(std::make_unique<ImGuiLayer>(engine, renderer));
+    renderer.AddLayer(MakeGuiLayer(engine, renderer));
     engine.AddModule<AudioSystem>(std::make_unique<SdlAudioBackend>());
     // The game keeps the display awake while it runs.
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);

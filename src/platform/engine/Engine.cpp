@@ -1,9 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Script.h"
-#include "platform/store/SettingsStore.h"
 
 #include <algorithm>
 #include <cassert>
@@ -25,8 +25,7 @@ constexpr double kTimeEpsilon = 1e-6;
 // Construction and current engine
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    store_ = config_.dataDir.empty() ? SettingsStore::OpenInMemory()
-                                     : SettingsStore::OpenFile(config_.dataDir / "settings.db");
+    store_ = OpenEngineStore(config_.dataDir);
     // Listed only once fully built: a failed construction leaves no dangling current engine.
     LiveEngines().push_back(this);
 }
@@ -61,8 +60,6 @@ void Engine::MakeCurrent() {
     std::erase(live, this);
     live.push_back(this);
 }
-
-void Engine::SetStore(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
 
 void Engine::SortModules() {
     auto order = std::make_shared<std::vector<EngineModule*>>();

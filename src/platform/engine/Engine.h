@@ -138,7 +138,6 @@ public:
 
     // Saved settings of this engine.
     SettingsStore& store() { return *store_; }
-    void SetStore(std::unique_ptr<SettingsStore> store);
     const std::filesystem::path& dataDir() const { return config_.dataDir; }
 
     // Message delivery for the physics and drawing modules.
@@ -257,7 +256,8 @@ private:
     // Made anew when a module is added, so a pass keeps the order it started with.
     std::shared_ptr<const std::vector<EngineModule*>> moduleOrder_ = std::make_shared<std::vector<EngineModule*>>();
     std::vector<EngineModule*> modulesBySlot_;
-    std::unique_ptr<SettingsStore> store_;
+    // Shared so this folder can hold it by declaration only.
+    std::shared_ptr<SettingsStore> store_;
 };
 
 } // namespace tf

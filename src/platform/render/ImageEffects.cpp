@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlEffectChain.h"
+#include "platform/render/detail/GlEffectChain.h"
 
 namespace tf {
 

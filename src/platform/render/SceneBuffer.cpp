@@ -2,9 +2,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/FullScreenTriangle.h"
-#include "platform/render/GlContext.h"
-#include "platform/render/GlLimits.h"
-#include "platform/render/GlProgram.h"
+#include "platform/render/detail/GlContext.h"
+#include "platform/render/detail/GlLimits.h"
+#include "platform/render/detail/GlProgram.h"
 
 #include <epoxy/gl.h>
 

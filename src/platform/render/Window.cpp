@@ -1,8 +1,8 @@
 #include "platform/render/Window.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/GlContext.h"
-#include "platform/render/GlLimits.h"
+#include "platform/render/detail/GlContext.h"
+#include "platform/render/detail/GlLimits.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

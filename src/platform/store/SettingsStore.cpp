@@ -1,5 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
+#include "platform/engine/EngineStore.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SqliteGuard.h"
 #include "platform/store/StoreSalvage.h"
@@ -399,5 +400,10 @@ void SettingsStore::DeleteAll() {
 }
 
 const fs::path& SettingsStore::File() const { return file_; }
+
+std::shared_ptr<SettingsStore> OpenEngineStore(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return SettingsStore::OpenInMemory();
+    return SettingsStore::OpenFile(dataDir / "settings.db");
+}
 
 } // namespace tf

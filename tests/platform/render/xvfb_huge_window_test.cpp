@@ -1,7 +1,7 @@
 // A window made far larger than any buffer the driver can make: the game keeps it within what it can draw and
 // goes on drawing whole frames.
 #include "platform/render/GameShots.h"
-#include "platform/render/GlLimits.h"
+#include "platform/render/detail/GlLimits.h"
 
 #include <fstream>
 #include <sstream>

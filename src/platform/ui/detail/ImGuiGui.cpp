@@ -1,8 +1,8 @@
-#include "platform/ui/ImGuiGui.h"
+#include "platform/ui/detail/ImGuiGui.h"
 
-#include "platform/render/GlTexture.h"
+#include "platform/render/detail/GlTexture.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/ImGuiDraw.h"
+#include "platform/ui/detail/ImGuiDraw.h"
 #include "platform/ui/RichText.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "platform/render/GlMesh.h"
+#include "platform/render/detail/GlMesh.h"
 
-#include "platform/render/GlContext.h"
+#include "platform/render/detail/GlContext.h"
 #include "platform/render/Mesh.h"
 
 #include <epoxy/gl.h>

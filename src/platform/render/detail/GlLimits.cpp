@@ -1,4 +1,4 @@
-#include "platform/render/GlLimits.h"
+#include "platform/render/detail/GlLimits.h"
 
 #include <epoxy/gl.h>
 

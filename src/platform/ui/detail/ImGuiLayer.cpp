@@ -1,12 +1,13 @@
-#include "platform/ui/ImGuiLayer.h"
+#include "platform/ui/detail/ImGuiLayer.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/ImGuiGui.h"
+#include "platform/ui/detail/ImGuiGui.h"
+#include "platform/ui/GuiLayer.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UiInputModule.h"
-#include "platform/ui/UiRenderer.h"
+#include "platform/ui/detail/UiRenderer.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -136,6 +137,10 @@ void ImGuiLayer::Draw(int, int) {
     impl_->pointerOverGui = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+std::unique_ptr<WindowLayer> MakeGuiLayer(Engine& engine, RenderSystem& renderer) {
+    return std::make_unique<ImGuiLayer>(engine, renderer);
 }
 
 } // namespace tf

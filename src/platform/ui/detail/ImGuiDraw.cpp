@@ -1,4 +1,4 @@
-#include "platform/ui/ImGuiDraw.h"
+#include "platform/ui/detail/ImGuiDraw.h"
 
 #include "platform/math/Mathf.h"
 

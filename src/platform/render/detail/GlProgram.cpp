@@ -1,7 +1,7 @@
-#include "platform/render/GlProgram.h"
+#include "platform/render/detail/GlProgram.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/GlContext.h"
+#include "platform/render/detail/GlContext.h"
 #include "platform/render/Shader.h"
 
 #include <epoxy/gl.h>

@@ -1,7 +1,7 @@
-#include "platform/render/GlEffectChain.h"
+#include "platform/render/detail/GlEffectChain.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/GlTexture.h"
+#include "platform/render/detail/GlTexture.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"

@@ -1,4 +1,4 @@
-#include "platform/render/GlContext.h"
+#include "platform/render/detail/GlContext.h"
 
 #include "platform/engine/Log.h"
 
