@@ -108,6 +108,7 @@ TEST_F(DataQor, StoreAndPayoutKindsCallOnlyTheirOwnHook) {
 
     RewardHooks::storeVideoWatched = nullptr;
     RewardHooks::levelPayoutDoubled = nullptr;
+    PrefsManager::SetCoinsValue(0);
     Data_Qor::AdType = 6;
     Data_Qor::RewardedAdWatched();
     Data_Qor::AdType = 7;
