@@ -6,7 +6,6 @@
 #include "platform/net/Url.h"
 #include "platform/net/WebGet.h"
 
-
 namespace tf {
 namespace {
 constexpr const char* kAndroidList = "AppsList-Android";
