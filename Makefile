@@ -11,7 +11,7 @@ ARGS ?=
 WERROR ?= OFF
 test test-plain test-asan test-fuzz: WERROR = ON
 
-.PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table package package-check clean
+.PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table package package-check format clean
 
 setup:
 	scripts/setup
@@ -64,6 +64,10 @@ package: setup
 # Unpacks the package into a scratch root, validates its desktop entry and metadata and runs the installed game.
 package-check: package
 	scripts/check-package $(BUILD)
+
+# Lays out every C++ file of the tree by .clang-format.
+format: setup
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
