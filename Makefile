@@ -8,8 +8,11 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Warnings stop the build only in the test targets (and so in CI); a plain build or `make play` reports them.
+# The code's own invariant checks (TF_ASSERT) are on there too.
 WERROR ?= OFF
+ASSERTS ?= OFF
 test test-plain test-asan test-fuzz: WERROR = ON
+test test-plain test-asan test-fuzz: ASSERTS = ON
 
 .PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table package package-check format clean
 
@@ -17,7 +20,7 @@ setup:
 	scripts/setup
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -35,14 +38,14 @@ SANITIZE = -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR) \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS) \
 	  "-DCMAKE_CXX_FLAGS=$(SANITIZE) -Wno-maybe-uninitialized" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tf_tests tractorfarm
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The harnesses in fuzz/, built with clang's libFuzzer from only the game sources they reach.
 test-fuzz: setup
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DTF_WERROR=$(WERROR)
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -36,9 +36,13 @@ function(tf_add_layer name)
   endif()
 endfunction()
 
+# TF_ASSERT checks the code's own invariants in debug builds and wherever the tests run (make test, CI).
+option(TF_ASSERTS "Check the code's own invariants (always on in Debug builds)" OFF)
+
 tf_add_layer(platform glm::glm Threads::Threads)
 target_include_directories(platform PUBLIC ${TF_SRC})
-target_compile_definitions(platform PUBLIC GLM_FORCE_XYZW_ONLY TF_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(platform PUBLIC GLM_FORCE_XYZW_ONLY TF_VERSION="${PROJECT_VERSION}"
+  $<$<OR:$<CONFIG:Debug>,$<BOOL:${TF_ASSERTS}>>:TF_ASSERTS>)
 target_include_directories(platform SYSTEM PRIVATE /usr/include/recastnavigation /usr/include/bullet)
 target_link_libraries(platform PRIVATE
   nlohmann_json::nlohmann_json PkgConfig::SQLITE3 PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::EPOXY

@@ -6,7 +6,6 @@
 #include "platform/engine/Script.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace tf {
 namespace {
@@ -50,7 +49,7 @@ Engine* Engine::Current() {
 
 Engine& Engine::Get() {
     Engine* current = Current();
-    assert(current && "no current engine");
+    TF_ASSERT(current != nullptr, "no current engine");
     return *current;
 }
 
@@ -289,6 +288,7 @@ void Engine::OnComponentAdded(Component& c) {
 }
 
 void Engine::EndBatch() {
+    TF_ASSERT(batchDepth_ > 0, "an activation batch ended that never began");
     if (--batchDepth_ > 0) return;
     // Awake of everything first, then OnEnable, so scripts can find each other in OnEnable.
     std::vector<Ref<Component>> queue;

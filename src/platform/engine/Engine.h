@@ -1,5 +1,6 @@
 #pragma once
 // The engine: owns every service and runs the frame loop. One engine is current at a time.
+#include "platform/engine/Assert.h"
 #include "platform/engine/EngineModule.h"
 #include "platform/engine/FramePhaseTimer.h"
 #include "platform/engine/Ref.h"
@@ -133,7 +134,9 @@ public:
     template <class T>
     T* GetModule() const {
         const std::size_t slot = ModuleSlot<T>();
-        return slot < modulesBySlot_.size() ? static_cast<T*>(modulesBySlot_[slot]) : nullptr;
+        EngineModule* module = slot < modulesBySlot_.size() ? modulesBySlot_[slot] : nullptr;
+        TF_ASSERT(module == nullptr || dynamic_cast<T*>(module) != nullptr, "a module slot holds another type");
+        return static_cast<T*>(module);
     }
 
     // Saved settings of this engine.

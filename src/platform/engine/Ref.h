@@ -1,5 +1,6 @@
 #pragma once
 // Weak handle to an engine object: reads as none once the target is destroyed.
+#include "platform/engine/Assert.h"
 #include "platform/engine/Object.h"
 
 #include <cstdint>
@@ -27,8 +28,9 @@ public:
         }
         return ptr_;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Only for a live target: a handle that may be empty or dead is read with get() or tested first.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     InstanceId id() const { return id_; }
     void reset() { *this = Ref(); }
@@ -37,6 +39,12 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
+    T* Live() const {
+        T* target = get();
+        TF_ASSERT(target != nullptr, "a Ref was used after its target was destroyed (or was never set)");
+        return target;
+    }
+
     InstanceId id_ = 0;
     T* ptr_ = nullptr;
     // The deletion count at which the target was last found alive; 0: not yet.
