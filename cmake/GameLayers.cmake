@@ -1,7 +1,8 @@
 # The game's layers as libraries, each linking only the layers below it. platform is the only layer that sees
 # the backend libraries (SDL, GL, Bullet, Recast/Detour, ImGui, SQLite, curl, PNG/JPEG, JSON); they are PRIVATE
 # to it. Before a layer compiles, its sources are checked: a backend header or a game folder above it (one it
-# does not link) stops the build, even where the header would be found on the system's include path.
+# does not link) stops the build, even where the header would be found on the system's include path. In
+# platform, only the headers outside detail/ folders are checked: those are what the layers above see.
 # Include paths are relative to src/ ("platform/engine/Engine.h"). TF_LAYER_OPTIONS, when set, are compile
 # options of every layer (the fuzzing build's instrumentation).
 set(TF_SRC ${CMAKE_CURRENT_LIST_DIR}/../src)
@@ -24,16 +25,21 @@ function(tf_add_layer name)
   endforeach()
   list(REMOVE_DUPLICATES allowed)
   set_property(GLOBAL PROPERTY TF_LAYER_REACH_${name} ${allowed})
-  if(NOT name STREQUAL "platform")
-    set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} "-DSOURCES=${sources};${headers}" -DLAYER=${name} "-DALLOWED=${allowed}"
-        -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLayerIncludes.cmake
-      DEPENDS ${sources} ${headers} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLayerIncludes.cmake
-      COMMENT "Checking the includes of layer ${name}" VERBATIM)
-    add_custom_target(${name}_includes DEPENDS ${stamp})
-    add_dependencies(${name} ${name}_includes)
+  # platform's own sources use the backends; its headers outside detail/ folders are what the layers above
+  # include, so those must not.
+  set(checked ${sources} ${headers})
+  if(name STREQUAL "platform")
+    set(checked ${headers})
+    list(FILTER checked EXCLUDE REGEX "/detail/")
   endif()
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${name}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCES=${checked}" -DLAYER=${name} "-DALLOWED=${allowed}"
+      -DSTAMP=${stamp} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLayerIncludes.cmake
+    DEPENDS ${checked} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLayerIncludes.cmake
+    COMMENT "Checking the includes of layer ${name}" VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
 endfunction()
 
 # TF_ASSERT checks the code's own invariants in debug builds and wherever the tests run (make test, CI).

@@ -4,7 +4,7 @@
 #include "fuzz_scratch.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/store/StoreSalvage.h"
+#include "platform/store/detail/StoreSalvage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "platform/engine/EngineStore.h"
 #include "platform/engine/Log.h"
-#include "platform/store/SqliteGuard.h"
-#include "platform/store/StoreSalvage.h"
-#include "platform/store/StoredValue.h"
+#include "platform/store/detail/SqliteGuard.h"
+#include "platform/store/detail/StoreSalvage.h"
+#include "platform/store/detail/StoredValue.h"
 
 #include <bit>
 #include <cstdint>

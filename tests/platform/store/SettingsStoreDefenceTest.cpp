@@ -1,7 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/engine/Log.h"
-#include "platform/store/SqliteGuard.h"
+#include "platform/store/detail/SqliteGuard.h"
 #include "platform/store/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/engine/Log.h"
-#include "platform/store/StoredValue.h"
+#include "platform/store/detail/StoredValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/store/StoreSalvage.h"
+#include "platform/store/detail/StoreSalvage.h"
 
-#include "platform/store/SqliteGuard.h"
+#include "platform/store/detail/SqliteGuard.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // Reads what can still be read from a damaged settings file.
-#include "platform/store/StoredValue.h"
+#include "platform/store/detail/StoredValue.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/store/StoredValue.h"
+#include "platform/store/detail/StoredValue.h"
 
 #include <cstdint>
 #include <limits>

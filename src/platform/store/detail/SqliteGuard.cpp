@@ -1,4 +1,4 @@
-#include "platform/store/SqliteGuard.h"
+#include "platform/store/detail/SqliteGuard.h"
 
 namespace tf {
 
