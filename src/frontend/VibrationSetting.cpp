@@ -1,7 +1,7 @@
 #include "frontend/VibrationSetting.h"
 
-#include "mission/HudSounds.h"
-#include "mission/SceneAccess.h"
+#include "core/HudSounds.h"
+#include "core/SceneAccess.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SettingsStore.h"
