@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ObliqueProjection.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Skybox.h"
 
@@ -35,13 +36,19 @@ void MirrorReflection::Awake() {
 
 void MirrorReflection::LateUpdate() {
     alpha = Mathf::Clamp01(alpha);
+    // Low quality levels draw plain water: the mirror draws the scene a second time.
+    const int size = QualitySettings::current().reflectionSize;
+    const bool mirrored = enableMirrorReflection && size > 0;
     if (oceanMaterial) {
         if (const auto& shader = oceanMaterial->shader())
-            shader->maximumLOD =
-                (enableMirrorReflection ? kReflectingLOD : kPlainLOD) + (alpha < 1.f ? kTransparentLOD : 0);
+            shader->maximumLOD = (mirrored ? kReflectingLOD : kPlainLOD) + (alpha < 1.f ? kTransparentLOD : 0);
         oceanMaterial->SetFloat("_Alpha", alpha);
     }
-    if (!enableMirrorReflection) return;
+    if (!mirrored) {
+        if (Camera* reflection = m_ReflectionCamera.get()) reflection->SetEnabled(false);
+        return;
+    }
+    m_TextureSize = size;
     // An engine without a picture never draws the reflection, so there is nothing to line up.
     if (engine().config().headless && !followWhenHeadless) return;
     if (!cam) cam = Camera::main();
@@ -113,6 +120,10 @@ void MirrorReflection::UpdateReflection(Camera& current, Camera& reflection) {
 }
 
 void MirrorReflection::CreateMirrorObjects(Camera& currentCamera, Camera*& reflectionCamera) {
+    if (m_ReflectionTexture && m_ReflectionTexture->width() != m_TextureSize) {
+        m_ReflectionTexture->Release();
+        m_ReflectionTexture.reset();
+    }
     if (!m_ReflectionTexture) {
         m_ReflectionTexture = std::make_shared<RenderTexture>(m_TextureSize, m_TextureSize, 16);
         m_ReflectionTexture->name = "__MirrorReflection" + std::to_string(GetInstanceID());

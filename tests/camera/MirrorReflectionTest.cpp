@@ -10,6 +10,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Skybox.h"
 
@@ -186,6 +187,28 @@ TEST_F(MirrorReflectionTest, TheReflectionCameraDrawsOnlyWhileTheWaterIsInView) 
     main->transform().SetRotation(Quaternion::Euler(20.f, 40.f, 0.f)); // the pond at the edge of the view
     Step();
     EXPECT_TRUE(rc->enabled());
+}
+
+TEST_F(MirrorReflectionTest, QualityLevelsPickPlainWaterOrThePictureSize) {
+    MirrorReflection* pond = Pond("Pond");
+    pond->gameObject()->AddComponent<MeshFilter>(PrimitiveMeshes::Plane(10.f, 10.f));
+    Step();
+    Camera* rc = pond->reflectionCamera();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(MirrorReflection::reflectionTexture()->width(), QualitySettings::Level(6).reflectionSize);
+    for (int level : {1, 3, 6}) {
+        QualitySettings::SetQualityLevel(level);
+        Step();
+        const int size = QualitySettings::Level(level).reflectionSize;
+        EXPECT_EQ(rc->enabled(), size > 0) << level;
+        EXPECT_EQ(pond->oceanMaterial->shader()->maximumLOD, size > 0 ? 200 : 100) << level;
+        if (size > 0) {
+            ASSERT_NE(MirrorReflection::reflectionTexture(), nullptr);
+            EXPECT_EQ(MirrorReflection::reflectionTexture()->width(), size) << level;
+            EXPECT_EQ(rc->targetTexture, MirrorReflection::reflectionTexture()) << level;
+            EXPECT_EQ(pond->oceanMaterial->GetTexture("_ReflectionTex"), MirrorReflection::reflectionTexture());
+        }
+    }
 }
 
 TEST_F(MirrorReflectionTest, ProjMatrixTakesScaledWaterPointsToTheMainCamerasScreen) {

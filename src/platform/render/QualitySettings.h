@@ -1,6 +1,7 @@
 #pragma once
 // QualitySettings: the graphics quality level (0 lowest .. 6 highest) and what each level turns on.
 #include <string>
+#include <string_view>
 
 namespace tf {
 
@@ -14,6 +15,14 @@ struct QualityLevel {
     float drawDistance;    // metres; farther objects are skipped (and the far plane is at most this)
     bool antiAliasing;     // edges smoothed by a pass over the finished picture
     bool skyClouds;        // clouds drift across the sky
+    float softwareScale;   // renderScale when the pixels are shaded by the CPU
+    int reflectionSize;    // side of a mirroring water's picture, texels; 0: water does not mirror
+};
+
+// How the 3D scene of one frame is drawn onto the window.
+struct ScenePicture {
+    float scale;    // of the window's size
+    bool smoothing; // the edge-smoothing pass
 };
 
 class QualitySettings {
@@ -27,6 +36,15 @@ public:
     static const QualityLevel& current() { return Level(GetQualityLevel()); }
     static const QualityLevel& Level(int level);
     static std::string LevelName(int level) { return Level(level).name; }
+
+    // Whether the driver shades on the CPU (set when the window opens; false headless).
+    static bool softwareRenderer();
+    static void SetSoftwareRenderer(bool software);
+    // Whether a GL_RENDERER string names a CPU rasteriser.
+    static bool IsSoftwareRendererName(std::string_view renderer);
+    // The scene picture for a level: a CPU rasteriser draws fewer pixels and skips the smoothing pass, which
+    // the scaling up already softens.
+    static ScenePicture Picture(const QualityLevel& level, bool software);
 
     static void ResetDefaults() { SetQualityLevel(kDefaultLevel); }
 };

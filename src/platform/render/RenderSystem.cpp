@@ -171,9 +171,8 @@ void RenderSystem::Impl::DrawFrame() {
     }
     scene->BeginFrame(engine, viewer);
 
-    const QualityLevel& quality = QualitySettings::current();
-    const unsigned sceneFbo =
-        buffer->Begin(width, height, quality.renderScale * Screen::renderScale(), quality.antiAliasing);
+    const ScenePicture picture = QualitySettings::Picture(QualitySettings::current(), QualitySettings::softwareRenderer());
+    const unsigned sceneFbo = buffer->Begin(width, height, picture.scale * Screen::renderScale(), picture.smoothing);
     const gl::DrawTarget screen{sceneFbo, buffer->width(), buffer->height()};
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     glDisable(GL_SCISSOR_TEST);

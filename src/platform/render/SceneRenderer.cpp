@@ -18,11 +18,11 @@
 #include "platform/render/Screen.h"
 #include "platform/render/ShaderCatalog.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/ViewVolume.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tf::gl {
@@ -33,20 +33,6 @@ constexpr int kFirstExtraUnit = 2;
 const int kColorId = Shader::PropertyToID("_Color");
 const int kMainTexId = Shader::PropertyToID("_MainTex");
 
-// Frustum planes (a, b, c, d with inside >= 0) from a view-projection matrix.
-std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
-    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
-    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-}
-
-bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float radius) {
-    for (const Vector4& p : planes) {
-        const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-        if (len < 1e-12f) continue;
-        if ((p.x * c.x + p.y * c.y + p.z * c.z + p.w) / len < -radius) return false;
-    }
-    return true;
-}
 } // namespace
 
 // What every draw of one camera shares.
@@ -97,7 +83,10 @@ void SceneRenderer::BeginFrame(const Engine& engine, const Camera* shadowViewer)
     for (MeshRenderer* r : MeshRenderer::All(engine))
         if (r->gameObject()->activeInHierarchy() && r->mesh()) renderers_.push_back(r);
     sun_ = Light::Sun(engine);
-    if (shadowViewer) shadow_.Render(*shadowViewer, sun_, QualitySettings::current(), renderers_);
+    if (shadowViewer) {
+        shadow_.Render(*shadowViewer, sun_, QualitySettings::current(), renderers_);
+        drawCalls_ += shadow_.drawCalls();
+    }
 }
 
 unsigned SceneRenderer::Bind(const std::shared_ptr<Texture>& tex, int unit) {
@@ -230,8 +219,7 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     }
 
     // Visible renderers: in the culling mask, within draw distance and inside the frustum.
-    const auto planes = FrustumPlanes(view.proj * view.view);
-    const float drawDistance = QualitySettings::current().drawDistance;
+    const ViewVolume volume(view.proj * view.view, view.position, QualitySettings::current().drawDistance);
     struct Item {
         MeshRenderer* renderer;
         const Material* material;
@@ -244,9 +232,8 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
         const int layer = r->gameObject()->layer();
         if (!(camera.cullingMask & (1 << layer))) continue;
         const Bounds b = r->worldBounds();
-        const float radius = b.extents.magnitude();
-        const float distance = Vector3::Distance(b.center, view.position);
-        if (distance - radius > drawDistance || !SphereVisible(planes, b.center, radius)) continue;
+        if (!volume.Sees(b)) continue;
+        const float distance = volume.DistanceTo(b);
         const Material* m = r->sharedMaterial() ? r->sharedMaterial().get() : &kDefaultMaterial;
         GlProgram* program = Program(m->shader() ? m->shader()->name() : Shader::kStandard);
         if (program) items.push_back({r, m, program, distance});

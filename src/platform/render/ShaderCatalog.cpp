@@ -97,13 +97,11 @@ float Lit(vec3 n) {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float bias = max(0.0025 * (1.0 - dot(n, -uLightDir)), 0.0008);
-    // Four filtered taps half a texel apart: a 3 x 3 texel footprint.
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 offset = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel;
-        sum += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
-    }
-    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
+    // Two filtered taps on the diagonal, half a texel either side: a soft edge over 3 x 3 texels for half
+    // the reads of a full square.
+    vec2 offset = vec2(0.5 * uShadowTexel);
+    float sum = texture(uShadowMap, vec3(p.xy - offset, p.z - bias)) + texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
+    return 1.0 - uShadowStrength * (1.0 - sum * 0.5);
 }
 
 vec3 Fog(vec3 c) {

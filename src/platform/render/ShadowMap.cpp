@@ -7,6 +7,7 @@
 #include "platform/render/detail/GlMesh.h"
 #include "platform/render/detail/GlProgram.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
 
@@ -58,6 +59,7 @@ void ShadowMap::Resize(int size) {
 
 void ShadowMap::Render(const Camera& viewer, const Light* sun, const QualityLevel& quality,
                        const std::vector<MeshRenderer*>& renderers) {
+    drawCalls_ = 0;
     const bool wanted = program_ && sun && sun->shadows != LightShadows::None && quality.shadows && quality.shadowResolution > 0;
     if (!wanted) {
         active_ = false;
@@ -94,21 +96,34 @@ void ShadowMap::Render(const Camera& viewer, const Light* sun, const QualityLeve
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     program_->Use();
     program_->Set(program_->Uniform("uLightSpace"), lightSpace_);
     const int model = program_->Uniform("uModel");
+    glEnable(GL_CULL_FACE);
+    bool cullOff = false;
     for (MeshRenderer* r : renderers) {
         if (!r->castShadows || !r->mesh() || (r->sharedMaterial() && r->sharedMaterial()->transparent())) continue;
         const Bounds b = r->worldBounds();
         if (Vector3::Distance(b.center, centre) - b.extents.magnitude() > radius * 1.5f) continue;
         GlMesh* mesh = GlMesh::Get(*r->mesh());
         if (!mesh) continue;
+        // Closed shapes cast from their back faces, so a lit front never shadows itself; two-sided ones
+        // (leaves, sheets) have no back to cast from.
+        const bool twoSided = r->sharedMaterial() && r->sharedMaterial()->cullMode == CullMode::Off;
+        if (twoSided != cullOff) {
+            if (twoSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+            cullOff = twoSided;
+        }
         program_->Set(model, r->transform().localToWorldMatrix());
         mesh->Draw();
+        ++drawCalls_;
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

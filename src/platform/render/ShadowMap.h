@@ -32,6 +32,8 @@ public:
     const Matrix4x4& lightSpace() const { return lightSpace_; }
     unsigned texture() const { return texture_; }
     float texel() const { return size_ > 0 ? 1.f / static_cast<float>(size_) : 0.f; }
+    // Draw calls of the last Render (0 when the map was kept from the frame before).
+    int drawCalls() const { return drawCalls_; }
 
 private:
     void Resize(int size);
@@ -40,6 +42,7 @@ private:
     unsigned fbo_ = 0;
     unsigned texture_ = 0;
     int size_ = 0;
+    int drawCalls_ = 0;
     bool active_ = false;
     Matrix4x4 lightSpace_;
 };

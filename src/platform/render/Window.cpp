@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include "platform/engine/Log.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/detail/GlContext.h"
 #include "platform/render/detail/GlLimits.h"
 
@@ -8,11 +9,15 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace tf {
 
 std::unique_ptr<Window> Window::Open(const Config& config) {
+    // Mesa's CPU rasteriser starts a thread per core; past a few, they spend more time handing work over than
+    // they save, and every one counts against the machine. A value set by the player stays.
+    setenv("LP_NUM_THREADS", "4", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return nullptr;
@@ -42,8 +47,9 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
     }
     SDL_GL_MakeCurrent(window, context);
     gl::SetContextAlive(true);
-    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer);
+    QualitySettings::SetSoftwareRenderer(QualitySettings::IsSoftwareRendererName(renderer));
     // Every buffer the size of the window must be one the driver can make.
     const int side = gl::MaxFramebufferSide();
     SDL_SetWindowMaximumSize(window, side, side);
@@ -53,6 +59,7 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
 
 Window::~Window() {
     gl::SetContextAlive(false);
+    QualitySettings::SetSoftwareRenderer(false);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_EnableScreenSaver();

@@ -41,5 +41,42 @@ TEST_F(QualitySettingsTest, ScreenKeepsRequestsAndRefusesEmptySizes) {
     EXPECT_EQ(Screen::height(), 1);
 }
 
+TEST_F(QualitySettingsTest, SoftwareRendererDrawsFewerPixelsWithoutTheSmoothingPass) {
+    for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
+        const QualityLevel& q = QualitySettings::Level(level);
+        const ScenePicture gpu = QualitySettings::Picture(q, false);
+        const ScenePicture cpu = QualitySettings::Picture(q, true);
+        EXPECT_FLOAT_EQ(gpu.scale, q.renderScale) << q.name;
+        EXPECT_EQ(gpu.smoothing, q.antiAliasing) << q.name;
+        EXPECT_LT(cpu.scale, 1.f) << q.name;
+        EXPECT_LE(cpu.scale, gpu.scale) << q.name;
+        EXPECT_FALSE(cpu.smoothing) << q.name;
+        if (level > 0) {
+            const QualityLevel& below = QualitySettings::Level(level - 1);
+            EXPECT_GE(cpu.scale, QualitySettings::Picture(below, true).scale) << q.name;
+            EXPECT_GE(q.drawDistance, below.drawDistance) << q.name;
+            EXPECT_GE(q.shadowDistance, below.shadowDistance) << q.name;
+            EXPECT_GE(q.reflectionSize, below.reflectionSize) << q.name;
+        }
+    }
+    // Low draws half the window's width at most; high keeps enough for its look.
+    EXPECT_LE(QualitySettings::Picture(QualitySettings::Level(1), true).scale, 0.5f);
+    EXPECT_GE(QualitySettings::Picture(QualitySettings::Level(6), true).scale, 0.7f);
+    EXPECT_EQ(QualitySettings::Level(1).reflectionSize, 0);
+    EXPECT_GT(QualitySettings::Level(6).reflectionSize, 0);
+}
+
+TEST_F(QualitySettingsTest, KnowsTheCpuRasterisersByTheirNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer swrast", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
+        {"", false},
+    };
+    for (const auto& [name, software] : cases) EXPECT_EQ(QualitySettings::IsSoftwareRendererName(name), software) << name;
+}
+
 } // namespace
 } // namespace tf
