@@ -13,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/FrameTimeOverlay.h"
 #include "platform/ui/GuiLayer.h"
 #include "platform/ui/RecordingGuiModule.h"
 #include "platform/ui/UiFocusModule.h"
@@ -47,6 +48,7 @@ RenderSystem* OpenGameWindow(Engine& engine) {
     }
     renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
     renderer.AddLayer(MakeGuiLayer(engine, renderer));
+    engine.AddModule<FrameTimeOverlay>(engine, &renderer);
     engine.AddModule<AudioSystem>(std::make_unique<SdlAudioBackend>());
     // The game keeps the display awake while it runs.
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);

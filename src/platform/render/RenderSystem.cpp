@@ -20,6 +20,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -38,6 +39,7 @@ struct RenderSystem::Impl {
     bool quit = false;
     bool awake = false;
     bool vsync = true;
+    double renderSeconds = 0.0;
 
     explicit Impl(Engine& e) : engine(e) {}
     void HandleWindowEvent(const SDL_Event& e);
@@ -80,6 +82,7 @@ bool RenderSystem::screenshotPending() const { return impl_->screenshot.has_valu
 bool RenderSystem::screenshotSaved() const { return impl_->screenshotSaved; }
 int RenderSystem::refreshRate() const { return impl_->window ? impl_->window->refreshRate() : 60; }
 int RenderSystem::drawCalls() const { return impl_->scene ? impl_->scene->drawCalls() : 0; }
+double RenderSystem::renderSeconds() const { return impl_->renderSeconds; }
 void RenderSystem::AddLayerImpl(std::unique_ptr<WindowLayer> layer) { impl_->layers.push_back(std::move(layer)); }
 
 void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
@@ -203,8 +206,10 @@ void RenderSystem::Impl::DrawFrame() {
 
 void RenderSystem::Render() {
     if (!ok()) return;
+    const auto start = std::chrono::steady_clock::now();
     impl_->ApplyScreenRequests();
     impl_->DrawFrame();
+    impl_->renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {

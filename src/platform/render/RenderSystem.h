@@ -34,6 +34,8 @@ public:
     int refreshRate() const;
     // Draw calls of the last frame.
     int drawCalls() const;
+    // Wall seconds the last frame's drawing took (the scene, the interface and the swap).
+    double renderSeconds() const;
 
     // Layers get the window events and draw over the scene, in the order added; they are destroyed
     // before the window.

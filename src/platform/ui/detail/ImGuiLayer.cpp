@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/detail/ImGuiGui.h"
+#include "platform/ui/FrameTimeOverlay.h"
 #include "platform/ui/GuiLayer.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UiInputModule.h"
@@ -133,6 +134,7 @@ void ImGuiLayer::Draw(int, int) {
     impl_->ui->Draw(*ImGui::GetBackgroundDrawList(), size.x, size.y);
     impl_->gui->BeginFrame(size.x, size.y);
     impl_->engine.RunOnGUI(*impl_->gui);
+    if (const auto* overlay = impl_->engine.GetModule<FrameTimeOverlay>()) overlay->Draw(*impl_->gui);
     impl_->gui->EndFrame();
     impl_->pointerOverGui = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::Render();
