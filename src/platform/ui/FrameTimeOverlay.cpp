@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Gui.h"
 
@@ -109,12 +110,14 @@ std::vector<std::string> FrameTimeOverlay::Lines(const Figures& f) {
 void FrameTimeOverlay::Draw(Gui& gui) const {
     if (!shown_) return;
     const std::vector<std::string> lines = Lines(figures_);
-    constexpr float kLine = 18.f, kPad = 6.f, kWidth = 170.f;
+    constexpr float kLine = 18.f, kPad = 6.f, kWidth = 170.f, kTop = 4.f;
+    // Right of the top centre: the sky there is clear of the HUD's boxes and buttons.
+    const float left = static_cast<float>(Screen::width()) * 0.5f + 40.f;
     const float height = kPad * 2.f + kLine * static_cast<float>(lines.size());
-    gui.Box({4.f, 4.f, kWidth, height}, "");
+    gui.Box({left, kTop, kWidth, height}, "");
     static const GuiStyle style{15, Color{1.f, 0.95f, 0.6f, 1.f}};
     for (size_t i = 0; i < lines.size(); ++i)
-        gui.Label({4.f + kPad, 4.f + kPad + kLine * static_cast<float>(i), kWidth - kPad * 2.f, kLine}, lines[i], &style);
+        gui.Label({left + kPad, kTop + kPad + kLine * static_cast<float>(i), kWidth - kPad * 2.f, kLine}, lines[i], &style);
 }
 
 } // namespace tf

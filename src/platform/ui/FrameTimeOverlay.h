@@ -40,7 +40,7 @@ public:
     const Figures& figures() const { return figures_; }
     // The read-out's text, a line each.
     static std::vector<std::string> Lines(const Figures& figures);
-    // Draws the read-out in the top-left corner while shown.
+    // Draws the read-out near the top of the screen while shown.
     void Draw(Gui& gui) const;
 
     void AfterUpdate() override;
