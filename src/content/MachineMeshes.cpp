@@ -107,10 +107,10 @@ void AddSeeder(MeshBuilder& b, const Color& paint) {
     AFrame(b, 0.9f, 0.72f, -0.9f, 0.f, kFrame);
     b.Box({5.8f, 0.16f, 0.16f}, 0.04f, kFrame, Placement({0.f, 0.75f, -1.3f}));
     // The hopper: narrow at the foot, wide at the lid, so it reads as a bin from any side.
-    b.Box({5.1f, 0.45f, 0.65f}, 0.1f, paint, Placement({0.f, 1.05f, -1.3f}));
-    b.Box({5.5f, 0.5f, 1.05f}, 0.12f, paint, Placement({0.f, 1.45f, -1.3f}));
-    b.Box({5.6f, 0.1f, 1.15f}, 0.05f, lid, Placement({0.f, 1.74f, -1.3f}, {-4.f, 0.f, 0.f}));
-    b.Box({5.52f, 0.08f, 1.07f}, 0.f, MachinePalette::white, Placement({0.f, 1.3f, -1.3f}));
+    b.Box({5.1f, 0.4f, 0.65f}, 0.1f, paint, Placement({0.f, 0.98f, -1.3f}));
+    b.Box({5.5f, 0.42f, 1.05f}, 0.12f, paint, Placement({0.f, 1.32f, -1.3f}));
+    b.Box({5.6f, 0.1f, 1.15f}, 0.05f, lid, Placement({0.f, 1.56f, -1.3f}, {-4.f, 0.f, 0.f}));
+    b.Box({5.52f, 0.08f, 1.07f}, 0.f, MachinePalette::white, Placement({0.f, 1.18f, -1.3f}));
     for (int i = 0; i < 10; ++i) {
         const float x = -2.48f + 0.55f * static_cast<float>(i);
         b.Box({0.06f, 0.5f, 0.06f}, 0.f, kFrame, Placement({x, 0.52f, -1.55f}, {20.f, 0.f, 0.f}));
@@ -127,15 +127,16 @@ void AddSeeder(MeshBuilder& b, const Color& paint) {
 void AddWaterTank(MeshBuilder& b, const Color& paint) {
     AFrame(b, 0.45f, 0.62f, -0.45f, 0.f, kFrame);
     b.Box({1.1f, 0.18f, 3.2f}, 0.04f, kFrame, Placement({0.f, 0.62f, -1.9f}));
-    // The tank lies along the way of travel, domed at both ends, with two straps.
-    const Placement tank({0.f, 1.45f, -1.9f}, {90.f, 0.f, 0.f});
-    b.Lathe({{0.f, -1.5f}, {0.45f, -1.45f}, {0.72f, -1.3f}, {0.8f, -1.08f}, {0.8f, 1.08f}, {0.72f, 1.3f},
-             {0.45f, 1.45f}, {0.f, 1.5f}},
+    // The tank lies along the way of travel, domed at both ends, with two straps; kept low so the camera
+    // behind still sees the tractor over it.
+    const Placement tank({0.f, 1.3f, -1.9f}, {90.f, 0.f, 0.f});
+    b.Lathe({{0.f, -1.5f}, {0.4f, -1.45f}, {0.63f, -1.3f}, {0.7f, -1.08f}, {0.7f, 1.08f}, {0.63f, 1.3f},
+             {0.4f, 1.45f}, {0.f, 1.5f}},
             18, paint, tank);
     for (float z : {-0.6f, 0.6f})
-        b.Lathe({{0.f, z - 0.05f}, {0.83f, z - 0.05f}, {0.83f, z + 0.05f}, {0.f, z + 0.05f}}, 18, kFrame, tank);
-    b.Lathe({{0.f, 0.f}, {0.2f, 0.f}, {0.2f, 0.12f}, {0.14f, 0.16f}, {0.f, 0.16f}}, 10, MachinePalette::yellow,
-            Placement({0.f, 2.2f, -1.5f}));
+        b.Lathe({{0.f, z - 0.05f}, {0.73f, z - 0.05f}, {0.73f, z + 0.05f}, {0.f, z + 0.05f}}, 18, kFrame, tank);
+    b.Lathe({{0.f, 0.f}, {0.18f, 0.f}, {0.18f, 0.1f}, {0.13f, 0.14f}, {0.f, 0.14f}}, 10, MachinePalette::yellow,
+            Placement({0.f, 1.95f, -1.5f}));
     // The spray boom across the back, on two posts, with its nozzles.
     for (float x : {-0.4f, 0.4f}) b.Box({0.08f, 0.42f, 0.08f}, 0.f, kSteel, Placement({x, 0.72f, -3.45f}));
     BarAlongX(b, 0.06f, 6.5f, kSteel, {0.f, 0.55f, -3.5f}, 8);
