@@ -62,6 +62,8 @@ void BuildMenuDialogs(MenuParts& parts) {
     menu->rewarded = reward;
 
     parts.loading = MakeFullPanel(canvas, "LoadingPanel", MenuPalette::backdrop, false);
+    // The title, bar and tip grow together with the interface size, so the tip never covers the bar.
+    parts.loading->GetComponent<ui::Widget>()->scalesAsOne = true;
     MakeTitle(parts.loading, "Message", "Loading...", {340.f, 210.f, 600.f, 90.f}, 56);
     // The bar fills over the hand-over's wait; a farming tip keeps the player company meanwhile.
     SceneObject* track = MakePanel(parts.loading, "LoadingTrack", {340.f, 330.f, 600.f, 30.f}, MenuPalette::track);
