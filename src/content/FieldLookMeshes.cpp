@@ -58,7 +58,6 @@ void AlongRows(float width, float depth, float step, F plant) {
 
 void AddWheat(MeshBuilder& b, const FieldStateLook& look, float width, float depth, float floor, FieldDetail detail) {
     constexpr float body = 0.85f;
-    b.Box({width, body, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * body, 0.f}));
     // The ears: a ridge along each row, and tufts standing out of it.
     const int rows = RowCount(width, kRowSpacing);
     for (int i = 0; i < rows; ++i) Ridge(b, RowX(i, rows, width), floor + body, 0.5f, 0.22f, depth, look.accent);
@@ -67,11 +66,12 @@ void AddWheat(MeshBuilder& b, const FieldStateLook& look, float width, float dep
         Tuft(b, {x + s.Around(0.2f), floor + body - 0.1f, z + s.Around(0.3f)}, 0.32f, 0.42f + s.Around(0.1f),
              360.f * s.Next(), look.accent);
     });
+    // Last, so the pixels the plants cover are not shaded twice.
+    b.Box({width, body, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * body, 0.f}));
 }
 
 void AddCorn(MeshBuilder& b, const FieldStateLook& look, float width, float depth, float floor, FieldDetail detail) {
     constexpr float leaves = 1.3f;
-    b.Box({width, leaves, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * leaves, 0.f}));
     Scatter s;
     const float spacing = detail == FieldDetail::High ? 1.f : 1.6f;
     const int across = RowCount(width, spacing), along = RowCount(depth, spacing);
@@ -86,11 +86,12 @@ void AddCorn(MeshBuilder& b, const FieldStateLook& look, float width, float dept
                   Placement(at + Vector3{0.1f, 0.3f, 0.f}, {0.f, yaw, -18.f}));
         }
     }
+    // Last, so the pixels the plants cover are not shaded twice.
+    b.Box({width, leaves, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * leaves, 0.f}));
 }
 
 void AddCotton(MeshBuilder& b, const FieldStateLook& look, float width, float depth, float floor, FieldDetail detail) {
     constexpr float bushes = 0.65f;
-    b.Box({width, bushes, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * bushes, 0.f}));
     Scatter s;
     const float step = detail == FieldDetail::High ? 0.4f : 0.75f;
     AlongRows(width, depth, step, [&](float x, float z) {
@@ -99,6 +100,8 @@ void AddCotton(MeshBuilder& b, const FieldStateLook& look, float width, float de
               Placement({x + s.Around(0.35f), floor + bushes + s.Around(0.1f), z + s.Around(0.2f)},
                         {45.f, 360.f * s.Next(), 35.f}));
     });
+    // Last, so the pixels the plants cover are not shaded twice.
+    b.Box({width, bushes, depth}, 0.f, look.top, Placement({0.f, floor + 0.5f * bushes, 0.f}));
 }
 
 } // namespace
@@ -122,24 +125,24 @@ void AddFieldLook(MeshBuilder& b, FieldState state, LevelCrop crop, float width,
                   FieldDetail detail) {
     const FieldStateLook look = LookOf(state, crop);
     const bool high = detail == FieldDetail::High;
+    // The relief goes in before the slab under it: drawn first, it hides the slab's pixels from shading.
     switch (look.relief) {
     case FieldRelief::Flat: {
-        Slab(b, width, depth, floor, look.ground);
         // Scrape marks of the blade: pale bands along the driving line.
         const int bands = RowCount(width, 1.6f);
         for (int i = 0; i < bands; ++i)
             b.Box({0.35f, 0.012f, depth}, 0.f, look.top, Placement({RowX(i, bands, width), floor + 0.006f, 0.f}));
+        Slab(b, width, depth, floor, look.ground);
         break;
     }
     case FieldRelief::Furrows: {
-        Slab(b, width, depth, floor, look.ground);
         const int rows = RowCount(width, kRowSpacing);
         for (int i = 0; i < rows; ++i) Ridge(b, RowX(i, rows, width), floor, 0.62f, kFurrowHeight, depth, look.top);
+        Slab(b, width, depth, floor, look.ground);
         break;
     }
     case FieldRelief::Rows:
     case FieldRelief::Shoots: {
-        Slab(b, width, depth, floor, look.ground);
         const bool shoots = look.relief == FieldRelief::Shoots;
         const float rowHeight = shoots ? kRowHeight * 0.6f : kRowHeight;
         const int rows = RowCount(width, kRowSpacing);
@@ -154,24 +157,24 @@ void AddFieldLook(MeshBuilder& b, FieldState state, LevelCrop crop, float width,
                 Tuft(b, {x, floor + rowHeight, z + s.Around(0.15f)}, 0.2f, kShootHeight, 360.f * s.Next(), look.accent);
             });
         }
+        Slab(b, width, depth, floor, look.ground);
         break;
     }
     case FieldRelief::Plants: {
-        Slab(b, width, depth, floor, look.ground);
         Scatter s;
         AlongRows(width, depth, high ? 0.55f : 1.1f, [&](float x, float z) {
             Tuft(b, {x, floor, z + s.Around(0.15f)}, 0.5f, kPlantHeight + s.Around(0.12f), 360.f * s.Next(), look.top);
         });
+        Slab(b, width, depth, floor, look.ground);
         break;
     }
     case FieldRelief::Crop:
-        Slab(b, width, depth, floor, look.ground);
         if (crop == LevelCrop::Corn) AddCorn(b, look, width, depth, floor, detail);
         else if (crop == LevelCrop::Cotton) AddCotton(b, look, width, depth, floor, detail);
         else AddWheat(b, look, width, depth, floor, detail);
+        Slab(b, width, depth, floor, look.ground);
         break;
     case FieldRelief::Stumps: {
-        Slab(b, width, depth, floor, look.ground);
         const int rows = RowCount(width, kRowSpacing * 0.5f);
         for (int i = 0; i < rows; ++i) Ridge(b, RowX(i, rows, width), floor, 0.14f, 0.12f, depth, look.top);
         if (crop == LevelCrop::Cotton) {
@@ -181,6 +184,7 @@ void AddFieldLook(MeshBuilder& b, FieldState state, LevelCrop crop, float width,
                 b.Box({0.12f, 0.12f, 0.12f}, 0.f, look.accent, Placement({x + s.Around(0.3f), floor + 0.06f, z}, {45.f, 30.f, 0.f}));
             });
         }
+        Slab(b, width, depth, floor, look.ground);
         break;
     }
     }
