@@ -102,8 +102,8 @@ ParticleLook EffectLooks::Exhaust() {
     l.drag = 0.8f;
     l.startSize = 0.18f;
     l.endSize = 0.8f;
-    const Color smoke = Blend(MachinePalette::dark, MachinePalette::steel, 0.35f);
-    l.startColor = WithAlpha(smoke, 0.55f);
+    const Color smoke = Blend(MachinePalette::dark, MachinePalette::steel, 0.6f);
+    l.startColor = WithAlpha(smoke, 0.4f);
     l.endColor = WithAlpha(MachinePalette::steel, 0.f);
     l.maxParticles = 16;
     return l;
