@@ -181,6 +181,20 @@ const std::vector<TriggerCase> kCases = {
      },
      {"1: Zone enter Ball", "1: Ball enter Zone", "2: Zone exit Ball", "2: Ball exit Zone", "4: Zone enter Ball",
       "4: Ball enter Zone"}},
+    {"nothing moves while the zone shrinks away from a body and grows back",
+     [](TriggerScene& s) {
+         SceneObject* zone = s.RecordedZone("Zone", {0, 0, 0});
+         s.Ball("Ball", {0.9f, 0, 0});
+         s.StepOnce();
+         s.StepOnce();
+         zone->GetComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+         s.StepOnce();
+         s.StepOnce();
+         zone->GetComponent<BoxCollider>()->SetSize({2, 2, 2});
+         s.StepOnce();
+     },
+     {"1: Zone enter Ball", "1: Ball enter Zone", "2: Zone stay Ball", "2: Ball stay Zone", "3: Zone exit Ball",
+      "3: Ball exit Zone", "5: Zone enter Ball", "5: Ball enter Zone"}},
     {"two static colliders never message each other",
      [](TriggerScene& s) {
          s.RecordedZone("Zone", {0, 0, 0});

@@ -75,6 +75,12 @@ void PhysicsWorld::Impl::ForEachCollider(const btCollisionObject* object,
 
 std::vector<ColliderPair> PhysicsWorld::Impl::FindTriggerOverlaps() {
     std::vector<ColliderPair> found;
+    // A pair whose shapes, poses and bounds are exactly as at its last test overlaps as it did then: pairs at
+    // rest (a parked machine in a zone) are not tested again step after step.
+    std::vector<OverlapMemo> tested;
+    auto byIds = [](const OverlapMemo& m, const std::pair<InstanceId, InstanceId>& ids) {
+        return std::pair(m.a, m.b) < ids;
+    };
     btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     const btDispatcherInfo& info = world.getDispatchInfo();
     for (int i = 0; i < pairs.size(); ++i) {
@@ -93,12 +99,25 @@ std::vector<ColliderPair> PhysicsWorld::Impl::FindTriggerOverlaps() {
                 btVector3 minB, maxB;
                 cb.built->shape->getAabb(pb, minB, maxB);
                 if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) return;
-                if (detail::ShapesOverlap(dispatcher, info, {ca.built->shape.get(), pa, ca.owner()},
-                                          {cb.built->shape.get(), pb, cb.owner()}))
-                    found.push_back(ColliderPair::Of(ca, cb));
+                const btCollisionShape* sa = ca.built->shape.get();
+                const btCollisionShape* sb = cb.built->shape.get();
+                const auto ids = std::pair(ca.id, cb.id);
+                auto last = std::lower_bound(overlapMemo.begin(), overlapMemo.end(), ids, byIds);
+                OverlapMemo memo{ca.id, cb.id, sa, sb, pa, pb, minA, maxA, minB, maxB, false};
+                if (last != overlapMemo.end() && last->a == ca.id && last->b == cb.id && last->shapeA == sa &&
+                    last->shapeB == sb && last->poseA == pa && last->poseB == pb && last->minA == minA &&
+                    last->maxA == maxA && last->minB == minB && last->maxB == maxB)
+                    memo.overlap = last->overlap;
+                else
+                    memo.overlap = detail::ShapesOverlap(dispatcher, info, {sa, pa, ca.owner()}, {sb, pb, cb.owner()});
+                tested.push_back(memo);
+                if (memo.overlap) found.push_back(ColliderPair::Of(ca, cb));
             });
         });
     }
+    std::sort(tested.begin(), tested.end(),
+              [](const OverlapMemo& x, const OverlapMemo& y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); });
+    overlapMemo = std::move(tested);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;

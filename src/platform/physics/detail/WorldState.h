@@ -64,6 +64,16 @@ struct PhysicsWorld::Impl {
     // Pairs overlapping (triggers) or touching (contacts) after the last step, sorted.
     std::vector<detail::ColliderPair> triggerPairs;
     std::vector<detail::ColliderPair> contactPairs;
+    // The last exact overlap test of each trigger pair that was near enough to be tested, sorted by ids.
+    struct OverlapMemo {
+        InstanceId a = 0, b = 0;
+        const btCollisionShape* shapeA = nullptr;
+        const btCollisionShape* shapeB = nullptr;
+        btTransform poseA, poseB;
+        btVector3 minA, maxA, minB, maxB;
+        bool overlap = false;
+    };
+    std::vector<OverlapMemo> overlapMemo;
     std::uint64_t nextSerial = 1;
     // The step length damping was last worked out for.
     float dampingStep = 0.f;
