@@ -15,12 +15,16 @@ constexpr DriveAction kActions[] = {DriveAction::Accelerate, DriveAction::Brake,
 constexpr const char* kNames[] = {"accelerate", "brake", "left", "right", "nitro"};
 } // namespace
 
-void DriveRecorder::Line(int frame, const std::string& what, const char* object) {
+void DriveRecorder::Line(int frame, const std::string& what, Vector2 at) {
+    text_ += std::to_string(frame - start_) + " " + what + " " + std::to_string(std::lround(at.x)) + " " +
+             std::to_string(std::lround(at.y)) + "\n";
+}
+
+Vector2 DriveRecorder::Centre(const char* object) const {
     const SceneObject* o = engine_.Find(object);
     const ui::Widget* w = o ? o->GetComponent<ui::Widget>() : nullptr;
     const ui::Rect r = w ? w->ScreenRect() : ui::Rect{};
-    text_ += std::to_string(frame - start_) + " " + what + " " + std::to_string(std::lround(r.x + r.width * 0.5f)) + " " +
-             std::to_string(std::lround(r.y + r.height * 0.5f)) + "\n";
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 
 void DriveRecorder::BeforeFrame(int frame) {
@@ -28,8 +32,10 @@ void DriveRecorder::BeforeFrame(int frame) {
     const bool statement = view.StatementShown();
     if (statement_ && !statement) {
         if (start_ < 0) start_ = frame;
-        Line(frame, "continue", "ContinueButton");
+        Line(frame, "continue", continueAt_);
     }
+    // Where Continue is while the statement shows (it is hidden with it).
+    if (statement) continueAt_ = Centre("ContinueButton");
     statement_ = statement;
     if (start_ < 0) return;
     const DriveControls* controls = DriveControls::Find(engine_);
@@ -38,7 +44,7 @@ void DriveRecorder::BeforeFrame(int frame) {
         const bool held = b && b->pressed;
         if (held == held_[i]) continue;
         held_[i] = held;
-        if (b) Line(frame, std::string(kNames[i]) + (held ? " down" : " up"), b->gameObject()->name.c_str());
+        if (b) Line(frame, std::string(kNames[i]) + (held ? " down" : " up"), Centre(b->gameObject()->name.c_str()));
     }
 }
 

@@ -2,6 +2,8 @@
 // DriveRecorder: writes down what the autopilot does with the on-screen controls, frame by frame, so that a
 // scripted player (a pad or a touch script) can do the same: each press of a drive button, each release, and
 // each statement it continues past, with the window point of the control at the reference window size.
+#include "platform/math/Vector2.h"
+
 #include <string>
 
 namespace tf {
@@ -21,11 +23,14 @@ public:
     const std::string& text() const { return text_; }
 
 private:
-    void Line(int frame, const std::string& what, const char* object);
+    void Line(int frame, const std::string& what, Vector2 at);
+    // The middle of the named object's widget, reference-window pixels.
+    Vector2 Centre(const char* object) const;
 
     Engine& engine_;
     std::string text_;
     bool statement_ = false;
+    Vector2 continueAt_;
     int start_ = -1;
     bool held_[5] = {};
 };
