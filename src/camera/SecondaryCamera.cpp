@@ -22,7 +22,13 @@ Routine SecondaryCamera::Show() {
     Time::SetTimeScale(1.f);
     SetHudShown(false);
     co_await WaitForSeconds{kShowSeconds};
+    Finish();
+}
+
+void SecondaryCamera::Finish() {
+    if (!gameObject()->activeInHierarchy()) return;
     SetHudShown(true);
+    if (onFinished) onFinished();
     gameObject()->SetActive(false);
 }
 

@@ -1,8 +1,10 @@
 #include "content/GameplayScene.h"
 
 #include "camera/ChaseCam.h"
+#include "camera/SecondaryCamera.h"
 #include "camera/LookAtCameraAlways.h"
 #include "content/EffectPrefabs.h"
+#include "content/FarmFlyBy.h"
 #include "content/FarmPrefabs.h"
 #include "content/FinishShot.h"
 #include "content/GuideBoxStandIn.h"
@@ -98,6 +100,10 @@ Level OneStepChain(SceneObject* marker) {
 void BuildGameplayScene(Engine& engine) {
     PrefabKit kit(engine);
     const GameplayHud hud = MakeGameplayHud(engine);
+    // The whole HUD is the one child of the object the fly-by hides it through.
+    SceneObject* mainCanvas = engine.CreateObject("MainCanvas");
+    mainCanvas->tag = SecondaryCamera::kMainCanvasTag;
+    hud.canvas->transform().SetParent(&mainCanvas->transform(), /*worldPositionStays=*/false);
     MakeZoneProgress(hud.canvas);
     // Switching to another window mid-drive opens the pause menu; so do Escape and P.
     hud.pauseButton->AddComponent<FocusPause>();
@@ -155,6 +161,7 @@ void BuildGameplayScene(Engine& engine) {
         levels->reward.push_back(entry.reward);
         levels->LevelWiseCoins.push_back(entry.extraCoins);
         guide->pathsOfLevels.push_back(std::move(level.record));
+        if (OpensWithFlyBy(entry.number)) MakeFarmFlyBy(kit, level.root, entry.layout, follow->distance, follow->height);
         if (entry.number <= kChains) chain->AllObjectives.push_back(OneStepChain(level.objectiveMarker));
         for (SceneObject* robot : level.robots) {
             camera->vehicles.push_back(robot);

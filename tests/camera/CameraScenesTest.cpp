@@ -36,6 +36,7 @@ protected:
         engine->store().SetString(PrefsManager::gameMode, "challange");
         engine->LoadScene(2);
         Step(2);
+        SkipFlyBy();
         UIManagerObject::instance->DisableObjectivePanel(); // the player continues past the statement
         Step();
     }

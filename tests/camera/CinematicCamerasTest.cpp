@@ -30,6 +30,28 @@ TEST_F(CamWayPointCinematicTest, SecondaryCameraShowsForSixSecondsWithTheHudHidd
     EXPECT_FALSE(second->activeSelf());
 }
 
+TEST_F(CamWayPointCinematicTest, SecondaryCameraFinishedEarlyEndsOnceAndTellsSo) {
+    SceneObject* canvas = Object("Canvas");
+    canvas->tag = SecondaryCamera::kMainCanvasTag;
+    SceneObject* hud = engine->CreateObject("Hud", canvas);
+    SceneObject* second = Object("SecondCamera");
+    auto* show = second->AddComponent<SecondaryCamera>();
+    int ends = 0;
+    show->onFinished = [&] {
+        ++ends;
+        EXPECT_TRUE(hud->activeSelf()) << "the HUD is back before the end is told";
+    };
+    StepSeconds(2.f);
+    ASSERT_FALSE(hud->activeSelf());
+    show->Finish();
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    show->Finish();
+    StepSeconds(5.f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(hud->activeSelf());
+}
+
 TEST_F(CamWayPointCinematicTest, SecondaryCameraWithoutAHudStillEnds) {
     SceneObject* second = Object("SecondCamera");
     second->AddComponent<SecondaryCamera>();

@@ -40,6 +40,8 @@ protected:
         input().SetKey(key, false);
         Step();
     }
+    // Skips the fly-by that opens the first level of a crop, with a key that does nothing else in the game.
+    void SkipFlyBy() { TapKey(KeyCode::K); }
 
     std::unique_ptr<Engine> engine;
 };

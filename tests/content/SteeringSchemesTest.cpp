@@ -31,6 +31,7 @@ protected:
         PrefsManager::SetGameMode("challange");
         engine->LoadScene(2);
         Step();
+        SkipFlyBy();
         EXPECT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
         Step();
         return UIManagerObject::instance->driveControlsCanvas->GetComponent<DriveControls>();

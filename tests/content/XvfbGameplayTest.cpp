@@ -60,7 +60,9 @@ TEST_F(XvfbGameplayTest, LevelOneShowsTheFarmNotTheMenu) {
 }
 
 TEST_F(XvfbGameplayTest, HoldingTheUpKeyDrivesTheTractor) {
-    const std::string start = Click(content::HudButtons::kContinue, 10);
+    // Level 1 opens with the fly-by: a key skips it to the statement, whose Continue starts the drive.
+    SkipFlyBy();
+    const std::string start = "4 key K down\n5 key K up\n" + Click(content::HudButtons::kContinue, 10);
     ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
     XvfbServer x;
     ASSERT_TRUE(x.ok()) << x.error();

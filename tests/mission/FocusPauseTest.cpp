@@ -33,6 +33,7 @@ protected:
     }
     // From the statement panel to driving, with the drive controls shown.
     void Drive() {
+        SkipFlyBy();
         ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
         for (int frame = 0; frame < 600 && !engine->Find(content::HudButtons::kPause); ++frame) Step();
         ASSERT_NE(engine->Find(content::HudButtons::kPause), nullptr) << "the pause button never showed";
