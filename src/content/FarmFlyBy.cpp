@@ -40,8 +40,10 @@ std::vector<Vector3> Route(const LevelLayout& layout, float followDistance) {
     const Vector3 right = heading * Vector3::right();
     const Vector3 start = layout.startPose;
     const Vector3 first = layout.field.center + Vector3{0.f, 0.f, kBeyondField};
+    // Round behind the vehicle on the stand's side, so the low last legs never pass over the vehicle.
+    const float side = Vector3::Dot(layout.stand - start, right) >= 0.f ? 1.f : -1.f;
     return {first + Vector3{0.f, 0.f, kLeadIn}, first, layout.field.center, layout.stand,
-            start - forward * (followDistance + 10.f) + right * 10.f, start - forward * followDistance};
+            start - forward * (followDistance + 10.f) + right * (side * 12.f), start - forward * followDistance};
 }
 
 float Length(const std::vector<Vector3>& route) {
