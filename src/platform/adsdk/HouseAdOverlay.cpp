@@ -74,7 +74,7 @@ bool HouseAdOverlay::Show(HouseAd ad) {
     showing_ = true;
     remaining_ = ad_.kind == HouseAdKind::Video ? std::max(0.f, ad_.seconds) : 0.f;
     shownFor_ = 0.f;
-    if (ui::Text* t = title_.get()) t->text = "Advertisement - " + ad_.network;
+    if (ui::Text* t = title_.get()) t->text = "Advertisement";
     if (ui::Text* t = body_.get())
         t->text = ad_.kind == HouseAdKind::Interstitial ? "Bigger fields, stronger tractors. Play the pro season!"
                   : ad_.rewarded                       ? "Watch the video to the end for your reward."
