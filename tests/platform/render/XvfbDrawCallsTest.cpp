@@ -23,6 +23,7 @@ namespace {
 TEST(XvfbDrawCallsTest, ObjectsOutOfViewDrawNothingAndEachDrawIsCounted) {
     XvfbServer x;
     ASSERT_TRUE(x.ok()) << x.error();
+    DriverAllocationsIgnored driver;
     setenv("DISPLAY", x.display().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);

@@ -15,6 +15,10 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace tf::test {
@@ -133,6 +137,23 @@ private:
     pid_t pid_ = 0;
     std::string display_;
     std::string error_;
+};
+
+// Held by a test that opens the window system and GL driver in this process: what they allocate meanwhile
+// (and keep to the end) is not a leak of the game's, as for the game runs below.
+struct DriverAllocationsIgnored {
+    DriverAllocationsIgnored() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~DriverAllocationsIgnored() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    DriverAllocationsIgnored(const DriverAllocationsIgnored&) = delete;
+    DriverAllocationsIgnored& operator=(const DriverAllocationsIgnored&) = delete;
 };
 
 // Runs the game on display with the given arguments (after the executable); output goes to logFile.
