@@ -31,7 +31,7 @@ TEST_P(EveryLevel, CompletesWithinItsAllowanceAndSavesThePayoutAndUnlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 31),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param); });
 
 // The machines and vehicles a player can choose instead of the standard ones play the same levels.
 TEST_F(AutopilotFixture, ChosenProMachinesAndTheRedTractorCompleteTheirLevels) {

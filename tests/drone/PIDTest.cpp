@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first derivative is taken against a last error of 0.
         PidCase{"DerivativeFromZero", 0, 0, 1, {{3, 0, 0.1, 30}, {3, 0, 0.1, 0}, {0, 0, 0.1, -30}}},
         PidCase{"AllThree", 2, 1, 0.5, {{1, 0, 0.5, 2 + 0.5 + 1}, {1, 0.5, 0.5, 1 + 0.75 - 0.5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(PIDTest, VectorConstructorMapsXYZToPID) {
     PID pid(Vector3(1.5f, 0.25f, 2.f));

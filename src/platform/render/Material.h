@@ -55,23 +55,23 @@ public:
 
     // Named properties, by name or by id (Shader::PropertyToID). Reading an unset property gives
     // 0, (0,0,0,0), identity or no texture; "_Color" reads white until set.
-    void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
+    void SetFloat(std::string_view property, float v) { SetFloat(Shader::PropertyToID(property), v); }
     void SetFloat(int id, float v) { floats_[id] = v; }
-    float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+    float GetFloat(std::string_view property) const { return GetFloat(Shader::PropertyToID(property)); }
     float GetFloat(int id) const;
-    void SetColor(std::string_view name, const Color& c) { colors_[Shader::PropertyToID(name)] = c; }
-    Color GetColor(std::string_view name) const;
-    void SetVector(std::string_view name, const Vector4& v) { vectors_[Shader::PropertyToID(name)] = v; }
-    Vector4 GetVector(std::string_view name) const;
-    void SetMatrix(std::string_view name, const Matrix4x4& m) { matrices_[Shader::PropertyToID(name)] = m; }
-    Matrix4x4 GetMatrix(std::string_view name) const;
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> t);
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
-    void SetTextureScale(std::string_view name, const Vector2& s);
-    void SetTextureOffset(std::string_view name, const Vector2& o);
-    Vector2 GetTextureScale(std::string_view name) const;
-    Vector2 GetTextureOffset(std::string_view name) const;
-    bool HasProperty(std::string_view name) const;
+    void SetColor(std::string_view property, const Color& c) { colors_[Shader::PropertyToID(property)] = c; }
+    Color GetColor(std::string_view property) const;
+    void SetVector(std::string_view property, const Vector4& v) { vectors_[Shader::PropertyToID(property)] = v; }
+    Vector4 GetVector(std::string_view property) const;
+    void SetMatrix(std::string_view property, const Matrix4x4& m) { matrices_[Shader::PropertyToID(property)] = m; }
+    Matrix4x4 GetMatrix(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> t);
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+    void SetTextureScale(std::string_view property, const Vector2& s);
+    void SetTextureOffset(std::string_view property, const Vector2& o);
+    Vector2 GetTextureScale(std::string_view property) const;
+    Vector2 GetTextureOffset(std::string_view property) const;
+    bool HasProperty(std::string_view property) const;
 
     // Everything set, for the renderer (keyed by property id).
     const std::map<int, float>& floats() const { return floats_; }

@@ -224,9 +224,9 @@ TEST_P(PhysicsTrigger, MessageSequence) {
     EXPECT_EQ(scene.log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTrigger, testing::ValuesIn(kCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTrigger, testing::ValuesIn(kCases), [](const auto& shown) {
     std::string name;
-    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = shown.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
 

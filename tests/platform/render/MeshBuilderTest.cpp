@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
              {0.f, 4.7f, 0.f}},
         Case{"AppendedSphere", [](MeshBuilder& b) { b.Append(*PrimitiveMeshes::Sphere(1.f, 12, 8), kRed, Placement({0.f, 2.f, 0.f})); },
              {0.f, 2.f, 0.f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(MeshBuilder, MergesShapesWithTheirOwnColoursAndPlaces) {
     MeshBuilder b;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshesTest,
                              Shape{"Sphere", [] { return PrimitiveMeshes::Sphere(); }, {1, 1, 1}, {0, 0, 0}},
                              Shape{"Capsule", [] { return PrimitiveMeshes::Capsule(); }, {1, 2, 1}, {0, 0, 0}},
                              Shape{"Cone", [] { return PrimitiveMeshes::Cone(); }, {1, 1, 1}, {0, 0.3f, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(PrimitiveMeshesGridTest, PlaneAndTerrainFaceUp) {
     auto plane = PrimitiveMeshes::Plane(10, 4, 3);

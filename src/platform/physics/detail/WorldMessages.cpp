@@ -69,7 +69,7 @@ void PhysicsWorld::Impl::ForEachCollider(const btCollisionObject* object,
     if (ColliderRecord* c = detail::ColliderOf(object)) {
         f(*c);
     } else if (BodyRecord* b = detail::BodyRecordOf(object)) {
-        for (ColliderRecord* c : b->children) f(*c);
+        for (ColliderRecord* child : b->children) f(*child);
     }
 }
 
