@@ -34,8 +34,8 @@ constexpr float kSway = 0.05f;
 
 // What one field's looks are drawn with: its meshes by state and its two materials (still and swaying).
 struct FieldLooks {
-    FieldLooks(PrefabKit& kit, LevelCrop crop)
-        : meshes(crop, CurrentFieldDetail()), crop(crop), still(kit.MaterialOf(Color::white())),
+    FieldLooks(PrefabKit& kit, LevelCrop fieldCrop)
+        : meshes(fieldCrop, CurrentFieldDetail()), crop(fieldCrop), still(kit.MaterialOf(Color::white())),
           swaying(std::make_shared<Material>(Shader::Find(Shader::kSway))) {
         swaying->name = "Crop";
         swaying->SetFloat("_Sway", kSway);
