@@ -35,9 +35,9 @@ constexpr int kBusyLevels[] = {1, 27};
 
 struct ChildRun {
     int exitCode = -1;
-    double seconds = 0.0; // wall time from the spawn to the exit
+    double seconds = 0.0;    // wall time from the spawn to the exit
     double cpuSeconds = 0.0; // user and system time of all the child's threads
-    double peakMb = 0.0;  // the child's peak resident set
+    double peakMb = 0.0;     // the child's peak resident set
 };
 
 fs::path GameBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "tractorfarm"; }
@@ -72,13 +72,14 @@ std::optional<ChildRun> RunGame(std::vector<std::string> args) {
     if (rc != 0) return std::nullopt;
     int status = 0;
     struct rusage usage {};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
     ChildRun run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
@@ -137,8 +138,8 @@ void BM_HeadlessAutopilotProcess(benchmark::State& state) {
     double wall = 0.0;
     for (auto _ : state) {
         DataDir data;
-        const auto run = RunGame({"--data-dir", data.path.string(), "--headless", "--autopilot", "--level",
-                                  std::to_string(level)});
+        const auto run =
+            RunGame({"--data-dir", data.path.string(), "--headless", "--autopilot", "--level", std::to_string(level)});
         if (!run || run->exitCode != 0) {
             state.SkipWithError("the autopilot run did not complete its level");
             return;
@@ -149,7 +150,11 @@ void BM_HeadlessAutopilotProcess(benchmark::State& state) {
     state.counters["sim_s_per_s"] = wall > 0.0 ? simulated * static_cast<double>(state.iterations()) / wall : 0.0;
     state.counters["sim_s"] = simulated;
 }
-BENCHMARK(BM_HeadlessAutopilotProcess)->DenseRange(1, 30)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessAutopilotProcess)
+    ->DenseRange(1, 30)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // CPU time of one windowed gameplay frame at 1280 x 720 (all the process's threads, the software rasterizer's
 // too): the difference of two runs of level 1's gameplay scene that differ only in their frame count, so
@@ -195,8 +200,8 @@ void BM_PeakMemoryHeadless(benchmark::State& state) {
     int peakLevel = 0;
     for (auto _ : state) {
         for (int level = 1; level <= 30; ++level) {
-            const auto run = RunGame({"--data-dir", data.path.string(), "--headless", "--autopilot", "--level",
-                                      std::to_string(level)});
+            const auto run = RunGame(
+                {"--data-dir", data.path.string(), "--headless", "--autopilot", "--level", std::to_string(level)});
             if (!run || run->exitCode != 0) {
                 state.SkipWithError("an autopilot run did not complete its level");
                 return;

@@ -78,7 +78,9 @@ struct Level : Field {
         engine->RunFrames(50, 0.02f);
     }
     // Deterministic scatter of cast origins over the level.
-    Vector3 Origin(int i) const { return {-35.f + static_cast<float>((i * 37) % 70), 1.f, -30.f + static_cast<float>((i * 53) % 60)}; }
+    Vector3 Origin(int i) const {
+        return {-35.f + static_cast<float>((i * 37) % 70), 1.f, -30.f + static_cast<float>((i * 53) % 60)};
+    }
 };
 
 void BM_Raycasts(benchmark::State& state) {

@@ -34,8 +34,8 @@ public:
     // Writes the bytes as the file `name` in the folder and returns its path.
     static std::filesystem::path Write(const std::string& name, const std::uint8_t* data, std::size_t size) {
         const auto path = Folder() / name;
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                     static_cast<std::streamsize>(size));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         return path;
     }
     // Removes everything in the folder.

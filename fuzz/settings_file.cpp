@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tf::Log::Clear();
-    const std::vector<tf::StoredRow> rows = tf::SalvageStoredRows(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<tf::StoredRow> rows =
+        tf::SalvageStoredRows(std::string(reinterpret_cast<const char*>(data), size));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && !(rows[i - 1].key < rows[i].key)) __builtin_trap();
         const tf::StoredValue& v = rows[i].value;

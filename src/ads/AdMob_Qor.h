@@ -19,9 +19,24 @@ struct AdFailedToLoadEventArgs;
 struct Reward;
 
 // Where the banner sits; mapped onto the network's positions by name.
-enum class BannerPosition { Bottom = 0, Top = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class BannerPosition {
+    Bottom = 0,
+    Top = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 // The banner's size; Adaptive is the anchored adaptive size of the screen's width.
-enum class BannerSize { Banner = 0, SmartBanner = 1, MediumRectangle = 2, IABBanner = 3, Leaderboard = 4, Adaptive = 5 };
+enum class BannerSize {
+    Banner = 0,
+    SmartBanner = 1,
+    MediumRectangle = 2,
+    IABBanner = 3,
+    Leaderboard = 4,
+    Adaptive = 5
+};
 
 // Its object carries the start-up (first frame) and survives scene loads; the scenes carry one.
 class AdMob_Qor : public Script {

@@ -1,5 +1,6 @@
 #pragma once
-// CheckInternetConnectivity_SMS: a connectivity checker with its own published instance (a second checker, used by nothing yet).
+// CheckInternetConnectivity_SMS: a connectivity checker with its own published instance (a second checker, used by
+// nothing yet).
 #include "ads/InternetPingChecker.h"
 #include "platform/engine/Ref.h"
 

@@ -23,9 +23,9 @@ public:
     // The slowest reply that still counts as good.
     static constexpr int kMaxReplyMs = 119;
 
-    float timeOut = 1.f;   // longest wait for the probe, seconds of game time
-    float tempTime = 0.f;  // time waited by the running checks
-    bool busy = false;     // a check started by CheckInternetConnection is running
+    float timeOut = 1.f;                           // longest wait for the probe, seconds of game time
+    float tempTime = 0.f;                          // time waited by the running checks
+    bool busy = false;                             // a check started by CheckInternetConnection is running
     std::string pingAddress = kDefaultPingAddress; // the fixed probe address (configuration)
     ProbeFactory makeProbe;
 

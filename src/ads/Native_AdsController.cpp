@@ -55,7 +55,8 @@ void Native_AdsController::ShowAd() {
     SetLabel(headline, newNativeAd->GetHeadlineText());
     SetLabel(text_btn, newNativeAd->GetCallToActionText());
     if (ui::Text* cta = text_btn.get())
-        if (Transform* parent = cta->transform().parent()) newNativeAd->RegisterCallToActionGameObject(parent->gameObject());
+        if (Transform* parent = cta->transform().parent())
+            newNativeAd->RegisterCallToActionGameObject(parent->gameObject());
     if (ui::RawImage* logo = adChoice.get()) logo->texture = newNativeAd->GetAdChoicesLogoTexture();
     SetLabel(mainBodyText, newNativeAd->GetBodyText());
     SetShown(nativePanel, true);

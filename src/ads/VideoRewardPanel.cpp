@@ -16,8 +16,7 @@ void VideoRewardPanel::ShowRewardedAd(int AdType) {
     CatchAdFailure([] {
         if (VideoAds::IsReady(RewardedAdsController::kRewardedPlacement))
             VideoAds::Show(RewardedAdsController::kRewardedPlacement, ShowOptions{&VideoRewardPanel::HandleShowResult});
-        else if (AppLovin::IsIncentInterstitialReady())
-            AppLovin::ShowRewardedInterstitial();
+        else if (AppLovin::IsIncentInterstitialReady()) AppLovin::ShowRewardedInterstitial();
     });
 }
 

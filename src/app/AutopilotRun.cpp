@@ -50,7 +50,8 @@ int RunAutopilot(Engine& engine, const Options& options) {
             if (!window) return true;
             if (window->quitRequested() || Application::quitRequested()) return false;
             if (options.frames < 0) return true;
-            if (frame + 1 == options.frames && !options.screenshot.empty()) window->RequestScreenshot(options.screenshot);
+            if (frame + 1 == options.frames && !options.screenshot.empty())
+                window->RequestScreenshot(options.screenshot);
             return frame < options.frames;
         };
     }

@@ -58,11 +58,13 @@ std::filesystem::path DefaultDataDir() {
 }
 
 bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
-    CLI::App cli{"Tractor farming game: plane, plow, sow, water, spray, harvest, cart and sell across thirty missions."};
+    CLI::App cli{
+        "Tractor farming game: plane, plow, sow, water, spray, harvest, cart and sell across thirty missions."};
     cli.set_version_flag("--version", std::string("tractorfarm ") + TF_VERSION);
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
-                   "Folder for saved settings, downloads and screenshots (default here: " + DefaultDataDir().string() + ")")
+                   "Folder for saved settings, downloads and screenshots (default here: " + DefaultDataDir().string() +
+                       ")")
         ->type_name("DIR");
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then exit")
@@ -77,12 +79,15 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     cli.add_option("--quality", options.quality, "Graphics quality level to start with (1 low, 3 medium, 6 high)")
         ->check(WholeNumber(0, 6))
         ->type_name("LEVEL");
-    cli.add_flag("--autopilot", options.autopilot, "Play one level with the autopilot (in the window unless --headless) and print how it ended");
+    cli.add_flag("--autopilot", options.autopilot,
+                 "Play one level with the autopilot (in the window unless --headless) and print how it ended");
     cli.add_option("--level", options.level, "Level the autopilot plays")->check(WholeNumber(1, 30))->type_name("N");
     cli.add_option("--record-drive", options.recordDrive,
                    "Write the autopilot's presses of the drive controls to FILE, at the windowed run's frame step")
         ->type_name("FILE");
-    cli.add_option("--mode", options.mode, "Game mode of the autopilot's run")->check(OneOf("challange", "free"))->type_name("MODE");
+    cli.add_option("--mode", options.mode, "Game mode of the autopilot's run")
+        ->check(OneOf("challange", "free"))
+        ->type_name("MODE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

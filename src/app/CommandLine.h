@@ -7,17 +7,17 @@ namespace tf::app {
 
 // What the player or a test asked for on the command line.
 struct Options {
-    std::filesystem::path dataDir; // persistent data folder; empty: $XDG_DATA_HOME/tractorfarm
-    bool dataDirGiven = false;     // dataDir was asked for: a folder that cannot be used stops the game
-    bool headless = false;         // run without a window
-    int frames = -1;               // frames to run before exiting; -1 runs until quit
-    std::filesystem::path screenshot; // PNG of the last frame (windowed only); empty: none
-    std::string scene;             // scene to start in, by name; empty: the splash (build index 0)
+    std::filesystem::path dataDir;     // persistent data folder; empty: $XDG_DATA_HOME/tractorfarm
+    bool dataDirGiven = false;         // dataDir was asked for: a folder that cannot be used stops the game
+    bool headless = false;             // run without a window
+    int frames = -1;                   // frames to run before exiting; -1 runs until quit
+    std::filesystem::path screenshot;  // PNG of the last frame (windowed only); empty: none
+    std::string scene;                 // scene to start in, by name; empty: the splash (build index 0)
     std::filesystem::path inputScript; // pointer and key events to play into the window; empty: none
-    int quality = -1;              // graphics quality level 0..6 to start with; -1 keeps the default
-    bool autopilot = false;        // play one level with the autopilot (headless) and print how it ended
-    int level = 1;                 // the level the autopilot plays, 1..30
-    std::string mode = "challange"; // the autopilot's game mode: "challange" or "free"
+    int quality = -1;                  // graphics quality level 0..6 to start with; -1 keeps the default
+    bool autopilot = false;            // play one level with the autopilot (headless) and print how it ended
+    int level = 1;                     // the level the autopilot plays, 1..30
+    std::string mode = "challange";    // the autopilot's game mode: "challange" or "free"
     std::filesystem::path recordDrive; // the autopilot's use of the drive controls is written here; empty: not
 };
 

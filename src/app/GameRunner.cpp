@@ -79,8 +79,8 @@ int RunWindowed(Engine& engine, const Options& options) {
     }
     // A run for a picture that ends without it has failed, whatever stopped it.
     if (!options.screenshot.empty() && !renderer.screenshotSaved()) {
-        Log::Error("No screenshot written: the run stopped at frame " + std::to_string(std::min(frame + 1, options.frames)) +
-                   " of " + std::to_string(options.frames));
+        Log::Error("No screenshot written: the run stopped at frame " +
+                   std::to_string(std::min(frame + 1, options.frames)) + " of " + std::to_string(options.frames));
         return 3;
     }
     return 0;

@@ -43,8 +43,9 @@ RenderSystem* OpenGameWindow(Engine& engine) {
         const Window::Display display = renderer.window().display();
         Screen::SetUiScale(DisplaySettings::UiScaleFor(display.width, display.height, display.dpi));
         engine.store().SetFloat(DisplaySettings::kUiScaleKey, Screen::uiScale());
-        Log::Info("Interface size " + std::to_string(Screen::uiScale()) + " for a display of " + std::to_string(display.width) +
-                  " x " + std::to_string(display.height) + " at " + std::to_string(static_cast<int>(display.dpi)) + " dpi");
+        Log::Info("Interface size " + std::to_string(Screen::uiScale()) + " for a display of " +
+                  std::to_string(display.width) + " x " + std::to_string(display.height) + " at " +
+                  std::to_string(static_cast<int>(display.dpi)) + " dpi");
     }
     renderer.AddLayer(std::make_unique<SdlInput>(engine, renderer.window().handle()));
     renderer.AddLayer(MakeGuiLayer(engine, renderer));

@@ -19,10 +19,10 @@ namespace {
 constexpr float kFinishNear = 4.f;
 // Rounds of lanes over a field before the autopilot goes straight at the patches left.
 constexpr int kLaneRounds = 3;
-constexpr float kBrakeRate = 2.f;      // m/s² of planned braking before a stop
-constexpr float kStopShort = 1.f;      // metres before the end the vehicle should stand
-constexpr float kSlowestTurn = 0.35f;  // share of top speed through the sharpest turns
-constexpr float kStuckSpeed = 0.3f;    // m/s
+constexpr float kBrakeRate = 2.f;     // m/s² of planned braking before a stop
+constexpr float kStopShort = 1.f;     // metres before the end the vehicle should stand
+constexpr float kSlowestTurn = 0.35f; // share of top speed through the sharpest turns
+constexpr float kStuckSpeed = 0.3f;   // m/s
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kReverseSeconds = 2.5f;
 constexpr float kRobotLookahead = 2.5f;
@@ -88,7 +88,8 @@ void Autopilot::Update() {
     }
     if (look) {
         const Plan wanted = Decide(view, *body);
-        if (!(wanted == plan_) || (wanted.kind == PlanKind::Coverage && follower_.finished())) Replan(view, wanted, *body);
+        if (!(wanted == plan_) || (wanted.kind == PlanKind::Coverage && follower_.finished()))
+            Replan(view, wanted, *body);
     }
 
     DriveCommand command;
@@ -193,7 +194,8 @@ DriveCommand Autopilot::DriveWheels(VehicleController& vehicle) {
     const float turn = Mathf::Abs(BearingTo(body.transform(), target));
     float wanted = top * Mathf::Clamp(1.f - (turn - 10.f) / 60.f, kSlowestTurn, 1.f);
     if (plan_.stopAtEnd)
-        wanted = Mathf::Min(wanted, std::sqrt(2.f * kBrakeRate * Mathf::Max(0.f, follower_.Remaining(at) - kStopShort)));
+        wanted =
+            Mathf::Min(wanted, std::sqrt(2.f * kBrakeRate * Mathf::Max(0.f, follower_.Remaining(at) - kStopShort)));
     DriveCommand command = DriveVehicle(vehicle, target, wanted);
     if (plan_.kind == PlanKind::Bank || plan_.kind == PlanKind::Target) command.nitro = command.accelerate;
     if (Stuck(vehicle, command)) return Reverse(vehicle);

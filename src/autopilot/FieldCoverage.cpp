@@ -42,10 +42,12 @@ std::vector<Vector3> PlanCoverage(const std::vector<Vector3>& targets, const Cov
     const int count = std::max(1, static_cast<int>(std::ceil(span / (2.f * reach) - 1e-4f)));
     std::vector<Lane> lanes(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        lanes[static_cast<size_t>(i)].cross = low + span * (2.f * static_cast<float>(i) + 1.f) / (2.f * static_cast<float>(count));
+        lanes[static_cast<size_t>(i)].cross =
+            low + span * (2.f * static_cast<float>(i) + 1.f) / (2.f * static_cast<float>(count));
     for (const Vector3& t : targets) {
         const float share = span > 0.f ? (cross(t) - low) / span : 0.f;
-        Lane& lane = lanes[static_cast<size_t>(std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count - 1))];
+        Lane& lane =
+            lanes[static_cast<size_t>(std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count - 1))];
         lane.from = std::min(lane.from, along(t) - tool.targetHalf);
         lane.to = std::max(lane.to, along(t) + tool.targetHalf);
     }

@@ -77,7 +77,8 @@ const char* OutcomeName(RunOutcome outcome) {
 
 std::string FormatReport(const LevelRunOptions& options, const LevelRunReport& report) {
     char line[256];
-    std::snprintf(line, sizeof line, "outcome=%s level=%d mode=%s time_used=%.1f time_allowed=%.0f coins=%d UNLOCKLEVEL=%d",
+    std::snprintf(line, sizeof line,
+                  "outcome=%s level=%d mode=%s time_used=%.1f time_allowed=%.0f coins=%d UNLOCKLEVEL=%d",
                   OutcomeName(report.outcome), options.level, options.mode.c_str(), report.timeUsed, report.timeAllowed,
                   report.coins, report.unlockLevel);
     std::string out = line;

@@ -15,7 +15,7 @@ struct LevelRunOptions {
     std::string mode = "challange"; // or "free"
     bool coinMode = false;          // free drive with coins to collect
     AutopilotGoal goal = AutopilotGoal::Complete;
-    int gameplayScene = 2;          // build index of the gameplay scene
+    int gameplayScene = 2; // build index of the gameplay scene
     std::string continueButton = "ContinueButton";
     std::string rateLaterButton = "RateLaterButton";
     std::string flyButton = "FlyButton";
@@ -27,10 +27,10 @@ struct LevelRunOptions {
 
 struct LevelRunReport {
     RunOutcome outcome = RunOutcome::Running; // Running: the run did not end in the time it may take
-    float timeUsed = 0.f;    // seconds of the level's clock
+    float timeUsed = 0.f;                     // seconds of the level's clock
     float timeAllowed = 0.f;
-    int coins = 0;           // the saved balance afterwards
-    int unlockLevel = 0;     // the saved highest unlocked level afterwards
+    int coins = 0;       // the saved balance afterwards
+    int unlockLevel = 0; // the saved highest unlocked level afterwards
     std::string failStatement;
     int frames = 0;
 };

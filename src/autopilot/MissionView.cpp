@@ -81,7 +81,8 @@ SceneObject* MissionView::Vehicle() const {
 }
 
 std::optional<WorkTool> MissionView::ToolOn(const SceneObject& vehicle) const {
-    if (auto* planer = vehicle.GetComponentInChildren<MachinesTriggerObjects>(); planer && !MachinesTriggerObjects::Done) {
+    if (auto* planer = vehicle.GetComponentInChildren<MachinesTriggerObjects>();
+        planer && !MachinesTriggerObjects::Done) {
         if (auto* box = planer->GetComponent<BoxCollider>()) return WorkTool{{HalfWidth(*box), 0.6f}, true};
     }
     for (BoxCollider* box : vehicle.GetComponentsInChildren<BoxCollider>()) {
@@ -94,11 +95,13 @@ std::optional<WorkTool> MissionView::ToolOn(const SceneObject& vehicle) const {
 std::vector<Vector3> MissionView::Targets(const WorkTool& tool) const {
     std::vector<Vector3> targets;
     if (tool.bushes) {
-        for (SceneObject* bush : engine_.FindGameObjectsWithTag("Bushes")) targets.push_back(bush->transform().position());
+        for (SceneObject* bush : engine_.FindGameObjectsWithTag("Bushes"))
+            targets.push_back(bush->transform().position());
         return targets;
     }
     if (PlowingScript::Done) return targets;
-    for (PlowingScript* patch : engine_.FindObjectsOfType<PlowingScript>()) targets.push_back(patch->transform().position());
+    for (PlowingScript* patch : engine_.FindObjectsOfType<PlowingScript>())
+        targets.push_back(patch->transform().position());
     return targets;
 }
 
@@ -121,6 +124,8 @@ SceneObject* MissionView::Nearest(std::string_view tag, const Vector3& from) con
     return best;
 }
 
-bool MissionView::CarriesLoad(const SceneObject& vehicle) { return vehicle.GetComponentInChildren<PropsTrigger>() != nullptr; }
+bool MissionView::CarriesLoad(const SceneObject& vehicle) {
+    return vehicle.GetComponentInChildren<PropsTrigger>() != nullptr;
+}
 
 } // namespace tf

@@ -6,19 +6,15 @@
 namespace tf {
 
 void CamAnimsOnStartEnd::CameraAnimatinEnd() {
-    if (UIManagerObject* hud = UIManagerObject::instance.get())
-        hud->ShowGamePlay();
-    else
-        Log::Error("Camera shot ended with no gameplay HUD to show");
+    if (UIManagerObject* hud = UIManagerObject::instance.get()) hud->ShowGamePlay();
+    else Log::Error("Camera shot ended with no gameplay HUD to show");
     gameObject()->SetActive(false);
 }
 
 void CamAnimsOnStartEnd::CameraAnimationOnLevelComplete() {
     gameObject()->SetActive(false);
-    if (UIManagerObject* hud = UIManagerObject::instance.get())
-        hud->ShowLevelCompleteAfter(kLevelCompleteDelay);
-    else
-        Log::Error("Camera shot ended with no gameplay HUD to show");
+    if (UIManagerObject* hud = UIManagerObject::instance.get()) hud->ShowLevelCompleteAfter(kLevelCompleteDelay);
+    else Log::Error("Camera shot ended with no gameplay HUD to show");
 }
 
 } // namespace tf

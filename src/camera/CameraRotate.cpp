@@ -47,8 +47,8 @@ void CameraRotate::LateUpdate() {
     if (!centre) return;
 
     if (Input::GetMouseButton(2) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKey(KeyCode::LeftControl)) {
-        desiredDistance += std::fabs(desiredDistance) *
-                           (Input::GetAxis("Mouse Y") * -kStep * static_cast<float>(zoomSpeed) * 0.125f);
+        desiredDistance +=
+            std::fabs(desiredDistance) * (Input::GetAxis("Mouse Y") * -kStep * static_cast<float>(zoomSpeed) * 0.125f);
     } else if (Input::GetMouseButton(0)) {
         xDeg += Input::GetAxis("Mouse X") * xSpeed * kStep;
         yDeg -= Input::GetAxis("Mouse Y") * ySpeed * kStep;
@@ -66,8 +66,8 @@ void CameraRotate::LateUpdate() {
         Steer(zoomDampening * kStep * 2.f);
     }
 
-    desiredDistance -= Input::GetAxis("Mouse ScrollWheel") * kStep * static_cast<float>(zoomSpeed) *
-                       std::fabs(desiredDistance);
+    desiredDistance -=
+        Input::GetAxis("Mouse ScrollWheel") * kStep * static_cast<float>(zoomSpeed) * std::fabs(desiredDistance);
     desiredDistance = Mathf::Clamp(desiredDistance, minDistance, maxDistance);
     currentDistance = Mathf::Lerp(currentDistance, desiredDistance, zoomDampening * kStep);
 

@@ -21,9 +21,9 @@ public:
     int yMinLimit = -80;  // lowest pitch, degrees
     int yMaxLimit = 80;   // highest pitch, degrees
     int zoomSpeed = 40;
-    float panSpeed = 0.3f;      // kept for the scene; not read
-    float zoomDampening = 5.f;  // smoothing rate of rotation and distance
-    float rotateOnOff = 1.f;    // idle seconds before the camera turns by itself; 0 or less never
+    float panSpeed = 0.3f;     // kept for the scene; not read
+    float zoomDampening = 5.f; // smoothing rate of rotation and distance
+    float rotateOnOff = 1.f;   // idle seconds before the camera turns by itself; 0 or less never
 
     float xDeg = 0.f; // yaw being steered, degrees
     float yDeg = 0.f; // pitch being steered, degrees
@@ -31,8 +31,8 @@ public:
     float desiredDistance = 0.f;
     Quaternion currentRotation; // the camera's rotation read this frame
     Quaternion desiredRotation;
-    Quaternion rotation; // applied
-    Vector3 position;    // applied
+    Quaternion rotation;    // applied
+    Vector3 position;       // applied
     float idleTimer = 0.f;  // seconds without dragging
     float idleSmooth = 0.f; // ramp of the idle turn, 0..1
 

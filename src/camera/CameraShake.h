@@ -12,15 +12,15 @@ class VehicleFollowCamera;
 // One boost per enabling: sits under the vehicle's follow camera (on it or below it); its child 0 is the air effect.
 class CameraShake : public Script {
 public:
-    Ref<SceneObject> camTransform;      // put back where it stood when the boost ends; this object when empty
-    float shakeDuration = 0.f;          // seconds of boost left; 4 at each enabling
-    float shakeAmount = 0.7f;           // kept for the scene; the camera is never shaken
-    float decreaseFactor = 1.f;         // boost seconds spent per second
+    Ref<SceneObject> camTransform;         // put back where it stood when the boost ends; this object when empty
+    float shakeDuration = 0.f;             // seconds of boost left; 4 at each enabling
+    float shakeAmount = 0.7f;              // kept for the scene; the camera is never shaken
+    float decreaseFactor = 1.f;            // boost seconds spent per second
     Ref<VehicleFollowCamera> followCamera; // found on this object or its ancestors
-    Vector3 originalPos;                // camTransform's local position at enabling
+    Vector3 originalPos;                   // camTransform's local position at enabling
     Ref<SceneObject> nosEffect;
-    Ref<SceneObject> airEffect;         // child 0
-    bool isOnce = false;                // the end of this boost has been handled
+    Ref<SceneObject> airEffect; // child 0
+    bool isOnce = false;        // the end of this boost has been handled
 
     static constexpr float kBoostSeconds = 4.f;
     static constexpr float kFarDistance = 8.f;  // backs off at 3 m/s until at least this far

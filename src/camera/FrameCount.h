@@ -19,8 +19,8 @@ class FrameCount : public Script {
 public:
     Ref<Light> directLight;
     Ref<MirrorReflection> mirrorReflection; // the scene's mirror, found at creation
-    std::shared_ptr<Material> oceanMat;    // the water material
-    float frameCount = 0.f;                // frames per second of the last reading
+    std::shared_ptr<Material> oceanMat;     // the water material
+    float frameCount = 0.f;                 // frames per second of the last reading
     std::uint64_t lastFrameCount = 0;
     std::uint64_t currenFrameCount = 0;
     float intevalTime = 1.f; // seconds between readings

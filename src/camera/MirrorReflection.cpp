@@ -2,8 +2,8 @@
 
 #include "camera/ReflectionCameraControl.h"
 #include "platform/engine/Engine.h"
-#include "platform/math/Mathf.h"
 #include "platform/math/Bounds.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

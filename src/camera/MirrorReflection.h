@@ -22,7 +22,7 @@ public:
     // Layers the reflection shows; the water's own layer (4) is always left out.
     int m_ReflectLayers = -1;
     std::shared_ptr<Material> oceanMaterial; // the renderer's shared material when not set
-    Ref<Camera> cam;                          // the camera mirrored; the main camera when not set
+    Ref<Camera> cam;                         // the camera mirrored; the main camera when not set
     bool enableMirrorReflection = true;
     float alpha = 1.f; // water opacity, kept in [0, 1]
 

@@ -83,7 +83,8 @@ Native_AdsController* MakeNativeAdPanel(SceneObject* parent, const ui::Rect& rec
     const float textWidth = rect.width - textX - 170.f;
     native->headline = MakeLabel(panel, "NativeAdHeadline", "", {textX, 10.f, textWidth, 40.f}, 24);
     native->mainBodyText = MakeLabel(panel, "NativeAdBody", "", {textX, 55.f, textWidth, rect.height - 65.f}, 18);
-    ui::Button* action = MakeButton(panel, "NativeAdCallToAction", "", {rect.width - 160.f, rect.height / 2.f - 30.f, 150.f, 60.f});
+    ui::Button* action =
+        MakeButton(panel, "NativeAdCallToAction", "", {rect.width - 160.f, rect.height / 2.f - 30.f, 150.f, 60.f});
     native->text_btn = MakeLabel(action->gameObject(), "NativeAdCallToActionText", "", {0.f, 0.f, 150.f, 60.f}, 22);
     native->adChoice = MakePicture(panel, "NativeAdChoices", {rect.width - 26.f, 4.f, 22.f, 22.f});
     return native;

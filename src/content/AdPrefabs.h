@@ -12,7 +12,7 @@ class Native_AdsController;
 class SceneObject;
 namespace ui {
 class Button;
-}
+} // namespace ui
 } // namespace tf
 
 namespace tf::content {

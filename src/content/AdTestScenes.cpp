@@ -24,7 +24,8 @@ ui::Rect Row(float x, int row) { return {x, 140.f + 80.f * static_cast<float>(ro
 
 // Started without the splash, a test scene brings the ad services itself.
 void EnsureAdServices(Engine& engine) {
-    if (!HasAdServices(engine)) MakeAdServices(engine, AdsConfig::Load(Files::PersistentDataPath() / AdsConfig::kFileName));
+    if (!HasAdServices(engine))
+        MakeAdServices(engine, AdsConfig::Load(Files::PersistentDataPath() / AdsConfig::kFileName));
 }
 
 SceneObject* MakeScreen(SceneObject* canvas, std::string name, std::string title, bool shown) {
@@ -49,7 +50,8 @@ void BuildCallsPanel(SceneObject* canvas) {
     }};
     int row = 0;
     for (const auto& [name, op] : buttons) {
-        MakeButton(panel, std::string(name) + "Button", name, {20.f, 20.f + 70.f * static_cast<float>(row++), 380.f, 60.f})
+        MakeButton(panel, std::string(name) + "Button", name,
+                   {20.f, 20.f + 70.f * static_cast<float>(row++), 380.f, 60.f})
             ->onClick.AddListener(calls, op);
     }
 }
@@ -66,9 +68,12 @@ void BuildAdsTestScene(Engine& engine) {
     screens->selectionPannel = selection;
 
     for (SceneObject* screen : {menu, selection}) {
-        MakeButton(screen, "BtnMainMenu", "Main menu", Row(60.f, 0))->onClick.AddListener(screens, &AdsTest_Qor::BtnMainMenu);
-        MakeButton(screen, "BtnSelection", "Selection", Row(60.f, 1))->onClick.AddListener(screens, &AdsTest_Qor::BtnSelection);
-        MakeButton(screen, "BtnGamePlay", "Game play", Row(60.f, 2))->onClick.AddListener(screens, &AdsTest_Qor::BtnGamePlay);
+        MakeButton(screen, "BtnMainMenu", "Main menu", Row(60.f, 0))
+            ->onClick.AddListener(screens, &AdsTest_Qor::BtnMainMenu);
+        MakeButton(screen, "BtnSelection", "Selection", Row(60.f, 1))
+            ->onClick.AddListener(screens, &AdsTest_Qor::BtnSelection);
+        MakeButton(screen, "BtnGamePlay", "Game play", Row(60.f, 2))
+            ->onClick.AddListener(screens, &AdsTest_Qor::BtnGamePlay);
     }
     BuildCallsPanel(canvas);
 }
@@ -98,7 +103,8 @@ void BuildGamePlayTestScene(Engine& engine) {
     MakeButton(gameOn, "btnGameSuccess", "Success", Row(490.f, 2))
         ->onClick.AddListener(screens, &GamePlayTest_Qor::btnGameSuccess);
     screens->gameOn = gameOn;
-    screens->pasuePannel = MakeEndPanel(canvas, screens, "PausePannel", "Paused (test)", Adscaller_Qor::AdLocation::Pause);
+    screens->pasuePannel =
+        MakeEndPanel(canvas, screens, "PausePannel", "Paused (test)", Adscaller_Qor::AdLocation::Pause);
     screens->gameOverPannel =
         MakeEndPanel(canvas, screens, "GameOverPannel", "Game over (test)", Adscaller_Qor::AdLocation::GameEnd);
     screens->gameSuccessPannel =

@@ -10,10 +10,10 @@ namespace tf::content {
 
 class CameraShot : public Script {
 public:
-    Vector3 from;                 // world position at the start of the shot
-    Vector3 to;                   // world position at its end
-    Vector3 focus;                // world point the camera looks at throughout
-    float seconds = 2.f;          // length of the shot, game time
+    Vector3 from;                // world position at the start of the shot
+    Vector3 to;                  // world position at its end
+    Vector3 focus;               // world point the camera looks at throughout
+    float seconds = 2.f;         // length of the shot, game time
     std::function<void()> onEnd; // the shot's end event
 
 protected:

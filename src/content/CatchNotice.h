@@ -5,7 +5,7 @@
 
 namespace tf {
 class PoliceCatchManager;
-}
+} // namespace tf
 
 namespace tf::content {
 

@@ -83,8 +83,8 @@ SceneObject* PoliceCar(Engine& engine, const char* name, const Vector3& at, floa
     NavMeshAgent* agent = Walker(engine, name, "Police", at, {1.f, 1.f, 1.f}, speed);
     SceneObject* car = agent->gameObject();
     MakeSolid(engine, "Body", PrimitiveMeshes::Box({1.f, 0.8f, 1.f}), {0.1f, 0.2f, 0.7f, 1.f}, {0.f, 0.4f, 0.f}, car);
-    SceneObject* beacon = MakeSolid(engine, "Beacon", PrimitiveMeshes::Box({0.6f, 0.15f, 0.15f}), {0.9f, 0.1f, 0.1f, 1.f},
-                                    {0.f, 0.9f, 0.f}, car);
+    SceneObject* beacon = MakeSolid(engine, "Beacon", PrimitiveMeshes::Box({0.6f, 0.15f, 0.15f}),
+                                    {0.9f, 0.1f, 0.1f, 1.f}, {0.f, 0.9f, 0.f}, car);
     beacon->AddComponent<DogRotationLevlScript>();
     car->AddComponent<Animator>();
     return car;
@@ -111,7 +111,8 @@ void FollowTheChase(Engine& engine, SceneObject* police, SceneObject* thief) {
     chase->ChaseTime = 0.8f;
 
     SceneObject* hud = MakeCanvas(engine, "ChaseHud", 5);
-    SceneObject* caught = MakePanel(hud, "CaughtNotice", {440.f, 60.f, 400.f, 100.f}, MenuPalette::panel, /*shown=*/false);
+    SceneObject* caught =
+        MakePanel(hud, "CaughtNotice", {440.f, 60.f, 400.f, 100.f}, MenuPalette::panel, /*shown=*/false);
     MakeLabel(caught, "Text", "Caught!", {0.f, 0.f, 400.f, 100.f}, 64);
     auto* notice = hud->AddComponent<CatchNotice>();
     notice->catcher = police->GetComponent<PoliceCatchManager>();
@@ -141,16 +142,16 @@ void BuildChaseDemoScene(Engine& engine) {
     auto* last = hideout->AddComponent<WaypointReached>();
     last->nextDestination = hideout;
     last->isLastPoint = true;
-    MakeSolid(engine, "HideoutMark", PrimitiveMeshes::Cylinder(1.f, 0.05f, 20), {0.9f, 0.8f, 0.1f, 1.f}, {0.f, 0.03f, 0.f},
-              hideout);
+    MakeSolid(engine, "HideoutMark", PrimitiveMeshes::Cylinder(1.f, 0.05f, 20), {0.9f, 0.8f, 0.1f, 1.f},
+              {0.f, 0.03f, 0.f}, hideout);
 
     // Each waypoint sends the thief on to the next; it is first seen standing in the first one.
     SceneObject* next = hideout;
     for (size_t i = kRoute.size(); i-- > 0;) {
         SceneObject* point = Zone(engine, "Waypoint" + std::to_string(i), kRoute[i], {2.f, 2.f, 2.f});
         point->AddComponent<WaypointReached>()->nextDestination = next;
-        MakeSolid(engine, "Mark", PrimitiveMeshes::Cylinder(0.8f, 0.05f, 16), {0.9f, 0.9f, 0.9f, 1.f}, {0.f, 0.03f, 0.f},
-                  point);
+        MakeSolid(engine, "Mark", PrimitiveMeshes::Cylinder(0.8f, 0.05f, 16), {0.9f, 0.9f, 0.9f, 1.f},
+                  {0.f, 0.03f, 0.f}, point);
         next = point;
     }
 
@@ -164,12 +165,13 @@ void BuildChaseDemoScene(Engine& engine) {
 
     SceneObject* backup = PoliceCar(engine, "BackupCar", {4.f, 0.f, -17.f}, 4.f);
     backup->AddComponent<TestingScript>();
-    Arrow(engine, "ProofArrow", backup, {0.2f, 0.9f, 0.3f, 1.f})->AddComponent<ArrowPointer>()->isInvestigatedLevel = true;
+    Arrow(engine, "ProofArrow", backup, {0.2f, 0.9f, 0.3f, 1.f})->AddComponent<ArrowPointer>()->isInvestigatedLevel =
+        true;
 
     FollowTheChase(engine, police, thief->gameObject());
 
-    SceneObject* proof = MakeSolid(engine, "DroppedBag", PrimitiveMeshes::Box({0.5f, 0.4f, 0.6f}), {0.5f, 0.3f, 0.1f, 1.f},
-                                   {14.f, 0.2f, 2.f});
+    SceneObject* proof = MakeSolid(engine, "DroppedBag", PrimitiveMeshes::Box({0.5f, 0.4f, 0.6f}),
+                                   {0.5f, 0.3f, 0.1f, 1.f}, {14.f, 0.2f, 2.f});
     proof->tag = "Proof";
     proof->AddComponent<Projectile>();
 }

@@ -4,7 +4,7 @@
 // at the evidence it dropped.
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::content {
 

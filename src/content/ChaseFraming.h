@@ -13,10 +13,10 @@ class ChaseFraming : public Script {
 public:
     Ref<SceneObject> first;
     Ref<SceneObject> second;
-    Ref<SceneObject> aim;                    // put between the actors; the camera looks at it
-    Vector3 direction{0.f, 1.5f, -1.f};      // from the aim point to the viewpoint; only its direction counts
-    float nearDistance = 9.f;                // metres from the aim point when the actors meet
-    float perMetreApart = 0.75f;             // metres further back for each metre between them
+    Ref<SceneObject> aim;               // put between the actors; the camera looks at it
+    Vector3 direction{0.f, 1.5f, -1.f}; // from the aim point to the viewpoint; only its direction counts
+    float nearDistance = 9.f;           // metres from the aim point when the actors meet
+    float perMetreApart = 0.75f;        // metres further back for each metre between them
 
     // Places the aim point and the viewpoint for where the actors stand now.
     void Frame();

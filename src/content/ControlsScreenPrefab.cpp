@@ -12,8 +12,8 @@
 namespace tf::content {
 namespace {
 
-constexpr std::array<const char*, DriveBindings::kActionCount> kRowNames = {"Accelerate", "Brake", "Left", "Right",
-                                                                            "Nitro",      "Hand brake"};
+constexpr std::array<const char*, DriveBindings::kActionCount> kRowNames = {"Accelerate", "Brake", "Left",
+                                                                            "Right",      "Nitro", "Hand brake"};
 constexpr float kTop = 135.f;
 constexpr float kRow = 68.f;
 
@@ -45,14 +45,15 @@ ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
         pad->onClick.AddListener(menu, &ControlsMenu::NextPadControl, action);
         menu->padLabels[i] = Caption(pad);
     }
-    menu->prompt = MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * static_cast<float>(kRowNames.size()), 900.f, 36.f}, 24);
+    menu->prompt =
+        MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * static_cast<float>(kRowNames.size()), 900.f, 36.f}, 24);
     MakeButton(screen, ControlsButtons::kDefaults, "Defaults", {330.f, 580.f, 280.f, 70.f})
         ->onClick.AddListener(menu, &ControlsMenu::RestoreDefaults);
     ui::Button* back = MakeButton(screen, ControlsButtons::kBack, "Back", {670.f, 580.f, 280.f, 70.f});
     back->cancel = true;
     back->onClick.AddListener([ref = Ref<SceneObject>(screen)] {
-            if (SceneObject* s = ref.get()) s->SetActive(false);
-        });
+        if (SceneObject* s = ref.get()) s->SetActive(false);
+    });
     return menu;
 }
 

@@ -30,7 +30,8 @@ std::shared_ptr<Texture2D> MakeAppIcon(const Color& color) {
     for (int y = 0; y < kIconSide; ++y)
         for (int x = 0; x < kIconSide; ++x) {
             const float light = 1.f + 0.4f * (1.f - static_cast<float>(x + y) / (2.f * kIconSide));
-            rgba.insert(rgba.end(), {Channel(color.r * light), Channel(color.g * light), Channel(color.b * light), 255});
+            rgba.insert(rgba.end(),
+                        {Channel(color.r * light), Channel(color.g * light), Channel(color.b * light), 255});
         }
     return std::make_shared<Texture2D>(kIconSide, kIconSide, rgba);
 }
@@ -44,7 +45,8 @@ SceneObject* MakeItem(Engine&, SceneObject* parent) {
     icon->raycastTarget = false;
     auto* view = row->AddComponent<ItemView>();
     view->icon = icon;
-    view->appName = MakeLabel(row, "AppName", "", {kRowHeight + 10.f, 0.f, kListWidth - kRowHeight - 20.f, kRowHeight - 10.f}, 28);
+    view->appName =
+        MakeLabel(row, "AppName", "", {kRowHeight + 10.f, 0.f, kListWidth - kRowHeight - 20.f, kRowHeight - 10.f}, 28);
     view->btn = button;
     return row;
 }
@@ -88,7 +90,8 @@ MoreAppsHandler* BuildMoreAppsPage(SceneObject* parent, const CrossPromoConfig& 
     });
 
     auto* loader = root->AddComponent<ItemLoader>();
-    for (const BuiltInApp& app : config.builtInApps) loader->AndroidApps.push_back({MakeAppIcon(app.color), app.name, app.id});
+    for (const BuiltInApp& app : config.builtInApps)
+        loader->AndroidApps.push_back({MakeAppIcon(app.color), app.name, app.id});
     auto* list = root->AddComponent<MoreAppsScrollController>();
     list->_itemTemplate = MakeItem;
     list->_fitter = content;
@@ -123,7 +126,8 @@ SelfCrossPromotionHandler* BuildSelfCrossPromoPanel(SceneObject* parent, const C
     SceneObject* root = MakePromoRoot(parent, "SelfCrossPromoPanel", rect);
     ui::Button* play = MakePromoIcon(root, rect);
     const float side = rect.height;
-    SceneObject* frame = MakePanel(root, "CloseBtn", {side, 0.f, rect.width - side, rect.height}, MenuPalette::panel, false);
+    SceneObject* frame =
+        MakePanel(root, "CloseBtn", {side, 0.f, rect.width - side, rect.height}, MenuPalette::panel, false);
     HideOnClick(MakeButton(frame, "Close", "X", {rect.width - side - 40.f, 0.f, 40.f, 40.f}), root);
     ui::Button* ok = MakeButton(frame, "OkBtn", "OK", {10.f, rect.height - 60.f, rect.width - side - 20.f, 50.f});
 

@@ -19,7 +19,7 @@ namespace tf::content {
 namespace {
 
 constexpr Vector3 kBodySize{0.7f, 0.12f, 0.7f}; // collider: the frame with its rotors
-constexpr float kEngineOffset = 0.3f;          // engines sit at the corners, metres from the centre on x and z
+constexpr float kEngineOffset = 0.3f;           // engines sit at the corners, metres from the centre on x and z
 
 void AddLook(SceneObject* object, std::shared_ptr<Mesh> mesh, const Color& color) {
     object->AddComponent<MeshFilter>(std::move(mesh));
@@ -59,7 +59,8 @@ SceneObject* MakeDrone(Engine& engine, const Vector3& position) {
     for (float yaw : {45.f, -45.f}) {
         SceneObject* arm = drone->CreateChild("Arm");
         arm->transform().SetLocalRotation(Quaternion::Euler(0.f, yaw, 0.f));
-        AddLook(arm, PrimitiveMeshes::Box({0.05f, 0.04f, 2.f * kEngineOffset * 1.4142f}), Color{0.2f, 0.2f, 0.22f, 1.f});
+        AddLook(arm, PrimitiveMeshes::Box({0.05f, 0.04f, 2.f * kEngineOffset * 1.4142f}),
+                Color{0.2f, 0.2f, 0.22f, 1.f});
     }
     drone->AddComponent<BoxCollider>()->SetSize(kBodySize);
     auto* body = drone->AddComponent<Rigidbody>();

@@ -66,9 +66,7 @@ void Obstacles(Engine& engine) {
     Obstacle(engine, {0.f, 2.f, -10.f}, {1.f, 4.f, 1.f}, pillar);
 }
 
-void Sun(Engine& engine) {
-    MakeSun(engine, {50.f, -30.f, 0.f});
-}
+void Sun(Engine& engine) { MakeSun(engine, {50.f, -30.f, 0.f}); }
 
 // The drone's own camera, looking ahead and a little down, drawn into the corner picture.
 void FirstPersonCamera(Engine& engine, SceneObject* drone) {
@@ -108,8 +106,8 @@ Camera* MainCamera(Engine& engine) {
 }
 
 void PathManager(Engine& engine, Camera* camera) {
-    SceneObject* marker = Solid(engine, "Waypoint", PrimitiveMeshes::Sphere(0.15f, 12, 8), {1.f, 0.85f, 0.1f, 1.f},
-                                Vector3::zero());
+    SceneObject* marker =
+        Solid(engine, "Waypoint", PrimitiveMeshes::Sphere(0.15f, 12, 8), {1.f, 0.85f, 0.1f, 1.f}, Vector3::zero());
     marker->GetComponent<MeshRenderer>()->castShadows = false;
     auto* manager = engine.CreateObject("PathManager")->AddComponent<QuadcopterPathManager>();
     manager->camera = camera;

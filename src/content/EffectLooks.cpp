@@ -150,7 +150,7 @@ ParticleLook EffectLooks::CropStream(LevelCrop crop) {
     l.gravity = 9.8f;
     l.startSize = 0.3f;
     l.endSize = 0.36f;
-    const Color grain = crop == LevelCrop::Corn ? FarmPalette::cornCob
+    const Color grain = crop == LevelCrop::Corn     ? FarmPalette::cornCob
                         : crop == LevelCrop::Cotton ? FarmPalette::cotton
                                                     : FarmPalette::wheat;
     l.startColor = grain;

@@ -7,14 +7,14 @@
 namespace tf::content {
 
 struct EffectLooks {
-    static ParticleLook WheelDust();          // behind a rolling wheel
-    static ParticleLook SoilDust();           // thrown up by a plow or a planer at work
-    static ParticleLook WaterSpray();         // from the tanker's boom, backwards and down
-    static ParticleLook Seeds();              // dropping from the seeder's coulters
-    static ParticleLook Mist();               // under the spraying robot
-    static ParticleLook Exhaust();            // puffs from the stack; the driver sizes them by throttle
-    static ParticleLook NitroFlame();         // from the stack while the boost runs
-    static ParticleLook Straw();              // chopped straw blown out of the harvester's back
+    static ParticleLook WheelDust();                // behind a rolling wheel
+    static ParticleLook SoilDust();                 // thrown up by a plow or a planer at work
+    static ParticleLook WaterSpray();               // from the tanker's boom, backwards and down
+    static ParticleLook Seeds();                    // dropping from the seeder's coulters
+    static ParticleLook Mist();                     // under the spraying robot
+    static ParticleLook Exhaust();                  // puffs from the stack; the driver sizes them by throttle
+    static ParticleLook NitroFlame();               // from the stack while the boost runs
+    static ParticleLook Straw();                    // chopped straw blown out of the harvester's back
     static ParticleLook CropStream(LevelCrop crop); // falling from the loading chute, sideways along -x
     // Soap foam from a jet of the wash bay; side -1 stands on the left and sprays to the right.
     static ParticleLook Foam(float side);

@@ -4,10 +4,10 @@
 #include "content/EffectVehicle.h"
 #include "content/EffectWork.h"
 #include "content/MachinePrefabs.h"
-#include "platform/art/Palette.h"
 #include "mission/TriggerObject.h"
 #include "mission/TriggerObjectWithRobot.h"
 #include "mission/WashPointScript.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/render/ParticleBatch.h"
@@ -29,7 +29,8 @@ constexpr Vector3 kSprayBar{0.f, 0.55f, -3.5f};
 // Behind the planer's leveller, in the planer's own space.
 constexpr Vector3 kLeveller{0.f, 0.1f, -0.4f};
 
-ParticleSystem* Emitter(SceneObject* parent, const char* name, const Vector3& at, const ParticleLook& look, float emission) {
+ParticleSystem* Emitter(SceneObject* parent, const char* name, const Vector3& at, const ParticleLook& look,
+                        float emission) {
     SceneObject* object = parent->engine().CreateObject(name, parent);
     object->transform().SetLocalPosition(at);
     auto* particles = object->AddComponent<ParticleSystem>();
@@ -85,8 +86,8 @@ void AddVehicleEffects(SceneObject* vehicle) {
     effects->controller = car;
     for (int side = 0; side < 2; ++side) {
         const float x = (side == 0 ? -1.f : 1.f) * t.rearHalfTrack;
-        effects->wheelDust[static_cast<size_t>(side)] =
-            Emitter(vehicle, "WheelDust", {x, 0.15f, t.rearAxle - t.rearWheelRadius * 0.6f}, EffectLooks::WheelDust(), 0.f);
+        effects->wheelDust[static_cast<size_t>(side)] = Emitter(
+            vehicle, "WheelDust", {x, 0.15f, t.rearAxle - t.rearWheelRadius * 0.6f}, EffectLooks::WheelDust(), 0.f);
     }
     const Vector3 stack = harvester ? kHarvesterStack : kTractorStack;
     effects->exhaust = Emitter(vehicle, "ExhaustPuffs", stack, EffectLooks::Exhaust(), VehicleEffects::kIdleExhaust);
@@ -107,7 +108,8 @@ void AddVehicleEffects(SceneObject* vehicle) {
     plowDust.rate *= 0.5f;
     for (const Ref<SceneObject>& dust : zones->AttachMachinesEffects) {
         Dress(dust.get(), plowDust);
-        if (auto* particles = dust ? dust->GetComponent<ParticleSystem>() : nullptr) effects->workDust.push_back(particles);
+        if (auto* particles = dust ? dust->GetComponent<ParticleSystem>() : nullptr)
+            effects->workDust.push_back(particles);
     }
 }
 
@@ -119,7 +121,8 @@ void AddFarmEffects(Engine& engine) {
         Dress(robot->Particles.get(), EffectLooks::Mist());
     for (WashPointScript* wash : engine.FindObjectsOfType<WashPointScript>(true))
         for (const Ref<SceneObject>& jet : wash->ParticlesOn)
-            if (SceneObject* j = jet.get()) Dress(j, EffectLooks::Foam(j->transform().localPosition().x < 0.f ? -1.f : 1.f));
+            if (SceneObject* j = jet.get())
+                Dress(j, EffectLooks::Foam(j->transform().localPosition().x < 0.f ? -1.f : 1.f));
     for (SceneObject* bay : engine.FindGameObjectsWithTag("LoadingBay", true)) {
         for (auto [name, crop] : {std::pair{"WheatChute", LevelCrop::Wheat}, std::pair{"CornChute", LevelCrop::Corn},
                                   std::pair{"CottonChute", LevelCrop::Cotton}})

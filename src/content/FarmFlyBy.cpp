@@ -23,14 +23,14 @@ namespace {
 
 // The air lane sits high above everything on the land, so its stops meet nothing but the fly-by's dolly.
 constexpr float kLaneHeight = 60.f;
-constexpr float kLaneMargin = 12.f;      // lane beyond the route on each side, metres
+constexpr float kLaneMargin = 12.f; // lane beyond the route on each side, metres
 constexpr Vector3 kStopSize{6.f, 6.f, 6.f};
 constexpr Vector3 kLastStopSize{1.5f, 6.f, 1.5f};
 // Flight time: the last stop is reached a little before the showing's six seconds run out.
 constexpr float kFlightSeconds = 5.4f;
-constexpr float kStartHeight = 28.f;     // metres above the ground at the first stop
-constexpr float kBeyondField = 45.f;     // the first stop lies this far past the field's centre, metres
-constexpr float kLeadIn = 8.f;           // the dolly starts this far short of the first stop, metres
+constexpr float kStartHeight = 28.f; // metres above the ground at the first stop
+constexpr float kBeyondField = 45.f; // the first stop lies this far past the field's centre, metres
+constexpr float kLeadIn = 8.f;       // the dolly starts this far short of the first stop, metres
 
 // The ground track of the flight: where the dolly starts, the stops beyond the field, over it, over the stand,
 // round behind the vehicle and into the driving camera's place.
@@ -42,8 +42,12 @@ std::vector<Vector3> Route(const LevelLayout& layout, float followDistance) {
     const Vector3 first = layout.field.center + Vector3{0.f, 0.f, kBeyondField};
     // Round behind the vehicle on the stand's side, so the low last legs never pass over the vehicle.
     const float side = Vector3::Dot(layout.stand - start, right) >= 0.f ? 1.f : -1.f;
-    return {first + Vector3{0.f, 0.f, kLeadIn}, first, layout.field.center, layout.stand,
-            start - forward * (followDistance + 10.f) + right * (side * 12.f), start - forward * followDistance};
+    return {first + Vector3{0.f, 0.f, kLeadIn},
+            first,
+            layout.field.center,
+            layout.stand,
+            start - forward * (followDistance + 10.f) + right * (side * 12.f),
+            start - forward * followDistance};
 }
 
 float Length(const std::vector<Vector3>& route) {

@@ -77,15 +77,19 @@ void Buildings(PrefabKit& kit, SceneObject* farm) {
     BuildingBlock(kit, farm, "Shed", {-40.f, 0.f, 20.f}, {6.f, 4.f, 10.f});
     MeshBuilder b;
     // Turned so the doors face the yard; width and depth swap with the turn.
-    AddGabledBuilding(b, {8.f, 7.f, 10.f}, FarmPalette::barnRed, FarmPalette::roof, Placement({-32.f, 0.f, -12.f}, {0.f, -90.f, 0.f}));
-    AddGabledBuilding(b, {8.f, 5.f, 8.f}, FarmPalette::wall, FarmPalette::barnRed, Placement({30.f, 0.f, -12.f}, {0.f, 90.f, 0.f}));
-    AddGabledBuilding(b, {10.f, 4.f, 6.f}, FarmPalette::wood, FarmPalette::roof, Placement({-40.f, 0.f, 20.f}, {0.f, -90.f, 0.f}));
+    AddGabledBuilding(b, {8.f, 7.f, 10.f}, FarmPalette::barnRed, FarmPalette::roof,
+                      Placement({-32.f, 0.f, -12.f}, {0.f, -90.f, 0.f}));
+    AddGabledBuilding(b, {8.f, 5.f, 8.f}, FarmPalette::wall, FarmPalette::barnRed,
+                      Placement({30.f, 0.f, -12.f}, {0.f, 90.f, 0.f}));
+    AddGabledBuilding(b, {10.f, 4.f, 6.f}, FarmPalette::wood, FarmPalette::roof,
+                      Placement({-40.f, 0.f, 20.f}, {0.f, -90.f, 0.f}));
     AddSilo(b, 2.2f, 10.f, Placement({-36.f, 0.f, -21.f}));
     AddSilo(b, 1.8f, 8.f, Placement({-30.5f, 0.f, -20.5f}));
     // A fence round the land's edge, just inside the walls, and round the house's garden.
     const float half = kLandSize * 0.5f - kFenceInset;
-    const std::array<Vector3, 4> corners{kLandCenter + Vector3{-half, 0.f, -half}, kLandCenter + Vector3{half, 0.f, -half},
-                                         kLandCenter + Vector3{half, 0.f, half}, kLandCenter + Vector3{-half, 0.f, half}};
+    const std::array<Vector3, 4> corners{
+        kLandCenter + Vector3{-half, 0.f, -half}, kLandCenter + Vector3{half, 0.f, -half},
+        kLandCenter + Vector3{half, 0.f, half}, kLandCenter + Vector3{-half, 0.f, half}};
     // Each side a mesh of its own, so the sides out of view are not drawn.
     for (size_t i = 0; i < corners.size(); ++i) {
         MeshBuilder side;
@@ -126,7 +130,8 @@ void Woods(PrefabKit& kit, SceneObject* farm, std::vector<Ref<SceneObject>>& sho
         const float scale = reach / std::max(std::abs(c), std::abs(s));
         const float x = kLandCenter.x + c * scale * 0.98f, z = kLandCenter.z + s * scale * 0.98f;
         if (FarmLand::Contains(x, z)) continue;
-        const TreeKind kind = Scatter(i, 6) < 0.45f ? TreeKind::Pine : (Scatter(i, 6) < 0.8f ? TreeKind::Oak : TreeKind::Birch);
+        const TreeKind kind =
+            Scatter(i, 6) < 0.45f ? TreeKind::Pine : (Scatter(i, 6) < 0.8f ? TreeKind::Oak : TreeKind::Birch);
         const int sector = static_cast<int>(angle / 6.2831853f * kWoodSectors) % kWoodSectors;
         AddTree(sectors[static_cast<size_t>(sector)], kind, 6.f + 7.f * Scatter(i, 7), Scatter(i, 8),
                 Placement({x, LandHeight(x, z) - 0.3f, z}, {0.f, 360.f * Scatter(i, 9), 0.f}));
@@ -139,7 +144,8 @@ void Woods(PrefabKit& kit, SceneObject* farm, std::vector<Ref<SceneObject>>& sho
 // Grass tufts, flowers and stones on the land the work does not reach, in four quarters.
 void Meadow(PrefabKit& kit, SceneObject* farm, std::vector<Ref<SceneObject>>& shown) {
     std::array<MeshBuilder, 4> quarters;
-    const Color flowers[] = {FarmPalette::flower, MachinePalette::white, Blend(FarmPalette::flower, MachinePalette::red, 0.6f),
+    const Color flowers[] = {FarmPalette::flower, MachinePalette::white,
+                             Blend(FarmPalette::flower, MachinePalette::red, 0.6f),
                              Blend(MachinePalette::blue, MachinePalette::white, 0.4f)};
     const float half = kLandSize * 0.5f - 3.f;
     for (int i = 0; i < 700; ++i) {

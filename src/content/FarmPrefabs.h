@@ -3,7 +3,7 @@
 // farm buildings, trees, meadow and the walls at the edge of the land.
 namespace tf {
 class SceneObject;
-}
+} // namespace tf
 
 namespace tf::content {
 

@@ -23,9 +23,9 @@ enum class FieldRelief {
 // How one state is drawn.
 struct FieldStateLook {
     FieldRelief relief = FieldRelief::Flat;
-    Color ground;      // the soil (or straw) the relief stands on
-    Color top;         // the relief's own colour: ridges, plants, stalks
-    Color accent;      // the small bright parts: seed lines, shoots, ears, cobs, bolls
+    Color ground;       // the soil (or straw) the relief stands on
+    Color top;          // the relief's own colour: ridges, plants, stalks
+    Color accent;       // the small bright parts: seed lines, shoots, ears, cobs, bolls
     bool sways = false; // moves in the wind (drawn with the swaying program)
 };
 

@@ -31,7 +31,9 @@ private:
 };
 
 int RowCount(float width, float spacing) { return std::max(1, static_cast<int>(width / spacing)); }
-float RowX(int i, int count, float width) { return (static_cast<float>(i) + 0.5f) * width / static_cast<float>(count) - 0.5f * width; }
+float RowX(int i, int count, float width) {
+    return (static_cast<float>(i) + 0.5f) * width / static_cast<float>(count) - 0.5f * width;
+}
 
 void Slab(MeshBuilder& b, float width, float depth, float floor, const Color& color) {
     b.Box({width, floor, depth}, 0.f, color, Placement({0.f, 0.5f * floor, 0.f}));
@@ -44,7 +46,8 @@ void Ridge(MeshBuilder& b, float x, float y, float w, float h, float depth, cons
 
 // Two crossed blades standing on a point: a shoot, a young plant, a tuft of ears.
 void Tuft(MeshBuilder& b, const Vector3& at, float w, float h, float yaw, const Color& color) {
-    for (float turn : {0.f, 90.f}) b.Prism(w, h, 0.04f, color, Placement(at + Vector3{0.f, 0.5f * h, 0.f}, {0.f, yaw + turn, 0.f}));
+    for (float turn : {0.f, 90.f})
+        b.Prism(w, h, 0.04f, color, Placement(at + Vector3{0.f, 0.5f * h, 0.f}, {0.f, yaw + turn, 0.f}));
 }
 
 // Plants along every row, step metres apart, each placed by plant(x, z).
@@ -77,13 +80,13 @@ void AddCorn(MeshBuilder& b, const FieldStateLook& look, float width, float dept
     const int across = RowCount(width, spacing), along = RowCount(depth, spacing);
     for (int r = 0; r < across; ++r) {
         for (int i = 0; i < along; ++i) {
-            const Vector3 at{RowX(r, across, width) + s.Around(0.3f), floor + leaves - 0.1f, RowX(i, along, depth) + s.Around(0.3f)};
+            const Vector3 at{RowX(r, across, width) + s.Around(0.3f), floor + leaves - 0.1f,
+                             RowX(i, along, depth) + s.Around(0.3f)};
             const float h = 1.f + s.Around(0.2f);
             const float yaw = 360.f * s.Next();
             b.Box({0.12f, h, 0.12f}, 0.f, look.top, Placement(at + Vector3{0.f, 0.5f * h, 0.f}));
             Tuft(b, at + Vector3{0.f, 0.15f, 0.f}, 0.7f, 0.5f, yaw, look.top);
-            b.Box({0.16f, 0.38f, 0.16f}, 0.f, look.accent,
-                  Placement(at + Vector3{0.1f, 0.3f, 0.f}, {0.f, yaw, -18.f}));
+            b.Box({0.16f, 0.38f, 0.16f}, 0.f, look.accent, Placement(at + Vector3{0.1f, 0.3f, 0.f}, {0.f, yaw, -18.f}));
         }
     }
     // Last, so the pixels the plants cover are not shaded twice.
@@ -106,7 +109,9 @@ void AddCotton(MeshBuilder& b, const FieldStateLook& look, float width, float de
 
 } // namespace
 
-FieldDetail CurrentFieldDetail() { return QualitySettings::GetQualityLevel() <= 1 ? FieldDetail::Low : FieldDetail::High; }
+FieldDetail CurrentFieldDetail() {
+    return QualitySettings::GetQualityLevel() <= 1 ? FieldDetail::Low : FieldDetail::High;
+}
 
 float ReliefHeight(FieldState state, LevelCrop crop) {
     switch (LookOf(state, crop).relief) {
@@ -149,7 +154,8 @@ void AddFieldLook(MeshBuilder& b, FieldState state, LevelCrop crop, float width,
         for (int i = 0; i < rows; ++i) {
             const float x = RowX(i, rows, width);
             b.Box({0.42f, rowHeight, depth}, 0.f, look.top, Placement({x, floor + 0.5f * rowHeight, 0.f}));
-            if (!shoots) b.Box({0.08f, 0.012f, depth}, 0.f, look.accent, Placement({x, floor + rowHeight + 0.006f, 0.f}));
+            if (!shoots)
+                b.Box({0.08f, 0.012f, depth}, 0.f, look.accent, Placement({x, floor + rowHeight + 0.006f, 0.f}));
         }
         if (shoots) {
             Scatter s;
@@ -181,7 +187,8 @@ void AddFieldLook(MeshBuilder& b, FieldState state, LevelCrop crop, float width,
             // A few bolls the picker missed.
             Scatter s;
             AlongRows(width, depth, high ? 1.2f : 2.4f, [&](float x, float z) {
-                b.Box({0.12f, 0.12f, 0.12f}, 0.f, look.accent, Placement({x + s.Around(0.3f), floor + 0.06f, z}, {45.f, 30.f, 0.f}));
+                b.Box({0.12f, 0.12f, 0.12f}, 0.f, look.accent,
+                      Placement({x + s.Around(0.3f), floor + 0.06f, z}, {45.f, 30.f, 0.f}));
             });
         }
         Slab(b, width, depth, floor, look.ground);

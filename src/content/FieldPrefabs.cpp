@@ -1,11 +1,11 @@
 #include "content/FieldPrefabs.h"
 
-#include "platform/art/Palette.h"
 #include "content/FieldLookMeshes.h"
 #include "content/FieldLookTween.h"
 #include "content/PrefabKit.h"
 #include "content/ScrubLeftovers.h"
 #include "mission/PlowingScript.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -42,8 +42,8 @@ struct FieldLooks {
     }
 
     // A child drawing the state's look over side x side metres, its slab floor metres high.
-    SceneObject* Add(PrefabKit& kit, SceneObject* parent, std::string name, FieldState state, float side,
-                     float floor, bool shown = true) {
+    SceneObject* Add(PrefabKit& kit, SceneObject* parent, std::string name, FieldState state, float side, float floor,
+                     bool shown = true) {
         SceneObject* look = kit.Group(parent, std::move(name), {}, shown);
         look->AddComponent<MeshFilter>(meshes.Get(state, side, side, floor));
         const bool sways = LookOf(state, crop).sways;
@@ -81,7 +81,8 @@ void AddPatch(PrefabKit& kit, FieldLooks& looks, SceneObject* field, const Field
     case LevelTask::Plow:
     case LevelTask::Sow: {
         // Laid over the field's ground, whose relief it has to cover.
-        const float floor = std::max(kLookFloor, kGroundFloor + ReliefHeight(StartState(task), crop) - kPatchLift + 0.02f);
+        const float floor =
+            std::max(kLookFloor, kGroundFloor + ReliefHeight(StartState(task), crop) - kPatchLift + 0.02f);
         worked = looks.Add(kit, patch, "Worked", WorkedState(task), side, floor, false);
         GrowsIn(worked);
         break;
@@ -95,7 +96,8 @@ void AddPatch(PrefabKit& kit, FieldLooks& looks, SceneObject* field, const Field
     case LevelTask::Spray:
         reach = kSprayReach;
         looks.Add(kit, patch, "Weak", FieldState::Weak, side, kLookFloor);
-        GrowsIn(looks.Add(kit, patch, "Sprayed", FieldState::Healthy, side, kLookFloor, false))->from = {0.9f, 0.4f, 0.9f};
+        GrowsIn(looks.Add(kit, patch, "Sprayed", FieldState::Healthy, side, kLookFloor, false))->from = {0.9f, 0.4f,
+                                                                                                         0.9f};
         break;
     case LevelTask::Harvest: {
         reach = kCutReach;
@@ -165,7 +167,8 @@ void AddLeftovers(PrefabKit& kit, SceneObject* group, const Vector3& size) {
 SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, LevelTask task, LevelCrop crop) {
     SceneObject* field = kit.Group(parent, "Field", grid.center);
     FieldLooks looks(kit, crop);
-    const Vector3 size{static_cast<float>(grid.columns) * grid.cell + 1.f, 0.f, static_cast<float>(grid.rows) * grid.cell + 1.f};
+    const Vector3 size{static_cast<float>(grid.columns) * grid.cell + 1.f, 0.f,
+                       static_cast<float>(grid.rows) * grid.cell + 1.f};
     AddGround(kit, looks, field, size, task);
     for (int row = 0; row < grid.rows; ++row)
         for (int column = 0; column < grid.columns; ++column) AddPatch(kit, looks, field, grid, column, row, task);
@@ -174,7 +177,8 @@ SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid&
 
 SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, int count) {
     const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
-    kit.Part(parent, "ScrubSoil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil, grid.center + Vector3{0.f, 0.02f, 0.f});
+    kit.Part(parent, "ScrubSoil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil,
+             grid.center + Vector3{0.f, 0.02f, 0.f});
     SceneObject* group = kit.Group(parent, "Bushes", grid.center);
     // Where a bush is knocked down the planer leaves level earth; the rest levels with the last bush.
     SceneObject* planed = kit.Group(parent, "PlanedEarth", grid.center);
@@ -191,7 +195,8 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         auto* zone = bush->AddComponent<BoxCollider>();
         zone->SetSize({1.2f, 1.4f, 1.2f});
         zone->SetTrigger(true);
-        SceneObject* tile = looks.Add(kit, planed, "Planed" + std::to_string(i), FieldState::Planed, grid.cell, kLookFloor, false);
+        SceneObject* tile =
+            looks.Add(kit, planed, "Planed" + std::to_string(i), FieldState::Planed, grid.cell, kLookFloor, false);
         tile->transform().SetLocalPosition(CellPosition(grid, column, row));
         GrowsIn(tile);
         bush->AddComponent<FieldLookTrace>()->trace = tile;

@@ -8,7 +8,7 @@
 
 namespace tf {
 class SceneObject;
-}
+} // namespace tf
 
 namespace tf::content {
 

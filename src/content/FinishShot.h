@@ -20,8 +20,8 @@ public:
     Ref<VehicleFollowCamera> followCamera; // the shot starts at its view and films its target
     Ref<Camera> shotCamera;                // drawn over the driving camera during the shot
     Ref<ChaseCam> glide;
-    Ref<SceneObject> viewpoint;            // where the glide goes
-    Vector3 offset{6.f, 3.f, 7.f};         // of the viewpoint in the vehicle's level frame: right, up, forward, metres
+    Ref<SceneObject> viewpoint;    // where the glide goes
+    Vector3 offset{6.f, 3.f, 7.f}; // of the viewpoint in the vehicle's level frame: right, up, forward, metres
 
     bool started() const { return started_; }
 

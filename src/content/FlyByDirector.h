@@ -10,10 +10,10 @@ namespace tf::content {
 
 class FlyByDirector : public Script {
 public:
-    Ref<SceneObject> rig;              // hidden until played; carries the SecondaryCamera
-    Ref<SecondaryCamera> secondary;    // ends the showing and brings the HUD back
-    Ref<SceneObject> cinematicCam;     // the moving camera, hidden by the last stop
-    Ref<SceneObject> firstStop;        // where the camera is sent first; each stop sends it on
+    Ref<SceneObject> rig;           // hidden until played; carries the SecondaryCamera
+    Ref<SecondaryCamera> secondary; // ends the showing and brings the HUD back
+    Ref<SceneObject> cinematicCam;  // the moving camera, hidden by the last stop
+    Ref<SceneObject> firstStop;     // where the camera is sent first; each stop sends it on
 
     // The fly-by is on screen.
     bool playing() const { return playing_; }

@@ -9,11 +9,11 @@ namespace tf::content {
 
 class FlyByLens : public Script {
 public:
-    float startHeight = 28.f;  // metres above the ground at the start
-    float endHeight = 3.2f;    // and at the end, beside the vehicle
-    Vector3 firstFocus;        // world point looked at first (the level's field)
-    Vector3 lastFocus;         // world point looked at last (just ahead of the vehicle)
-    float seconds = 5.5f;      // flight time the sinking and turning are spread over
+    float startHeight = 28.f; // metres above the ground at the start
+    float endHeight = 3.2f;   // and at the end, beside the vehicle
+    Vector3 firstFocus;       // world point looked at first (the level's field)
+    Vector3 lastFocus;        // world point looked at last (just ahead of the vehicle)
+    float seconds = 5.5f;     // flight time the sinking and turning are spread over
 
 protected:
     void OnEnable() override;

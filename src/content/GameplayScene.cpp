@@ -1,8 +1,8 @@
 #include "content/GameplayScene.h"
 
 #include "camera/ChaseCam.h"
-#include "camera/SecondaryCamera.h"
 #include "camera/LookAtCameraAlways.h"
+#include "camera/SecondaryCamera.h"
 #include "content/EffectPrefabs.h"
 #include "content/FarmFlyBy.h"
 #include "content/FarmPrefabs.h"
@@ -15,8 +15,8 @@
 #include "content/PrefabKit.h"
 #include "content/RobotFlightButton.h"
 #include "content/ShownVehicleCamera.h"
-#include "content/SynthSounds.h"
 #include "content/SunPrefab.h"
+#include "content/SynthSounds.h"
 #include "content/TerrainSkins.h"
 #include "content/TractorPrefabs.h"
 #include "content/ZonePrefabs.h"
@@ -26,8 +26,8 @@
 #include "mission/LevelWiseTractors.h"
 #include "mission/ObjectiveHandler.h"
 #include "mission/PauseKeys.h"
-#include "mission/UIManagerObject.h"
 #include "mission/TriggerObject.h"
+#include "mission/UIManagerObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleFollowCamera.h"
@@ -127,8 +127,10 @@ void BuildGameplayScene(Engine& engine) {
 
     SharedVehicles vehicles;
     SceneObject* garage = engine.CreateObject("Vehicles", world);
-    vehicles.tractors = {MakeTractor(kit, garage, "Tractor", false, follow), MakeTractor(kit, garage, "ProTractor", true, follow)};
-    vehicles.harvesters = {MakeHarvester(kit, garage, "Harvester", false), MakeHarvester(kit, garage, "ProHarvester", true)};
+    vehicles.tractors = {MakeTractor(kit, garage, "Tractor", false, follow),
+                         MakeTractor(kit, garage, "ProTractor", true, follow)};
+    vehicles.harvesters = {MakeHarvester(kit, garage, "Harvester", false),
+                           MakeHarvester(kit, garage, "ProHarvester", true)};
 
     SceneObject* managers = engine.CreateObject("GameManager", world);
     auto* levels = managers->AddComponent<LevelManger>();
@@ -161,7 +163,8 @@ void BuildGameplayScene(Engine& engine) {
         levels->reward.push_back(entry.reward);
         levels->LevelWiseCoins.push_back(entry.extraCoins);
         guide->pathsOfLevels.push_back(std::move(level.record));
-        if (OpensWithFlyBy(entry.number)) MakeFarmFlyBy(kit, level.root, entry.layout, follow->distance, follow->height);
+        if (OpensWithFlyBy(entry.number))
+            MakeFarmFlyBy(kit, level.root, entry.layout, follow->distance, follow->height);
         if (entry.number <= kChains) chain->AllObjectives.push_back(OneStepChain(level.objectiveMarker));
         for (SceneObject* robot : level.robots) {
             camera->vehicles.push_back(robot);

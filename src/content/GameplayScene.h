@@ -4,7 +4,7 @@
 // mode; free drive plays the same layout on the free-drive clock, with the coins of the coin variant.
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::content {
 

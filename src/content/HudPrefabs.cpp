@@ -60,7 +60,8 @@ SceneObject* Dialog(SceneObject* canvas, std::string name) {
 
 // A dialog button at slot 0..2 along the bottom of the dialog frame.
 ui::Button* DialogButton(SceneObject* dialog, std::string name, std::string caption, int slot) {
-    const ui::Rect rect{kDialog.x + 30.f + 190.f * static_cast<float>(slot), kDialog.y + kDialog.height - 100.f, 170.f, 70.f};
+    const ui::Rect rect{kDialog.x + 30.f + 190.f * static_cast<float>(slot), kDialog.y + kDialog.height - 100.f, 170.f,
+                        70.f};
     ui::Button* button = MakeButton(dialog, std::move(name), std::move(caption), rect);
     // The rightmost slot carries the dialog's way on (Continue, Resume, Next, Retry): the focus starts there.
     button->primary = slot == 2;
@@ -75,8 +76,8 @@ SceneObject* Frame(SceneObject* parent, std::string name, const ui::Rect& rect) 
     return frame;
 }
 
-void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect, DriveAction action,
-                   int fontSize = 30) {
+void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect,
+                   DriveAction action, int fontSize = 30) {
     SceneObject* object = MakePanel(controls, std::move(name), rect, kDriveButton);
     MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, fontSize);
     object->AddComponent<DriveButton>()->action = action;
@@ -227,7 +228,8 @@ void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
     manager->levelCompleteMenu = panel;
     auto* complete = panel->AddComponent<LevelCompleteScript>();
     auto* counter = panel->AddComponent<MoneyCounterAdd>();
-    MakeTitle(panel, "Title", "Level Complete!", {kDialog.x, kDialog.y + 15.f, kDialog.width, 50.f}, 40)->icon = ui::Icon::Trophy;
+    MakeTitle(panel, "Title", "Level Complete!", {kDialog.x, kDialog.y + 15.f, kDialog.width, 50.f}, 40)->icon =
+        ui::Icon::Trophy;
     // Each figure has its caption on its left, so a player reads what was paid for what.
     const auto figure = [&](const char* name, const char* caption, float x, float y, float width, int size) {
         MakeLabel(panel, std::string(name) + "Caption", caption, {kDialog.x + x, kDialog.y + y, width * 0.5f, 40.f}, 18,
@@ -242,19 +244,21 @@ void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
     ui::Text* countedReward = MakeLabel(panel, "CountedReward", "0", {kDialog.x + 20.f, kDialog.y + 165.f, 10.f, 10.f});
     countedReward->color = Color::clear();
     counter->rewradMoneyText = {countedReward, figure("CountedBalance", "Your coins", 20.f, 165.f, 270.f, 24)};
-    SceneObject* stars = MakePanel(panel, "Stars", {kDialog.x + 165.f, kDialog.y + 215.f, 270.f, 40.f}, Color::clear(),
-                                   false);
+    SceneObject* stars =
+        MakePanel(panel, "Stars", {kDialog.x + 165.f, kDialog.y + 215.f, 270.f, 40.f}, Color::clear(), false);
     for (int i = 0; i < 3; ++i)
-        MakeIcon(stars, "Star" + std::to_string(i), ui::Icon::Star, {40.f + 60.f * static_cast<float>(i), 0.f, 50.f, 40.f},
-                 30, MenuPalette::coin);
+        MakeIcon(stars, "Star" + std::to_string(i), ui::Icon::Star,
+                 {40.f + 60.f * static_cast<float>(i), 0.f, 50.f, 40.f}, 30, MenuPalette::coin);
     counter->startsObj = stars;
     SceneObject* buttons = MakePanel(panel, "AllButtons", {}, Color::clear(), false);
     buttons->GetComponent<ui::Image>()->Stretch();
     buttons->GetComponent<ui::Image>()->raycastTarget = false;
     ui::Button* next = DialogButton(buttons, HudButtons::kNext, "Next", 2);
     next->onClick.AddListener(complete, &LevelCompleteScript::NextButtonEvent);
-    DialogButton(buttons, HudButtons::kReplay, "Replay", 1)->onClick.AddListener(complete, &LevelCompleteScript::ReplayButtonEvent);
-    DialogButton(buttons, "CompleteHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
+    DialogButton(buttons, HudButtons::kReplay, "Replay", 1)
+        ->onClick.AddListener(complete, &LevelCompleteScript::ReplayButtonEvent);
+    DialogButton(buttons, "CompleteHomeButton", "Home", 0)
+        ->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
     MakeDoubleCoinsButton(buttons, {kDialog.x + 400.f, kDialog.y + 160.f, 170.f, 44.f});
     counter->AllButton = buttons;
     complete->nextbutton = next->gameObject();
@@ -269,8 +273,10 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* canvas = hud.canvas;
     SceneObject* statement = Dialog(canvas, "ObjectivePanel");
     manager->ObjectivePanel = statement;
-    manager->objectiveText = MakeLabel(statement, "ObjectiveText", "", {kDialog.x + 30.f, kDialog.y + 30.f, 540.f, 220.f}, 28);
-    DialogButton(statement, HudButtons::kContinue, "Continue", 2)->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
+    manager->objectiveText =
+        MakeLabel(statement, "ObjectiveText", "", {kDialog.x + 30.f, kDialog.y + 30.f, 540.f, 220.f}, 28);
+    DialogButton(statement, HudButtons::kContinue, "Continue", 2)
+        ->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
     SceneObject* skip = MakeButton(canvas, "SkipButton", "Skip", {1160.f, 640.f, 100.f, 50.f})->gameObject();
     skip->GetComponent<ui::Button>()->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
     manager->SkipButton = skip;
@@ -278,8 +284,10 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* pause = Dialog(canvas, "PauseMenu");
     MakeTitle(pause, "Title", "Paused", {kDialog.x, kDialog.y + 30.f, kDialog.width, 60.f}, 40)->icon = ui::Icon::Pause;
     DialogButton(pause, "PauseHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectToHome);
-    DialogButton(pause, "PauseReplayButton", "Restart", 1)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
-    DialogButton(pause, HudButtons::kResume, "Resume", 2)->onClick.AddListener(manager, &UIManagerObject::HidePauseMenu);
+    DialogButton(pause, "PauseReplayButton", "Restart", 1)
+        ->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
+    DialogButton(pause, HudButtons::kResume, "Resume", 2)
+        ->onClick.AddListener(manager, &UIManagerObject::HidePauseMenu);
     AddAdPlacement(pause, Adscaller_Qor::AdLocation::Pause);
     manager->pauseMenu = pause;
 
@@ -287,24 +295,31 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
 
     SceneObject* fail = Dialog(canvas, "LevelFailMenu");
     MakeTitle(fail, "Title", "Level Failed", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
-    manager->LevelfailSetment = MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
-    manager->LevelfailReason = MakeLabel(fail, "FailReason", "", {kDialog.x + 30.f, kDialog.y + 200.f, 540.f, 60.f}, 22);
+    manager->LevelfailSetment =
+        MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
+    manager->LevelfailReason =
+        MakeLabel(fail, "FailReason", "", {kDialog.x + 30.f, kDialog.y + 200.f, 540.f, 60.f}, 22);
     manager->LevelfailReason->gameObject()->SetActive(false);
     DialogButton(fail, "FailHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
-    DialogButton(fail, HudButtons::kRetry, "Retry", 2)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
+    DialogButton(fail, HudButtons::kRetry, "Retry", 2)
+        ->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
     AddAdPlacement(fail, Adscaller_Qor::AdLocation::GameEnd);
     manager->levelFailMenu = fail;
 
     SceneObject* timeUp = Dialog(canvas, "TimeUpDialog");
-    MakeLabel(timeUp, "Title", "Time's up! Your free drive is over.", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 32);
+    MakeLabel(timeUp, "Title", "Time's up! Your free drive is over.",
+              {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 32);
     DialogButton(timeUp, "TimeUpHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
-    DialogButton(timeUp, "TimeUpReplayButton", "Again", 2)->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
+    DialogButton(timeUp, "TimeUpReplayButton", "Again", 2)
+        ->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
     AddAdPlacement(timeUp, Adscaller_Qor::AdLocation::GameEnd);
     manager->timeupsDialog = timeUp;
 
     SceneObject* rate = Dialog(canvas, "RateUsPanel");
-    MakeLabel(rate, "Title", "Enjoying the farm? Please rate us!", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 30);
-    DialogButton(rate, HudButtons::kRateUs, "Rate Us", 0)->onClick.AddListener(manager, &UIManagerObject::RateUsButtonEvent);
+    MakeLabel(rate, "Title", "Enjoying the farm? Please rate us!", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f},
+              30);
+    DialogButton(rate, HudButtons::kRateUs, "Rate Us", 0)
+        ->onClick.AddListener(manager, &UIManagerObject::RateUsButtonEvent);
     ui::Button* later = DialogButton(rate, HudButtons::kRateLater, "Later", 2);
     later->onClick.AddListener([offer = Ref<SceneObject>(rate)] {
         if (SceneObject* o = offer.get()) o->SetActive(false);
@@ -314,7 +329,8 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
 
     SceneObject* carryOn = Dialog(canvas, "ContinuePanel");
     MakeLabel(carryOn, "Title", "Carry on?", {kDialog.x, kDialog.y + 60.f, kDialog.width, 60.f}, 36);
-    DialogButton(carryOn, "HideContinueButton", "Carry On", 2)->onClick.AddListener(manager, &UIManagerObject::HideContinue);
+    DialogButton(carryOn, "HideContinueButton", "Carry On", 2)
+        ->onClick.AddListener(manager, &UIManagerObject::HideContinue);
     manager->ContinuePannel = carryOn;
 
     SceneObject* fade = MakeFullPanel(canvas, "FadeInOut", {0.f, 0.f, 0.f, 0.5f}, false);

@@ -1,7 +1,7 @@
 #include "content/Landscape.h"
 
-#include "platform/art/Palette.h"
 #include "content/SceneryMeshes.h"
+#include "platform/art/Palette.h"
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kGroundCell = 6.f;
 constexpr float kHillCell = 20.f;
-constexpr float kTrackRim = 1.5f; // metres over which a track fades into the grass
+constexpr float kTrackRim = 1.5f;  // metres over which a track fades into the grass
 constexpr float kHillRise = 110.f; // metres outside the land over which the hills come up to full height
 
 float Hash(int x, int z) {
@@ -118,7 +118,8 @@ std::shared_ptr<Mesh> FarmGroundMesh(const Vector3& origin, const Color& base) {
     for (float z : zs)
         for (float x : xs) {
             vertices.push_back(Vector3{x, 0.f, z} - origin);
-            uv.push_back({(x - FarmLand::kCenter.x + half) / FarmLand::kSize, (z - FarmLand::kCenter.z + half) / FarmLand::kSize});
+            uv.push_back({(x - FarmLand::kCenter.x + half) / FarmLand::kSize,
+                          (z - FarmLand::kCenter.z + half) / FarmLand::kSize});
             const Color c = GroundColor(x, z);
             colors.push_back({c.r / base.r, c.g / base.g, c.b / base.b, 1.f});
         }
@@ -156,8 +157,8 @@ std::shared_ptr<Mesh> HillsMesh(float radius) {
             vertices.push_back({x, h, z});
             uv.push_back({x / FarmLand::kSize, z / FarmLand::kSize});
             const float mottle = ValueNoise(x * 0.02f, z * 0.02f);
-            colors.push_back(Blend(Blend(FarmPalette::grass, far, std::min(h / 30.f, 1.f)),
-                                   FarmPalette::grassShade, Smooth(mottle) * 0.8f));
+            colors.push_back(Blend(Blend(FarmPalette::grass, far, std::min(h / 30.f, 1.f)), FarmPalette::grassShade,
+                                   Smooth(mottle) * 0.8f));
         }
     std::vector<std::uint32_t> triangles;
     for (int j = 0; j + 1 < n; ++j)

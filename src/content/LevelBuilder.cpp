@@ -24,7 +24,7 @@ namespace {
 constexpr float kIntroSeconds = 2.5f;
 constexpr float kIntroPullBack = 10.f; // metres the intro shot starts behind its view
 constexpr float kIntroShotLead = 0.2f; // the shot ends this much before the intro hides its camera
-constexpr int kMarkerSlots = 4; // markers 0 (planer, header, trolley) to 3 (water tanker)
+constexpr int kMarkerSlots = 4;        // markers 0 (planer, header, trolley) to 3 (water tanker)
 const Vector3 kYardExit{0.f, 0.f, 4.f};
 
 // The guide path of each stage, as points in driving order.
@@ -66,9 +66,10 @@ public:
 
         StagePaths paths;
         switch (entry_.task) {
-        case LevelTask::Plane: case LevelTask::Plow: case LevelTask::Sow: case LevelTask::Water:
-            paths = RearMachineLevel();
-            break;
+        case LevelTask::Plane:
+        case LevelTask::Plow:
+        case LevelTask::Sow:
+        case LevelTask::Water: paths = RearMachineLevel(); break;
         case LevelTask::Spray: paths = SprayLevel(); break;
         case LevelTask::Refuel:
             MakeFuelStation(kit_, root_, layout_.station);
@@ -86,7 +87,8 @@ public:
 
         PathsOfLevels& record = built_.record;
         for (int stage = 0; stage < 5; ++stage)
-            record.Paths.push_back(MakeGuidePath(kit_, root_, "Path" + std::to_string(stage), paths[static_cast<size_t>(stage)]));
+            record.Paths.push_back(
+                MakeGuidePath(kit_, root_, "Path" + std::to_string(stage), paths[static_cast<size_t>(stage)]));
         if (entry_.task == LevelTask::Harvest) {
             record.Players = {vehicles_.harvesters[0], vehicles_.harvesters[1]};
         } else if (entry_.task == LevelTask::Spray) {
@@ -159,10 +161,9 @@ private:
     StagePaths FieldWorkPaths() const {
         const std::vector<Vector3> toStand{kYardExit, layout_.stand - Vector3{0.f, 0.f, 5.f}, layout_.stand};
         const FieldGrid& f = layout_.field;
-        return Stages(toStand, toStand,
-                {layout_.stand + Vector3{0.f, 0.f, 4.f}, NearEdge(f), f.center, FarEdge(f)},
-                {f.center, Mid(f.center, layout_.marker), layout_.marker},
-                {layout_.marker, Mid(layout_.marker, layout_.finish), layout_.finish});
+        return Stages(toStand, toStand, {layout_.stand + Vector3{0.f, 0.f, 4.f}, NearEdge(f), f.center, FarEdge(f)},
+                      {f.center, Mid(f.center, layout_.marker), layout_.marker},
+                      {layout_.marker, Mid(layout_.marker, layout_.finish), layout_.finish});
     }
 
     StagePaths HarvestLevel() {
@@ -180,8 +181,9 @@ private:
         }
         decider_->Tractor = {built_.robots[0], built_.robots[1]};
         const Vector3 tractorZone{6.f, 10.f, 6.f};
-        MakeZonePad(kit_, kit_.Zone(root_, "TractorZone", "TractorEnter", layout_.stand + Vector3{0.f, 5.f, 0.f}, tractorZone),
-                    tractorZone);
+        MakeZonePad(
+            kit_, kit_.Zone(root_, "TractorZone", "TractorEnter", layout_.stand + Vector3{0.f, 5.f, 0.f}, tractorZone),
+            tractorZone);
         SceneObject* shed = kit_.Group(root_, "TractorShed", layout_.stand);
         kit_.Part(shed, "Roof", Shape::Box, {7.f, 0.3f, 7.f}, {0.6f, 0.6f, 0.65f, 1.f}, {0.f, 6.f, 0.f});
         // The spray field opens once the tractor has been called in.
@@ -190,7 +192,8 @@ private:
         field->SetActive(false);
         effects->SetActive(false);
         SceneObject* fence = kit_.Group(root_, "ClosedField", layout_.field.center);
-        kit_.Part(fence, "Tape", Shape::Box, {static_cast<float>(layout_.field.columns) * layout_.field.cell, 0.1f, 0.1f},
+        kit_.Part(fence, "Tape", Shape::Box,
+                  {static_cast<float>(layout_.field.columns) * layout_.field.cell, 0.1f, 0.1f},
                   {0.95f, 0.2f, 0.1f, 1.f}, {0.f, 1.f, -HalfDepth(layout_.field)});
         for (SceneObject* robot : built_.robots) {
             auto* zones = robot->GetComponent<TriggerObjectWithRobot>();
@@ -199,9 +202,8 @@ private:
         }
         const FieldGrid& f = layout_.field;
         const std::vector<Vector3> toFinish{FarEdge(f), layout_.finish};
-        return Stages({kYardExit, layout_.stand},
-                {NearEdge(f), f.center, FarEdge(f), layout_.finish},
-                toFinish, toFinish, toFinish);
+        return Stages({kYardExit, layout_.stand}, {NearEdge(f), f.center, FarEdge(f), layout_.finish}, toFinish,
+                      toFinish, toFinish);
     }
 
     StagePaths StationPaths() const {
@@ -220,9 +222,10 @@ private:
         const Vector3 stop = LoadingStop(bay);
         const Vector3 out = stop + Vector3{0.f, 0.f, 7.f};
         return Stages(toStand, toStand,
-                {layout_.stand + Vector3{0.f, 0.f, 4.f}, bay - Vector3{0.f, 0.f, 18.f}, bay - Vector3{0.f, 0.f, 10.f}, stop},
-                {out, Mid(out, layout_.marker), layout_.marker},
-                {layout_.marker, Mid(layout_.marker, layout_.finish), layout_.finish});
+                      {layout_.stand + Vector3{0.f, 0.f, 4.f}, bay - Vector3{0.f, 0.f, 18.f},
+                       bay - Vector3{0.f, 0.f, 10.f}, stop},
+                      {out, Mid(out, layout_.marker), layout_.marker},
+                      {layout_.marker, Mid(layout_.marker, layout_.finish), layout_.finish});
     }
 
     StagePaths SellLevel() {
@@ -233,10 +236,8 @@ private:
         const Vector3& market = layout_.station;
         const std::vector<Vector3> toStand{kYardExit, layout_.stand - Vector3{0.f, 0.f, 5.f}, layout_.stand};
         const std::vector<Vector3> out{market, Mid(market, layout_.finish), layout_.finish};
-        return Stages(toStand,
-                {Mid(layout_.stand, market), market},
-                {layout_.stand + Vector3{0.f, 0.f, 4.f}, Mid(layout_.stand, market), market},
-                out, out);
+        return Stages(toStand, {Mid(layout_.stand, market), market},
+                      {layout_.stand + Vector3{0.f, 0.f, 4.f}, Mid(layout_.stand, market), market}, out, out);
     }
 
     PrefabKit& kit_;

@@ -13,7 +13,7 @@ namespace tf {
 class SceneObject;
 namespace ui {
 class Text;
-}
+} // namespace ui
 } // namespace tf
 
 namespace tf::content {

@@ -27,26 +27,30 @@ std::string SideOf(const Vector3& at) { return at.x > 0.f ? "the white house's s
 // the pads, banners and signs. Layout comes first, so the sides follow the crop's mirrored farm.
 std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, const LevelLayout& l) {
     const std::string c = CropName(crop);
-    const std::string finish = "Well done. Drive to the green finish banner beside the yard, on " + SideOf(l.finish) + ".";
+    const std::string finish =
+        "Well done. Drive to the green finish banner beside the yard, on " + SideOf(l.finish) + ".";
     const std::string farFinish = "Drive to the green finish banner on " + SideOf(l.finish) + ".";
     const auto stand = [&](const std::string& what, const std::string& act) {
-        return std::array<std::string, 2>{
-            "Drive to the " + what + " just past the yard, on " + SideOf(l.stand) + ", and stop on its pad to " + act + ".",
-            "Go back to the " + what + " just past the yard and stop on its pad."};
+        return std::array<std::string, 2>{"Drive to the " + what + " just past the yard, on " + SideOf(l.stand) +
+                                              ", and stop on its pad to " + act + ".",
+                                          "Go back to the " + what + " just past the yard and stop on its pad."};
     };
     const auto leave = [&](const std::string& done, const std::string& what) {
-        return done + " Leave the " + what + " on the pad under the arrow past the crossroads, on " + SideOf(l.marker) + ".";
+        return done + " Leave the " + what + " on the pad under the arrow past the crossroads, on " + SideOf(l.marker) +
+               ".";
     };
     const std::string field = "the field on " + SideOf(l.field.center);
     switch (task) {
     case LevelTask::Plane: {
         const auto [go, back] = stand("planer", "hitch it");
-        return {go, back, "Drive into the scrub on " + SideOf(l.field.center) + " and knock down every bush with the planer.",
+        return {go, back,
+                "Drive into the scrub on " + SideOf(l.field.center) + " and knock down every bush with the planer.",
                 leave("Ground planed.", "planer"), finish};
     }
     case LevelTask::Plow: {
         const auto [go, back] = stand("plow", "hitch it");
-        return {go, back, "Take the plow to " + field + " and drive over every patch.", leave("Field plowed.", "plow"), finish};
+        return {go, back, "Take the plow to " + field + " and drive over every patch.", leave("Field plowed.", "plow"),
+                finish};
     }
     case LevelTask::Sow: {
         const auto [go, back] = stand("seeder", "hitch it");
@@ -59,7 +63,8 @@ std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, co
                 leave("Field watered.", "tanker"), finish};
     }
     case LevelTask::Spray:
-        return {"Take off and fly the robot to the grey-roofed tractor shed just past the yard, then hover there for a moment.",
+        return {"Take off and fly the robot to the grey-roofed tractor shed just past the yard, then hover there for a "
+                "moment.",
                 "Spray every patch of the " + c + " field on " + SideOf(l.field.center) +
                     ", then fly to the green finish banner.",
                 "Fly over the field to spray it.", "Fly over the field to spray it.",
@@ -80,7 +85,8 @@ std::array<std::string, 5> Guides(LevelTask task, LevelCrop crop, int number, co
                 leave("Trolley full.", "trolley"), finish};
     }
     case LevelTask::Sell: {
-        const std::string then = number == 9 ? " and wait for the sale." : ", wait for the sale, then drive to the finish.";
+        const std::string then =
+            number == 9 ? " and wait for the sale." : ", wait for the sale, then drive to the finish.";
         const std::string market = "the stall with the red awning on " + SideOf(l.station);
         const auto [go, back] = stand("loaded trolley", "hitch it");
         return {go, "The sale is not finished. Drive back to the stall with the red awning and wait.",
@@ -108,7 +114,9 @@ LevelLayout Layout(LevelTask task, int variant) {
     l.hurdle = {0.f, 0.f, -14.f};
     switch (task) {
     // As wide as the other fields, more bushes and closer together on the later crops.
-    case LevelTask::Plane: l.field = {{17.f * s, 0.f, 44.f + far}, 8 + variant, 6, 32.f / static_cast<float>(8 + variant)}; break;
+    case LevelTask::Plane:
+        l.field = {{17.f * s, 0.f, 44.f + far}, 8 + variant, 6, 32.f / static_cast<float>(8 + variant)};
+        break;
     case LevelTask::Spray: {
         l.stand = {6.f * s, 0.f, 14.f};
         l.startPose = {14.f * s, 0.f, 8.f};
@@ -137,8 +145,12 @@ LevelLayout Layout(LevelTask task, int variant) {
 
 bool CountsPatches(LevelTask task) {
     switch (task) {
-    case LevelTask::Plane: case LevelTask::Plow: case LevelTask::Sow: case LevelTask::Water:
-    case LevelTask::Spray: case LevelTask::Harvest: return true;
+    case LevelTask::Plane:
+    case LevelTask::Plow:
+    case LevelTask::Sow:
+    case LevelTask::Water:
+    case LevelTask::Spray:
+    case LevelTask::Harvest: return true;
     default: return false;
     }
 }
@@ -168,10 +180,9 @@ LevelEntry MakeEntry(int number) {
 } // namespace
 
 LevelTask TaskOfLevel(int number) {
-    static constexpr LevelTask kByDigit[] = {LevelTask::Wash,    LevelTask::Plane,  LevelTask::Plow,
-                                             LevelTask::Sow,     LevelTask::Water,  LevelTask::Spray,
-                                             LevelTask::Refuel,  LevelTask::Harvest, LevelTask::Collect,
-                                             LevelTask::Sell};
+    static constexpr LevelTask kByDigit[] = {
+        LevelTask::Wash,  LevelTask::Plane,  LevelTask::Plow,    LevelTask::Sow,     LevelTask::Water,
+        LevelTask::Spray, LevelTask::Refuel, LevelTask::Harvest, LevelTask::Collect, LevelTask::Sell};
     return kByDigit[((number % 10) + 10) % 10];
 }
 

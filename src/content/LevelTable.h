@@ -40,13 +40,13 @@ struct LevelEntry {
     LevelTask task = LevelTask::Plane;
     LevelCrop crop = LevelCrop::Wheat;
     LevelLayout layout;
-    int bushes = 0;          // planing levels: bushes to knock down (the group also holds the leftovers)
-    int patches = 0;         // work patches the level counts (ValOfPatch = TotalPatch)
-    bool workBar = false;    // the HUD shows the work progress bar
-    int timeAllowed = 0;     // seconds, challenge play
-    int freeDriveSeconds = 0; // seconds of a free-drive run on this level's layout
-    int reward = 0;          // coins paid at level complete
-    int extraCoins = 0;      // and these on top
+    int bushes = 0;                    // planing levels: bushes to knock down (the group also holds the leftovers)
+    int patches = 0;                   // work patches the level counts (ValOfPatch = TotalPatch)
+    bool workBar = false;              // the HUD shows the work progress bar
+    int timeAllowed = 0;               // seconds, challenge play
+    int freeDriveSeconds = 0;          // seconds of a free-drive run on this level's layout
+    int reward = 0;                    // coins paid at level complete
+    int extraCoins = 0;                // and these on top
     std::array<std::string, 5> guides; // guide text of stages 0 to 4
 };
 

@@ -51,7 +51,13 @@ void Beam(MeshBuilder& b, const Vector3& from, const Vector3& to, float thicknes
 void Wheel(MeshBuilder& b, float radius, float width, const Color& rim, const Vector3& at) {
     const float w = width * 0.5f, bore = radius * 0.62f;
     const Placement axle(at, {0.f, 0.f, 90.f});
-    b.Lathe({{bore, -w}, {radius * 0.9f, -w}, {radius, -w * 0.6f}, {radius, w * 0.6f}, {radius * 0.9f, w}, {bore, w}, {bore, -w}},
+    b.Lathe({{bore, -w},
+             {radius * 0.9f, -w},
+             {radius, -w * 0.6f},
+             {radius, w * 0.6f},
+             {radius * 0.9f, w},
+             {bore, w},
+             {bore, -w}},
             14, MachinePalette::tyre, axle);
     b.Lathe({{0.f, -w * 0.85f}, {bore, -w * 0.85f}, {bore, w * 0.85f}, {0.f, w * 0.85f}}, 12, rim, axle);
     b.Lathe({{0.f, -w}, {bore * 0.35f, -w}, {bore * 0.35f, w}, {0.f, w}}, 6, kFrame, axle);
@@ -79,7 +85,7 @@ void AddPlanerFrame(MeshBuilder& b, const Color& paint, const Placement& at) {
     }
     for (float side : {-1.f, 1.f})
         b.Box({0.14f, 0.14f, 1.45f}, 0.f, paint,
-                  at.Then(Placement({side * 0.4f, 0.4f, 1.2f}, {0.f, side * -33.f, 0.f})));
+              at.Then(Placement({side * 0.4f, 0.4f, 1.2f}, {0.f, side * -33.f, 0.f})));
     b.Lathe({{0.12f, -0.04f}, {0.12f, 0.04f}, {0.05f, 0.04f}, {0.05f, -0.04f}, {0.12f, -0.04f}}, 8, kFrame,
             at.Then(Placement({0.f, 0.4f, 1.8f})));
 }
@@ -130,8 +136,14 @@ void AddWaterTank(MeshBuilder& b, const Color& paint) {
     // The tank lies along the way of travel, domed at both ends, with two straps; kept low so the camera
     // behind still sees the tractor over it.
     const Placement tank({0.f, 1.3f, -1.9f}, {90.f, 0.f, 0.f});
-    b.Lathe({{0.f, -1.5f}, {0.4f, -1.45f}, {0.63f, -1.3f}, {0.7f, -1.08f}, {0.7f, 1.08f}, {0.63f, 1.3f},
-             {0.4f, 1.45f}, {0.f, 1.5f}},
+    b.Lathe({{0.f, -1.5f},
+             {0.4f, -1.45f},
+             {0.63f, -1.3f},
+             {0.7f, -1.08f},
+             {0.7f, 1.08f},
+             {0.63f, 1.3f},
+             {0.4f, 1.45f},
+             {0.f, 1.5f}},
             18, paint, tank);
     for (float z : {-0.6f, 0.6f})
         b.Lathe({{0.f, z - 0.05f}, {0.73f, z - 0.05f}, {0.73f, z + 0.05f}, {0.f, z + 0.05f}}, 18, kFrame, tank);
@@ -168,7 +180,8 @@ void AddHeader(MeshBuilder& b, bool maize, const Color& paint, const Placement& 
                     at.Then(Placement({x, -0.12f, 0.5f}, {90.f, 0.f, 0.f}, {1.f, 1.f, 0.7f})));
         }
         for (int i = 0; i < 5; ++i)
-            b.Box({0.3f, 0.12f, 0.9f}, 0.f, kFrame, at.Then(Placement({-2.48f + 1.24f * static_cast<float>(i), -0.28f, 0.85f})));
+            b.Box({0.3f, 0.12f, 0.9f}, 0.f, kFrame,
+                  at.Then(Placement({-2.48f + 1.24f * static_cast<float>(i), -0.28f, 0.85f})));
         return;
     }
     for (int i = 0; i < 25; ++i)
@@ -180,7 +193,8 @@ void AddReel(MeshBuilder& b, const Placement& at) {
     BarAlongX(b, 0.07f, 7.3f, kSteel, at.position, 8);
     for (float x : {-3.3f, 0.f, 3.3f})
         for (int k = 0; k < 3; ++k)
-            b.Box({0.05f, 1.0f, 0.05f}, 0.f, kFrame, at.Then(Placement({x, 0.f, 0.f}, {60.f * static_cast<float>(k), 0.f, 0.f})));
+            b.Box({0.05f, 1.0f, 0.05f}, 0.f, kFrame,
+                  at.Then(Placement({x, 0.f, 0.f}, {60.f * static_cast<float>(k), 0.f, 0.f})));
     for (int k = 0; k < 6; ++k) {
         const float a = 60.f * static_cast<float>(k);
         const float rad = a / kDegrees;
@@ -233,7 +247,8 @@ std::shared_ptr<Mesh> TrolleyMesh() {
         for (float z : {-1.97f, 1.97f}) b.Box({2.3f, 0.14f, 0.08f}, 0.f, c, Placement({0.f, y, z}));
     }
     for (float x : {-1.22f, 1.22f}) {
-        for (float z : {-1.95f, -0.65f, 0.65f, 1.95f}) b.Box({0.12f, 0.62f, 0.12f}, 0.f, paint, Placement({x, 1.22f, z}));
+        for (float z : {-1.95f, -0.65f, 0.65f, 1.95f})
+            b.Box({0.12f, 0.62f, 0.12f}, 0.f, paint, Placement({x, 1.22f, z}));
         b.Box({0.16f, 0.08f, 4.1f}, 0.f, paint, Placement({x, 1.5f, 0.f}));
     }
     for (float z : {-2.02f, 2.02f}) b.Box({2.5f, 0.08f, 0.14f}, 0.f, paint, Placement({0.f, 1.5f, z}));
@@ -275,7 +290,12 @@ std::shared_ptr<Mesh> SackLoadMesh() {
     auto sack = [&](const Vector3& at, float yaw, int seed) {
         const Color cloth = Blend(FarmPalette::stubble, MachinePalette::white, 0.12f * static_cast<float>(seed % 3));
         const Placement lying(at, {90.f, yaw, 0.f});
-        b.Lathe({{0.f, -0.55f}, {0.22f, -0.52f}, {0.33f, -0.38f}, {0.36f, 0.f}, {0.33f, 0.38f}, {0.22f, 0.5f},
+        b.Lathe({{0.f, -0.55f},
+                 {0.22f, -0.52f},
+                 {0.33f, -0.38f},
+                 {0.36f, 0.f},
+                 {0.33f, 0.38f},
+                 {0.22f, 0.5f},
                  {0.f, 0.55f}},
                 10, cloth, lying);
         b.Lathe({{0.f, 0.5f}, {0.1f, 0.5f}, {0.1f, 0.6f}, {0.f, 0.6f}}, 6, tie, lying);
@@ -297,7 +317,8 @@ std::shared_ptr<Mesh> CrateMesh(const Vector3& size) {
     }
     for (float x : {-1.f, 1.f})
         for (float z : {-1.f, 1.f})
-            b.Box({0.08f, size.y, 0.08f}, 0.f, dark, Placement({x * (size.x * 0.5f - 0.03f), 0.f, z * (size.z * 0.5f - 0.03f)}));
+            b.Box({0.08f, size.y, 0.08f}, 0.f, dark,
+                  Placement({x * (size.x * 0.5f - 0.03f), 0.f, z * (size.z * 0.5f - 0.03f)}));
     return b.Build("Crate");
 }
 

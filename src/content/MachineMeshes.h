@@ -10,7 +10,7 @@
 
 namespace tf {
 class Mesh;
-}
+} // namespace tf
 
 namespace tf::content {
 
@@ -23,8 +23,8 @@ std::shared_ptr<Mesh> PlanerFrameMesh(const Color& paint);
 // The trolley: a planked bed with slatted sides, tail board, mudguards, drawbar forward (+z), two wheels.
 std::shared_ptr<Mesh> TrolleyMesh();
 // A cutter head in the head's space, across x with the cutting edge forward (+z): a trough with side
-// shields, cutter bar and auger; the corn head has pointed snouts. With a reel (grain heads only) the reel is drawn in place; the
-// harvester's own head leaves it out and turns a ReelMesh instead.
+// shields, cutter bar and auger; the corn head has pointed snouts. With a reel (grain heads only) the reel is drawn in
+// place; the harvester's own head leaves it out and turns a ReelMesh instead.
 std::shared_ptr<Mesh> HeaderMesh(bool maize, const Color& paint, bool withReel);
 // The reel of a grain head: bats on arms round a shaft along x, centred on the origin.
 std::shared_ptr<Mesh> ReelMesh();

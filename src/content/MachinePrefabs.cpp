@@ -1,6 +1,5 @@
 #include "content/MachinePrefabs.h"
 
-#include "platform/art/Palette.h"
 #include "content/MachineMeshes.h"
 #include "content/PrefabKit.h"
 #include "content/TurningReel.h"
@@ -8,6 +7,7 @@
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PropsTrigger.h"
 #include "platform/anim/Animator.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFilter.h"
@@ -107,7 +107,8 @@ const char* MachineZoneTag(RearMachine machine) {
 
 const char* HeaderZoneTag(bool maize) { return maize ? "MaizeMachine" : "HarvestMachine"; }
 
-SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine machine, VehicleFollowCamera* followCam) {
+SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine machine,
+                                VehicleFollowCamera* followCam) {
     const Color color = MachineColor(machine, false);
     if (machine == RearMachine::Planner) {
         // The planer's own collider is its work zone, and its own mesh is the leveller it hides for the

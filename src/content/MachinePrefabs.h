@@ -30,7 +30,8 @@ const char* MachineZoneTag(RearMachine machine);
 const char* HeaderZoneTag(bool maize);
 
 // Carried machines (children of the tractor's mount or hitch), hidden.
-SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine machine, VehicleFollowCamera* followCam);
+SceneObject* MakeCarriedMachine(PrefabKit& kit, SceneObject* mount, RearMachine machine,
+                                VehicleFollowCamera* followCam);
 SceneObject* MakeEmptyTrolley(PrefabKit& kit, SceneObject* hitch);
 SceneObject* MakeLoadedTrolley(PrefabKit& kit, SceneObject* hitch);
 // The harvester's cutter head; the corn head runs its animation player while cutting.

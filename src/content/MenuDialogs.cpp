@@ -32,15 +32,19 @@ void BuildMenuDialogs(MenuParts& parts) {
     DogSelectionManager* vehicles = parts.vehicles;
     SceneObject* canvas = MakeCanvas(parts.engine, "DialogCanvas", 10);
 
-    SceneObject* privacy = MakeDialog(canvas, "PrivacyDialog",
-                                      "Please read and accept our privacy policy to continue.");
-    MakeButton(privacy, "ReadPolicyButton", "Read Policy", kLeftButton, ui::Icon::Shield)->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
-    MakeButton(privacy, "AcceptPolicyButton", "Accept", kRightButton, ui::Icon::Check)->onClick.AddListener(menu, &MainMenuManager::AcceptPolicy);
+    SceneObject* privacy =
+        MakeDialog(canvas, "PrivacyDialog", "Please read and accept our privacy policy to continue.");
+    MakeButton(privacy, "ReadPolicyButton", "Read Policy", kLeftButton, ui::Icon::Shield)
+        ->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
+    MakeButton(privacy, "AcceptPolicyButton", "Accept", kRightButton, ui::Icon::Check)
+        ->onClick.AddListener(menu, &MainMenuManager::AcceptPolicy);
     menu->PrivacyDialog = privacy;
 
     SceneObject* exit = MakeDialog(canvas, "ExitDialog", "Do you really want to quit?");
-    MakeButton(exit, "QuitYesButton", "Yes", kLeftButton, ui::Icon::Quit)->onClick.AddListener(menu, &MainMenuManager::Yes);
-    MakeButton(exit, "QuitNoButton", "No", kRightButton, ui::Icon::Back)->onClick.AddListener(menu, &MainMenuManager::No);
+    MakeButton(exit, "QuitYesButton", "Yes", kLeftButton, ui::Icon::Quit)
+        ->onClick.AddListener(menu, &MainMenuManager::Yes);
+    MakeButton(exit, "QuitNoButton", "No", kRightButton, ui::Icon::Back)
+        ->onClick.AddListener(menu, &MainMenuManager::No);
     menu->ExitDialog = exit;
     MakeNativeAdPanel(exit, {0.f, 330.f, 600.f, 170.f});
     // The maker's own promo, styled like the ad beside it, to the dialog's left.
@@ -52,7 +56,8 @@ void BuildMenuDialogs(MenuParts& parts) {
         Data_Qor::AdType = kNotCashVideoKind;
         ScreenAdHooks::ShowRewardedVideo();
     });
-    MakeButton(notCash, "NotCashCloseButton", "Close", kRightButton, ui::Icon::Back)->onClick.AddListener(vehicles, &DogSelectionManager::OffNoCash);
+    MakeButton(notCash, "NotCashCloseButton", "Close", kRightButton, ui::Icon::Back)
+        ->onClick.AddListener(vehicles, &DogSelectionManager::OffNoCash);
     vehicles->NotCash = notCash;
 
     vehicles->successPannel = MakeDialog(canvas, "SuccessPanel", "");

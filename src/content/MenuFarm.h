@@ -11,11 +11,11 @@ struct MenuParts;
 // Circles a focus point at a fixed radius and height, looking at it, a few degrees a second.
 class MenuOrbitCamera : public Script {
 public:
-    Vector3 focus;              // world point circled and looked at
-    float radius = 20.f;        // metres from the focus, on the ground plane
-    float height = 7.f;         // metres above the focus
+    Vector3 focus;       // world point circled and looked at
+    float radius = 20.f; // metres from the focus, on the ground plane
+    float height = 7.f;  // metres above the focus
     float degreesPerSecond = 3.f;
-    float angle = 0.f;          // degrees around the focus, 0 = looking along +z
+    float angle = 0.f; // degrees around the focus, 0 = looking along +z
 
 protected:
     void Start() override;

@@ -92,8 +92,8 @@ void LevelButton(MenuParts& parts, SceneObject* list, int level, int slot) {
         MakePanel(object, "Selected", {-6.f, -6.f, rect.width + 12.f, 8.f}, MenuPalette::mark, false));
     MakeLockOverlay(object, {0.f, 0.f, rect.width, rect.height}, true,
                     FinishToOpen(level - 1, "level " + std::to_string(level)));
-    ui::Text* done = MakeLabel(object, "Completed", "Done", {0.f, rect.height - 40.f, rect.width, 34.f}, 20,
-                               ui::Icon::Check);
+    ui::Text* done =
+        MakeLabel(object, "Completed", "Done", {0.f, rect.height - 40.f, rect.width, 34.f}, 20, ui::Icon::Check);
     done->color = MenuPalette::backdrop;
     done->gameObject()->SetActive(false);
     auto* check = object->AddComponent<LevelLockingCheck>();
@@ -115,11 +115,12 @@ void BuildLevelCanvas(MenuParts& parts) {
     MakeFullPanel(canvas, "Backdrop", MenuPalette::farmTint);
     handler->coinsValue = MakeLabel(canvas, "LevelCoins", "0", {1120.f, 30.f, 140.f, 50.f}, 24, ui::Icon::Coins);
     for (int crop = 0; crop < kCropModes; ++crop) {
-        SceneObject* list = MakeFullPanel(canvas, std::string(kCropNames[static_cast<size_t>(crop)]) + "Levels",
-                                          Color::clear(), false);
+        SceneObject* list =
+            MakeFullPanel(canvas, std::string(kCropNames[static_cast<size_t>(crop)]) + "Levels", Color::clear(), false);
         MakeTitle(list, "Title", std::string(kCropNames[static_cast<size_t>(crop)]) + " Levels",
                   {340.f, 40.f, 600.f, 80.f}, 48);
-        for (int slot = 0; slot < kLevelsPerCrop; ++slot) LevelButton(parts, list, crop * kLevelsPerCrop + slot + 1, slot);
+        for (int slot = 0; slot < kLevelsPerCrop; ++slot)
+            LevelButton(parts, list, crop * kLevelsPerCrop + slot + 1, slot);
         MakeButton(list, "LevelsBackButton", "Back", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Back)
             ->onClick.AddListener(handler, &LevelSelecionHandler::BackToModes);
         handler->Levels.push_back(list);

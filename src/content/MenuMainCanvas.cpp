@@ -3,12 +3,12 @@
 #include "content/Economy.h"
 #include "content/MenuParts.h"
 #include "content/WidgetPrefabs.h"
+#include "crosspromo/MoreAppsHandler.h"
 #include "frontend/ControlsMenu.h"
 #include "frontend/DisplayMenu.h"
 #include "frontend/DogSelectionManager.h"
 #include "frontend/MainMenuManager.h"
 #include "frontend/OnceTimeInGame.h"
-#include "crosspromo/MoreAppsHandler.h"
 #include "frontend/StartButton.h"
 #include "frontend/StoreScript.h"
 #include "frontend/VibrationSetting.h"
@@ -33,7 +33,8 @@ ui::Button* MarkedButton(SceneObject* parent, std::string name, std::string capt
                          Ref<SceneObject>& mark) {
     ui::Button* button = MakeButton(parent, std::move(name), std::move(caption), rect);
     mark = MakeIcon(button->gameObject(), "Mark", ui::Icon::Check, {rect.width - 30.f, 4.f, 26.f, 26.f}, 18,
-                    MenuPalette::mark)->gameObject();
+                    MenuPalette::mark)
+               ->gameObject();
     mark->SetActive(false);
     return button;
 }
@@ -191,7 +192,8 @@ void BuildMainMenuCanvas(MenuParts& parts) {
     ui::Button* storeButton = MakeButton(canvas, "StoreButton", "Free Coins", MenuRow(2), ui::Icon::Coins);
     MakeButton(canvas, "SettingsButton", "Settings", MenuRow(3), ui::Icon::Cog)
         ->onClick.AddListener(menu, &MainMenuManager::ShowConformSettingsPanel);
-    MakeButton(canvas, "QuitButton", "Quit", MenuRow(4), ui::Icon::Quit)->onClick.AddListener(menu, &MainMenuManager::QuitBtnEvent);
+    MakeButton(canvas, "QuitButton", "Quit", MenuRow(4), ui::Icon::Quit)
+        ->onClick.AddListener(menu, &MainMenuManager::QuitBtnEvent);
 
     MakeButton(canvas, "RateUsButton", "Rate Us", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Star)
         ->onClick.AddListener(menu, &MainMenuManager::RateUsButtonEvent);
@@ -205,13 +207,15 @@ void BuildMainMenuCanvas(MenuParts& parts) {
         ->onClick.AddListener(menu, &MainMenuManager::ShowPolicy);
 
     // First-time objects: gone once the player has been through a level and back home.
-    ui::Button* firstStart = MakeButton(canvas, "FirstTimeStartButton", "Start Farming!", {840.f, 250.f, 300.f, 90.f}, ui::Icon::Play);
+    ui::Button* firstStart =
+        MakeButton(canvas, "FirstTimeStartButton", "Start Farming!", {840.f, 250.f, 300.f, 90.f}, ui::Icon::Play);
     firstStart->onClick.AddListener(vehicles, &DogSelectionManager::SelectDogPlay);
     firstStart->onClick.AddListener(menu, &MainMenuManager::ShowModeSelection);
     firstStart->onClick.AddListener(hideMenu);
     firstStart->gameObject()->AddComponent<StartButton>();
     MakeLabel(canvas, "FirstTimeTip", "Plane, plow, sow and harvest your own farm.", {240.f, 580.f, 800.f, 40.f}, 22)
-        ->gameObject()->AddComponent<OnceTimeInGame>();
+        ->gameObject()
+        ->AddComponent<OnceTimeInGame>();
 
     // Shown once its catalog has a promo to show, beside the menu's column; under the panels built after it.
     BuildSelfCrossPromoPanel(canvas, parts.promo, {850.f, 400.f, 390.f, 120.f});

@@ -27,17 +27,17 @@ struct MenuParts {
     DogSelectionManager* vehicles = nullptr;
     LevelSelecionHandler* levels = nullptr;
     AppLinks links;
-    CrossPromoConfig promo; // catalog addresses of the more-apps page and the two promos
-    SceneObject* loading = nullptr;          // loading panel of both hand-overs
+    CrossPromoConfig promo;         // catalog addresses of the more-apps page and the two promos
+    SceneObject* loading = nullptr; // loading panel of both hand-overs
     SceneObject* menuCanvas = nullptr;
     SceneObject* levelCanvas = nullptr;
     SceneObject* garageCanvas = nullptr;
     SceneObject* tractorCanvas = nullptr;
     std::array<SceneObject*, 2> tractorPictures{}; // tractor choice: standard and pro turntable pictures
-    ui::Button* levelStart = nullptr;  // level list -> tractor choice
-    ui::Button* tractorBack = nullptr; // tractor choice -> level list
-    ui::Button* machineBack = nullptr; // machine choice -> level list
-    ui::Button* garageBack = nullptr;  // garage -> main menu
+    ui::Button* levelStart = nullptr;              // level list -> tractor choice
+    ui::Button* tractorBack = nullptr;             // tractor choice -> level list
+    ui::Button* machineBack = nullptr;             // machine choice -> level list
+    ui::Button* garageBack = nullptr;              // garage -> main menu
 };
 
 // Dialogs over every screen: privacy, quit, not enough coins, success, reward message, loading.

@@ -5,14 +5,14 @@
 #include "content/MenuParts.h"
 #include "content/MenuShowroom.h"
 #include "content/WidgetPrefabs.h"
-#include "frontend/DogSelectionManager.h"
+#include "core/HudSounds.h"
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
+#include "frontend/DogSelectionManager.h"
 #include "frontend/LevelDecider.h"
 #include "frontend/LevelSelecionHandler.h"
 #include "frontend/LoadingScript.h"
 #include "frontend/MainMenuManager.h"
-#include "core/HudSounds.h"
-#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "platform/files/Files.h"
@@ -27,12 +27,12 @@ constexpr float kCoverSeconds = 0.5f;
 
 // Moves between two canvases: hide one, show the other, with a click.
 void Switch(MenuParts& parts, ui::Button* button, SceneObject* from, SceneObject* to) {
-    button->onClick.AddListener([menu = Ref<MainMenuManager>(parts.menu), hide = Ref<SceneObject>(from),
-                                 show = Ref<SceneObject>(to)] {
-        if (MainMenuManager* m = menu.get()) m->ButtonSound();
-        if (SceneObject* h = hide.get()) h->SetActive(false);
-        if (SceneObject* s = show.get()) s->SetActive(true);
-    });
+    button->onClick.AddListener(
+        [menu = Ref<MainMenuManager>(parts.menu), hide = Ref<SceneObject>(from), show = Ref<SceneObject>(to)] {
+            if (MainMenuManager* m = menu.get()) m->ButtonSound();
+            if (SceneObject* h = hide.get()) h->SetActive(false);
+            if (SceneObject* s = show.get()) s->SetActive(true);
+        });
 }
 
 // What the Backs of the tractor canvas act on.

@@ -3,7 +3,7 @@
 // tractor and machine choice, and the dialogs over them.
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::content {
 

@@ -2,14 +2,14 @@
 
 #include "camera/CamRotate.h"
 #include "camera/CameraRotate.h"
-#include "platform/art/Palette.h"
 #include "content/MachineMeshes.h"
 #include "content/MenuParts.h"
 #include "content/PrefabKit.h"
 #include "content/SpinningRotor.h"
-#include "content/VehicleMeshes.h"
 #include "content/SunPrefab.h"
+#include "content/VehicleMeshes.h"
 #include "frontend/DogSelectionManager.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/VehicleTuning.h"
 #include "platform/render/Camera.h"
@@ -43,9 +43,10 @@ DrawModel Tractor(int index) {
         for (float side : {-1.f, 1.f}) {
             for (bool front : {true, false}) {
                 const float radius = front ? tuning.frontWheelRadius : tuning.rearWheelRadius;
-                SceneObject* wheel = kit.Model(model, "Wheel", WheelMesh(radius, front ? 0.35f : 0.5f, paint), Color::white(),
-                                               {side * (front ? tuning.frontHalfTrack : tuning.rearHalfTrack), radius,
-                                                front ? tuning.frontAxle : tuning.rearAxle});
+                SceneObject* wheel =
+                    kit.Model(model, "Wheel", WheelMesh(radius, front ? 0.35f : 0.5f, paint), Color::white(),
+                              {side * (front ? tuning.frontHalfTrack : tuning.rearHalfTrack), radius,
+                               front ? tuning.frontAxle : tuning.rearAxle});
                 wheel->transform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 90.f));
             }
         }

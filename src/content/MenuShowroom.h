@@ -4,7 +4,7 @@
 // garage the camera orbits the vehicle (drag, wheel, idle turn); on the two choices the models turn on turntables.
 namespace tf {
 class SceneObject;
-}
+} // namespace tf
 
 namespace tf::content {
 

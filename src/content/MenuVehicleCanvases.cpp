@@ -56,7 +56,8 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     SceneObject* panel = MakeFullPanel(canvas, "TractorChoicePanel", MenuPalette::farmTint);
     MakeTitle(panel, "Title", "Choose Tractor", {340.f, 30.f, 600.f, 80.f}, 48);
     SceneObject* standard = MakeBox(panel, "StandardTractorCard", {150.f, 150.f, 420.f, 420.f});
-    parts.tractorPictures[0] = MakePanel(standard, "StandardTractorImage", {0.f, 0.f, 420.f, 300.f}, MenuPalette::panel);
+    parts.tractorPictures[0] =
+        MakePanel(standard, "StandardTractorImage", {0.f, 0.f, 420.f, 300.f}, MenuPalette::panel);
     MakeOwnedMark(standard, {60.f, 302.f, 300.f, 34.f});
     MakeButton(standard, "StandardTractorButton", "Standard Tractor", {60.f, 340.f, 300.f, 72.f})
         ->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
@@ -68,8 +69,8 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     SceneObject* pro = MakePanel(card, "ProTractorOffer", {0.f, 0.f, 420.f, 420.f}, Color::clear());
     pro->GetComponent<ui::Image>()->raycastTarget = false;
     // The price sits between the picture and the unlock button, clear of both.
-    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 302.f, 380.f, 34.f},
-              24, ui::Icon::Coins);
+    MakeLabel(pro, "ProTractorPrice", "Pro Tractor: " + PriceText(Economy::kProTractor), {20.f, 302.f, 380.f, 34.f}, 24,
+              ui::Icon::Coins);
     MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 342.f, 240.f, 66.f}, ui::Icon::Lock)
         ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockProTractor, Economy::kProTractor);
     MakeLockOverlay(pro, {0.f, 0.f, 420.f, 300.f}, true,
@@ -91,10 +92,9 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
     MakeTitle(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
     MakeLabel(panel, "MachineCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     vehicles->ls_cointext = MakeLabel(panel, "MachineCoins", "0", {1120.f, 30.f, 140.f, 50.f});
-    vehicles->TractorForLevels = {MakePanel(panel, "StandardTractorModel", {120.f, 170.f, 240.f, 200.f},
-                                            MenuPalette::button, false),
-                                  MakePanel(panel, "ProTractorModel", {120.f, 170.f, 240.f, 200.f},
-                                            MenuPalette::mark, false)};
+    vehicles->TractorForLevels = {
+        MakePanel(panel, "StandardTractorModel", {120.f, 170.f, 240.f, 200.f}, MenuPalette::button, false),
+        MakePanel(panel, "ProTractorModel", {120.f, 170.f, 240.f, 200.f}, MenuPalette::mark, false)};
 
     std::array<Ref<SceneObject>, 10> models{};
     std::array<Ref<SceneObject>, 10> offers{};
@@ -136,8 +136,8 @@ void BuildGarageCanvas(MenuParts& parts) {
     // The colour buttons show their tractor; a locked one can still be looked at before buying it.
     for (int entry = 0; entry < 2; ++entry) {
         const float x = 440.f + 220.f * static_cast<float>(entry);
-        ui::Button* colour = MakeButton(canvas, "GarageEntry" + std::to_string(entry), "", {x, 470.f, 180.f, 60.f},
-                                        MenuPalette::panel);
+        ui::Button* colour =
+            MakeButton(canvas, "GarageEntry" + std::to_string(entry), "", {x, 470.f, 180.f, 60.f}, MenuPalette::panel);
         colour->onClick.AddListener(vehicles, &DogSelectionManager::ShowEntry, entry);
         SceneObject* card = colour->gameObject();
         MakeLockCover(card, {0.f, 0.f, 180.f, 60.f}, entry > 0);

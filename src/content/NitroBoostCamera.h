@@ -7,7 +7,7 @@
 namespace tf {
 class CameraShake;
 class VehicleController;
-}
+} // namespace tf
 
 namespace tf::content {
 

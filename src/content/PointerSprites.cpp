@@ -22,8 +22,8 @@ struct Point {
 };
 
 // The arrow's outline, y down: head then shaft.
-constexpr std::array<Point, 7> kArrow{{{32.f, 3.f}, {60.f, 33.f}, {43.f, 33.f}, {43.f, 61.f}, {21.f, 61.f},
-                                       {21.f, 33.f}, {4.f, 33.f}}};
+constexpr std::array<Point, 7> kArrow{
+    {{32.f, 3.f}, {60.f, 33.f}, {43.f, 33.f}, {43.f, 61.f}, {21.f, 61.f}, {21.f, 33.f}, {4.f, 33.f}}};
 
 bool Inside(const Point& p) {
     bool in = false;
@@ -67,7 +67,8 @@ std::shared_ptr<Texture2D> DrawArrow() {
 } // namespace
 
 void RegisterPointerSprites() {
-    if (!ui::SpriteLibrary::Find(Minimap::kHeadingSprite)) ui::SpriteLibrary::Register(Minimap::kHeadingSprite, DrawArrow());
+    if (!ui::SpriteLibrary::Find(Minimap::kHeadingSprite))
+        ui::SpriteLibrary::Register(Minimap::kHeadingSprite, DrawArrow());
 }
 
 } // namespace tf::content

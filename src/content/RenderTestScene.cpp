@@ -27,8 +27,10 @@ public:
 
 protected:
     void Update() override {
-        const float dx = (Input::GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
-        const float dz = (Input::GetKey(KeyCode::UpArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::DownArrow) ? 1.f : 0.f);
+        const float dx =
+            (Input::GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
+        const float dz =
+            (Input::GetKey(KeyCode::UpArrow) ? 1.f : 0.f) - (Input::GetKey(KeyCode::DownArrow) ? 1.f : 0.f);
         transform().Translate(Vector3{dx, 0, dz} * (kSpeed * Time::deltaTime()), Space::World);
     }
 };
@@ -56,7 +58,8 @@ void Tractor(Engine& engine, const Vector3& at) {
         float x, z, radius;
     } wheels[] = {{-0.95f, -0.9f, 0.8f}, {0.95f, -0.9f, 0.8f}, {-0.9f, 1.1f, 0.5f}, {0.9f, 1.1f, 0.5f}};
     for (const Wheel& w : wheels) {
-        SceneObject* o = Solid(engine, "Wheel", PrimitiveMeshes::Cylinder(w.radius, 0.45f, 20), tyre, {w.x, w.radius, w.z}, root);
+        SceneObject* o =
+            Solid(engine, "Wheel", PrimitiveMeshes::Cylinder(w.radius, 0.45f, 20), tyre, {w.x, w.radius, w.z}, root);
         o->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
     }
 }
@@ -127,10 +130,13 @@ void BuildRenderTestScene(Engine& engine) {
                   {-7.f + static_cast<float>(i) * 3.f, 0.05f, 2.f + static_cast<float>(j) * 3.f});
         }
     Tractor(engine, {4, 0, 0});
-    for (int i = 0; i < 6; ++i) Tree(engine, {-14.f + static_cast<float>(i) * 5.5f, 0, 16.f + static_cast<float>(i % 2) * 3.f}, 4.f + static_cast<float>(i % 3));
+    for (int i = 0; i < 6; ++i)
+        Tree(engine, {-14.f + static_cast<float>(i) * 5.5f, 0, 16.f + static_cast<float>(i % 2) * 3.f},
+             4.f + static_cast<float>(i % 3));
     SceneObject* ball = Solid(engine, "Ball", PrimitiveMeshes::Sphere(0.8f), {0.9f, 0.8f, 0.2f, 1}, {8, 0.8f, 4});
     Solid(engine, "Post", PrimitiveMeshes::Capsule(0.4f, 2.f), {0.3f, 0.4f, 0.8f, 1}, {-9, 1.f, -2});
-    SceneObject* water = Solid(engine, "Water", PrimitiveMeshes::Box({6, 0.2f, 4}), {0.2f, 0.45f, 0.8f, 0.55f}, {9, 0.1f, 10});
+    SceneObject* water =
+        Solid(engine, "Water", PrimitiveMeshes::Box({6, 0.2f, 4}), {0.2f, 0.45f, 0.8f, 0.55f}, {9, 0.1f, 10});
     water->GetComponent<MeshRenderer>()->sharedMaterial()->renderMode = RenderMode::Transparent;
 
     // A hill behind the field.

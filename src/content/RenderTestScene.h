@@ -3,7 +3,7 @@
 // canvas) that shows the renderer and the interface drawing at work; reached with --scene RenderTest.
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::content {
 

@@ -6,7 +6,8 @@ namespace tf::content {
 
 void RobotFlightButton::Start() {
     if (SceneObject* b = button.get())
-        if (auto* click = b->GetComponent<ui::Button>()) click->onClick.AddListener(this, &RobotFlightButton::ToggleFlight);
+        if (auto* click = b->GetComponent<ui::Button>())
+            click->onClick.AddListener(this, &RobotFlightButton::ToggleFlight);
 }
 
 void RobotFlightButton::Update() {

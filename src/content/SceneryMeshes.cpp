@@ -40,7 +40,8 @@ void AddGabledBuilding(MeshBuilder& b, const Vector3& size, const Color& walls, 
     const float angle = std::atan2(pitch, halfSpan) * 180.f / 3.14159265f;
     for (float side : {-1.f, 1.f}) {
         b.Box({slope + 0.5f, 0.22f, size.z + 0.7f}, 0.06f, roof,
-              at.Then(Placement({side * halfSpan * 0.5f, size.y + pitch * 0.5f + 0.12f, 0.f}, {0.f, 0.f, -side * angle})));
+              at.Then(
+                  Placement({side * halfSpan * 0.5f, size.y + pitch * 0.5f + 0.12f, 0.f}, {0.f, 0.f, -side * angle})));
     }
     // A big door with white trim and a cross brace, and white corner boards.
     const float doorW = std::min(size.x * 0.45f, 3.6f), doorH = std::min(size.y * 0.7f, 4.f);
@@ -59,8 +60,7 @@ void AddGabledBuilding(MeshBuilder& b, const Vector3& size, const Color& walls, 
     }
     b.Box({doorW + 0.3f, 0.16f, 0.14f}, 0.03f, kTrim, at.Then(Placement({0.f, doorH, front})));
     // A loft window in the gable.
-    b.Box({size.x * 0.18f, pitch * 0.45f, 0.1f}, 0.03f, kTrim,
-          at.Then(Placement({0.f, size.y + pitch * 0.3f, front})));
+    b.Box({size.x * 0.18f, pitch * 0.45f, 0.1f}, 0.03f, kTrim, at.Then(Placement({0.f, size.y + pitch * 0.3f, front})));
 }
 
 void AddSilo(MeshBuilder& b, float radius, float height, const Placement& at) {
@@ -84,11 +84,14 @@ void AddSilo(MeshBuilder& b, float radius, float height, const Placement& at) {
 void AddTree(MeshBuilder& b, TreeKind kind, float height, float shade, const Placement& at) {
     const float t = std::clamp(shade, 0.f, 1.f);
     // Each kind has its own green; shade moves it a little darker or lighter so no two trees match.
-    auto tint = [t](const Color& c) { return Blend(Blend(c, Color::black(), 0.18f), Blend(c, FarmPalette::grass, 0.45f), t); };
+    auto tint = [t](const Color& c) {
+        return Blend(Blend(c, Color::black(), 0.18f), Blend(c, FarmPalette::grass, 0.45f), t);
+    };
     switch (kind) {
     case TreeKind::Pine: {
         const float trunk = height * 0.06f;
-        b.Lathe({{0.f, 0.f}, {trunk, 0.f}, {trunk * 0.7f, height * 0.4f}, {0.f, height * 0.4f}}, 6, FarmPalette::trunk, at);
+        b.Lathe({{0.f, 0.f}, {trunk, 0.f}, {trunk * 0.7f, height * 0.4f}, {0.f, height * 0.4f}}, 6, FarmPalette::trunk,
+                at);
         // Three tiers of needles, narrower upwards.
         for (int tier = 0; tier < 3; ++tier) {
             const float base = height * (0.22f + 0.22f * static_cast<float>(tier));
@@ -101,7 +104,10 @@ void AddTree(MeshBuilder& b, TreeKind kind, float height, float shade, const Pla
     }
     case TreeKind::Oak: {
         const float trunk = height * 0.07f;
-        b.Lathe({{0.f, 0.f}, {trunk * 1.3f, 0.f}, {trunk, height * 0.15f}, {trunk * 0.8f, height * 0.55f},
+        b.Lathe({{0.f, 0.f},
+                 {trunk * 1.3f, 0.f},
+                 {trunk, height * 0.15f},
+                 {trunk * 0.8f, height * 0.55f},
                  {0.f, height * 0.55f}},
                 7, FarmPalette::trunk, at);
         // A crown of overlapping round clumps.
@@ -124,8 +130,11 @@ void AddTree(MeshBuilder& b, TreeKind kind, float height, float shade, const Pla
         const float trunk = height * 0.035f;
         b.Lathe({{0.f, 0.f}, {trunk, 0.f}, {trunk * 0.8f, height * 0.7f}, {0.f, height * 0.7f}}, 6, kBirchBark, at);
         const Color birchLeaves = tint(FarmPalette::birch);
-        b.Lathe({{0.f, height * 0.3f}, {height * 0.16f, height * 0.42f}, {height * 0.18f, height * 0.62f},
-                 {height * 0.1f, height * 0.88f}, {0.f, height}},
+        b.Lathe({{0.f, height * 0.3f},
+                 {height * 0.16f, height * 0.42f},
+                 {height * 0.18f, height * 0.62f},
+                 {height * 0.1f, height * 0.88f},
+                 {0.f, height}},
                 8, birchLeaves, at);
         break;
     }
@@ -134,8 +143,11 @@ void AddTree(MeshBuilder& b, TreeKind kind, float height, float shade, const Pla
 
 void AddRock(MeshBuilder& b, float size, int seed, const Placement& at) {
     const float r = size * 0.5f;
-    b.Lathe({{0.f, -r * 0.2f}, {r * (0.9f + 0.15f * Jitter(seed, 1)), 0.f}, {r * (0.75f + 0.1f * Jitter(seed, 2)), r * 0.45f},
-             {r * 0.35f, r * (0.7f + 0.15f * Jitter(seed, 3))}, {0.f, r * 0.75f}},
+    b.Lathe({{0.f, -r * 0.2f},
+             {r * (0.9f + 0.15f * Jitter(seed, 1)), 0.f},
+             {r * (0.75f + 0.1f * Jitter(seed, 2)), r * 0.45f},
+             {r * 0.35f, r * (0.7f + 0.15f * Jitter(seed, 3))},
+             {0.f, r * 0.75f}},
             6, Blend(FarmPalette::rock, Color::white(), 0.08f * (Jitter(seed, 4) + 1.f)),
             at.Then(Placement({}, {6.f * Jitter(seed, 5), 60.f * Jitter(seed, 6), 6.f * Jitter(seed, 7)},
                               {1.f + 0.3f * Jitter(seed, 8), 1.f, 1.f - 0.2f * Jitter(seed, 9)})));

@@ -15,8 +15,7 @@ namespace tf::content {
 enum class TreeKind { Pine, Oak, Birch };
 
 // A barn or a house: walls of size with a pitched roof and gables over them, a door on the -z face.
-void AddGabledBuilding(MeshBuilder& b, const Vector3& size, const Color& walls, const Color& roof,
-                       const Placement& at);
+void AddGabledBuilding(MeshBuilder& b, const Vector3& size, const Color& walls, const Color& roof, const Placement& at);
 // A grain silo: a ribbed drum with a domed cap.
 void AddSilo(MeshBuilder& b, float radius, float height, const Placement& at);
 // A tree of a kind and height; shade (0..1) varies its leaves' colour.

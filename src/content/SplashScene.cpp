@@ -14,7 +14,8 @@ namespace tf::content {
 void BuildSplashScene(Engine& engine) {
     MakeSoundPlayer(engine);
     MakeRewardRouter(engine);
-    if (!HasAdServices(engine)) MakeAdServices(engine, AdsConfig::Load(Files::PersistentDataPath() / AdsConfig::kFileName));
+    if (!HasAdServices(engine))
+        MakeAdServices(engine, AdsConfig::Load(Files::PersistentDataPath() / AdsConfig::kFileName));
 
     SceneObject* canvas = MakeCanvas(engine, "SplashCanvas", 0);
     SceneObject* backdrop = MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);

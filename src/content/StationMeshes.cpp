@@ -9,7 +9,8 @@ namespace {
 
 // An upright round post of radius r from the ground to height h at (x, z).
 void Post(MeshBuilder& b, float r, float h, float x, float z, const Color& c) {
-    b.Lathe({{0.f, 0.f}, {r * 1.3f, 0.f}, {r * 1.3f, 0.12f}, {r, 0.2f}, {r, h}, {0.f, h}}, 10, c, Placement({x, 0.f, z}));
+    b.Lathe({{0.f, 0.f}, {r * 1.3f, 0.f}, {r * 1.3f, 0.12f}, {r, 0.2f}, {r, h}, {0.f, h}}, 10, c,
+            Placement({x, 0.f, z}));
 }
 
 // Upright stripes painted on a wall's face: count bands of colour c from y0 up.
@@ -57,7 +58,8 @@ std::shared_ptr<Mesh> WashBayMesh() {
     // A gantry of spray nozzles across the middle.
     b.Box({6.2f, 0.16f, 0.16f}, 0.04f, MachinePalette::steel, Placement({0.f, 3.8f, 0.f}));
     for (int i = 0; i < 7; ++i)
-        b.Box({0.1f, 0.16f, 0.1f}, 0.f, MachinePalette::dark, Placement({-2.4f + 0.8f * static_cast<float>(i), 3.66f, 0.f}));
+        b.Box({0.1f, 0.16f, 0.1f}, 0.f, MachinePalette::dark,
+              Placement({-2.4f + 0.8f * static_cast<float>(i), 3.66f, 0.f}));
     return b.Build("WashBay");
 }
 
@@ -98,8 +100,8 @@ std::shared_ptr<Mesh> PriceBoardMesh() {
     b.Box({1.3f, 0.9f, 0.06f}, 0.f, MachinePalette::white, Placement({0.f, 2.f, 0.05f}));
     const Placement face({0.f, 2.f, 0.08f}, {90.f, 0.f, 0.f});
     b.Lathe({{0.f, -0.03f}, {0.32f, -0.03f}, {0.32f, 0.03f}, {0.f, 0.03f}}, 16, ZonePalette::coin, face);
-    b.Lathe({{0.f, 0.f}, {0.2f, 0.f}, {0.2f, 0.05f}, {0.f, 0.05f}}, 16, Blend(ZonePalette::coin, MachinePalette::orange, 0.5f),
-            face);
+    b.Lathe({{0.f, 0.f}, {0.2f, 0.f}, {0.2f, 0.05f}, {0.f, 0.05f}}, 16,
+            Blend(ZonePalette::coin, MachinePalette::orange, 0.5f), face);
     return b.Build("PriceBoard");
 }
 

@@ -8,7 +8,7 @@
 
 namespace tf {
 class Mesh;
-}
+} // namespace tf
 
 namespace tf::content {
 

@@ -85,8 +85,8 @@ SceneObject* MakeLoadingPoint(PrefabKit& kit, SceneObject* parent, const Vector3
     // signal goes with the chute once the trolley is full, so it can never hold the tractor for good.
     for (const char* name : {"WheatChute", "CornChute", "CottonChute"}) {
         SceneObject* chute = kit.Effect(bay, name, {3.f, 1.5f, 0.f});
-        SceneObject* signal = kit.Zone(chute, "RedSignal", "RedSignal", Vector3{-3.f, -2.f, 0.f},
-                                       {8.f, 3.f, 2.f * kBayHalfLength});
+        SceneObject* signal =
+            kit.Zone(chute, "RedSignal", "RedSignal", Vector3{-3.f, -2.f, 0.f}, {8.f, 3.f, 2.f * kBayHalfLength});
         kit.Part(signal, "Post", Shape::Box, {0.2f, 3.f, 0.2f}, MachinePalette::dark, {4.2f, 0.f, kBayHalfLength});
         kit.Part(signal, "Lamp", Shape::Sphere, {0.5f, 0.5f, 0.5f}, ZonePalette::danger, {4.2f, 1.6f, kBayHalfLength});
     }

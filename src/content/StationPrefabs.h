@@ -10,7 +10,7 @@
 
 namespace tf {
 class SceneObject;
-}
+} // namespace tf
 
 namespace tf::content {
 

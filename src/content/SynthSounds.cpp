@@ -28,13 +28,15 @@ struct Track {
     }
 
     // A note of a few harmonics (brightness: how fast they fall off), from start for length seconds.
-    void Note(float start, float length, float hz, float gain, float brightness, float attack = 0.01f, float release = 0.08f) {
+    void Note(float start, float length, float hz, float gain, float brightness, float attack = 0.01f,
+              float release = 0.08f) {
         const auto first = static_cast<size_t>(start * kRate);
         const auto count = static_cast<size_t>(length * kRate);
         for (size_t i = 0; i < count && first + i < s.size(); ++i) {
             const float t = static_cast<float>(i) / kRate;
             float v = 0.f, k = 1.f;
-            for (int h = 1; h <= 4; ++h, k *= brightness) v += k * std::sin(kTau * hz * static_cast<float>(h) * t) / static_cast<float>(h);
+            for (int h = 1; h <= 4; ++h, k *= brightness)
+                v += k * std::sin(kTau * hz * static_cast<float>(h) * t) / static_cast<float>(h);
             s[first + i] += v * gain * Envelope(t, length, attack, std::min(release, length * 0.5f));
         }
     }
@@ -113,7 +115,8 @@ void Music(Track& t, float bpm, const std::vector<int>& roots, const std::vector
         const int third = minor[static_cast<size_t>(bar)] ? 3 : 4;
         const int tones[4] = {root, root + third, root + 7, root + 12};
         for (int n : {root, root + third, root + 7}) t.Note(at, beat * 4.f - 0.02f, Hz(n), 0.12f, 0.3f, 0.25f, 0.4f);
-        for (int b = 0; b < 4; ++b) t.Note(at + static_cast<float>(b) * beat, beat * 0.9f, Hz(root - 12), 0.22f, 0.5f, 0.01f, 0.15f);
+        for (int b = 0; b < 4; ++b)
+            t.Note(at + static_cast<float>(b) * beat, beat * 0.9f, Hz(root - 12), 0.22f, 0.5f, 0.01f, 0.15f);
         for (int step = 0; step < 8; ++step) {
             if ((bar + step) % 5 == 4) continue; // a rest now and then
             const int tone = tones[pattern[(step + bar * 3) % 8]] + 12;
@@ -154,12 +157,14 @@ SynthSounds SynthSounds::Build() {
     out.click = Lazy("Click", 0.06f, [](Track& t) { t.Note(0.f, 0.06f, 1200.f, 1.f, 0.2f, 0.002f, 0.05f); });
     out.levelComplete = Lazy("LevelComplete", 1.6f, [](Track& t) {
         const int notes[] = {60, 64, 67, 72};
-        for (int i = 0; i < 4; ++i) t.Note(0.15f * static_cast<float>(i), i == 3 ? 1.f : 0.3f, Hz(notes[i]), 0.5f, 0.5f);
+        for (int i = 0; i < 4; ++i)
+            t.Note(0.15f * static_cast<float>(i), i == 3 ? 1.f : 0.3f, Hz(notes[i]), 0.5f, 0.5f);
         for (int n : {60, 64, 67}) t.Note(0.45f, 1.1f, Hz(n), 0.2f, 0.3f, 0.05f, 0.5f);
     });
     out.levelFail = Lazy("LevelFail", 1.4f, [](Track& t) {
         const int notes[] = {67, 63, 60, 55};
-        for (int i = 0; i < 4; ++i) t.Note(0.25f * static_cast<float>(i), i == 3 ? 0.6f : 0.3f, Hz(notes[i]), 0.5f, 0.4f);
+        for (int i = 0; i < 4; ++i)
+            t.Note(0.25f * static_cast<float>(i), i == 3 ? 0.6f : 0.3f, Hz(notes[i]), 0.5f, 0.4f);
     });
     out.stageChime = Lazy("StageChime", 0.9f, [](Track& t) {
         // Two bell-like notes a fifth apart, the second ringing on.
@@ -183,7 +188,8 @@ SynthSounds SynthSounds::Build() {
         // Whole cycles of 55 Hz and its firing harmonics in one second, so the loop has no seam.
         for (size_t i = 0; i < t.s.size(); ++i) {
             const float x = static_cast<float>(i) / kRate;
-            t.s[i] = std::sin(kTau * 55.f * x) + 0.6f * std::sin(kTau * 110.f * x) + 0.35f * std::sin(kTau * 165.f * x) +
+            t.s[i] = std::sin(kTau * 55.f * x) + 0.6f * std::sin(kTau * 110.f * x) +
+                     0.35f * std::sin(kTau * 165.f * x) +
                      0.2f * std::sin(kTau * 330.f * x) * (0.6f + 0.4f * std::sin(kTau * 11.f * x));
         }
     });

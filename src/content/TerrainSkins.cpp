@@ -1,11 +1,11 @@
 #include "content/TerrainSkins.h"
 
-#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "frontend/TextureManger.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Texture2D.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Texture2D.h"
 
 #include <array>
 #include <cmath>
@@ -83,8 +83,8 @@ SceneObject* FieldVariant(PrefabKit& kit, SceneObject* parent, const CropLook& l
     SceneObject* variant = kit.Group(parent, std::string(look.name) + "FieldTerrain", {}, false);
     for (int i = 0; i < 6; ++i) {
         const float t = static_cast<float>(i);
-        kit.Part(variant, "Bale", Shape::Cylinder, {1.6f, 1.4f, 1.6f}, look.crop, {-48.f + 2.f * t, 0.8f, -4.f + 1.5f * t},
-                 {0.f, 0.f, 90.f});
+        kit.Part(variant, "Bale", Shape::Cylinder, {1.6f, 1.4f, 1.6f}, look.crop,
+                 {-48.f + 2.f * t, 0.8f, -4.f + 1.5f * t}, {0.f, 0.f, 90.f});
     }
     return variant;
 }

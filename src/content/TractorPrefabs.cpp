@@ -1,6 +1,5 @@
 #include "content/TractorPrefabs.h"
 
-#include "platform/art/Palette.h"
 #include "content/MachinePrefabs.h"
 #include "content/ParkedSupplyTractor.h"
 #include "content/PrefabKit.h"
@@ -10,6 +9,7 @@
 #include "content/VehicleWheels.h"
 #include "mission/TriggerObject.h"
 #include "mission/TriggerObjectWithRobot.h"
+#include "platform/art/Palette.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/EngineSound.h"
@@ -46,9 +46,9 @@ void Wheels(PrefabKit& kit, SceneObject* root, SceneObject* body, const VehicleT
         const bool front = i < 2;
         const float side = i % 2 == 0 ? -1.f : 1.f;
         const float radius = front ? t.frontWheelRadius : t.rearWheelRadius;
-        SceneObject* wheel = kit.Model(body, front ? "FrontWheel" : "RearWheel",
-                                       WheelMesh(radius, front ? 0.35f : 0.5f, rim), Color::white(),
-                                       {side * (front ? t.frontHalfTrack : t.rearHalfTrack), radius, front ? t.frontAxle : t.rearAxle});
+        SceneObject* wheel = kit.Model(
+            body, front ? "FrontWheel" : "RearWheel", WheelMesh(radius, front ? 0.35f : 0.5f, rim), Color::white(),
+            {side * (front ? t.frontHalfTrack : t.rearHalfTrack), radius, front ? t.frontAxle : t.rearAxle});
         wheel->transform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 90.f));
         poses->wheels[i] = wheel;
     }
@@ -65,7 +65,8 @@ std::shared_ptr<Material> Overlay(PrefabKit& kit, SceneObject* parent, std::stri
 
 } // namespace
 
-SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, bool pro, VehicleFollowCamera* followCam) {
+SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, bool pro,
+                         VehicleFollowCamera* followCam) {
     VehicleTuning tuning = VehicleTuning::FarmTractor();
     if (pro) {
         tuning.engineForce = 10500.f;

@@ -17,7 +17,8 @@ namespace tf::content {
 
 class PrefabKit;
 
-SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, bool pro, VehicleFollowCamera* followCam);
+SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, bool pro,
+                         VehicleFollowCamera* followCam);
 // The harvester carries the grain head and the corn head (its machines 0 and 1) in front.
 SceneObject* MakeHarvester(PrefabKit& kit, SceneObject* parent, std::string name, bool pro);
 // The robot flies with the drive controls; its "Spray" zone under it carries the spray effect.

@@ -26,8 +26,8 @@
 namespace tf::content {
 namespace {
 
-constexpr float kJunctionAt = 60.f;   // metres along the main line where the branch leaves
-constexpr int kBranchValue = 2;       // junction slider: 1 keeps to the main line, 2 takes the branch
+constexpr float kJunctionAt = 60.f; // metres along the main line where the branch leaves
+constexpr int kBranchValue = 2;     // junction slider: 1 keeps to the main line, 2 takes the branch
 constexpr float kSleeperSpacing = 2.5f;
 
 const Color kHandColor{1.f, 0.85f, 0.25f, 0.85f};
@@ -53,7 +53,8 @@ TrainController* Train(Engine& engine, SplineTrack* line) {
     train->maxSpeed = 12.f;
     const Color green{0.12f, 0.45f, 0.22f, 1.f};
     MakeSolid(engine, "Boiler", PrimitiveMeshes::Box({2.2f, 2.f, 7.f}), green, {0.f, 1.5f, 0.f}, root);
-    MakeSolid(engine, "Cab", PrimitiveMeshes::Box({2.4f, 2.2f, 2.2f}), {0.7f, 0.1f, 0.08f, 1.f}, {0.f, 3.1f, -2.2f}, root);
+    MakeSolid(engine, "Cab", PrimitiveMeshes::Box({2.4f, 2.2f, 2.2f}), {0.7f, 0.1f, 0.08f, 1.f}, {0.f, 3.1f, -2.2f},
+              root);
     MakeSolid(engine, "Chimney", PrimitiveMeshes::Cylinder(0.35f, 1.4f, 12), Color::black(), {0.f, 3.2f, 2.5f}, root);
     return train;
 }
@@ -94,16 +95,19 @@ void BuildTrainDemoScene(Engine& engine) {
     SceneObject* sun = engine.CreateObject("Sun");
     sun->transform().SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
     sun->AddComponent<Light>();
-    SceneObject* ground = MakeSolid(engine, "Ground", PrimitiveMeshes::Plane(400.f, 400.f, 8), {0.36f, 0.6f, 0.24f, 1.f},
-                                    {0.f, 0.f, 100.f});
+    SceneObject* ground = MakeSolid(engine, "Ground", PrimitiveMeshes::Plane(400.f, 400.f, 8),
+                                    {0.36f, 0.6f, 0.24f, 1.f}, {0.f, 0.f, 100.f});
     ground->GetComponent<MeshRenderer>()->castShadows = false;
 
-    SplineTrack* main = Track(engine, "MainLine", {{0, 0, 0}, {0, 0, 40}, {5, 0, 80}, {0, 0, 120}, {-10, 0, 170}, {-10, 0, 200}});
+    SplineTrack* main =
+        Track(engine, "MainLine", {{0, 0, 0}, {0, 0, 40}, {5, 0, 80}, {0, 0, 120}, {-10, 0, 170}, {-10, 0, 200}});
     const Vector3 fork = main->PositionAt(kJunctionAt);
     const Vector3 ahead = main->DirectionAt(kJunctionAt);
-    SplineTrack* branch = Track(engine, "Branch", {fork, fork + ahead * 15.f + Vector3{4, 0, 0}, fork + Vector3{25, 0, 45},
-                                                   fork + Vector3{45, 0, 80}, fork + Vector3{50, 0, 115}});
-    MakeSolid(engine, "MainStation", PrimitiveMeshes::Box({4.f, 1.f, 30.f}), {0.6f, 0.6f, 0.62f, 1.f}, {-15.f, 0.5f, 185.f});
+    SplineTrack* branch = Track(engine, "Branch",
+                                {fork, fork + ahead * 15.f + Vector3{4, 0, 0}, fork + Vector3{25, 0, 45},
+                                 fork + Vector3{45, 0, 80}, fork + Vector3{50, 0, 115}});
+    MakeSolid(engine, "MainStation", PrimitiveMeshes::Box({4.f, 1.f, 30.f}), {0.6f, 0.6f, 0.62f, 1.f},
+              {-15.f, 0.5f, 185.f});
     MakeSolid(engine, "BranchStation", PrimitiveMeshes::Box({4.f, 1.f, 30.f}), {0.6f, 0.6f, 0.62f, 1.f},
               fork + Vector3{55.f, 0.5f, 100.f});
 
@@ -116,8 +120,8 @@ void BuildTrainDemoScene(Engine& engine) {
     auto* changer = junctionObject->AddComponent<TrackChanger>();
     changer->trackChangerObject = junctionObject;
     changer->junctionValue = kBranchValue;
-    MakeSolid(engine, "SwitchLever", PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f}), {0.9f, 0.2f, 0.1f, 1.f}, {-2.f, 0.6f, 0.f},
-              junctionObject);
+    MakeSolid(engine, "SwitchLever", PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f}), {0.9f, 0.2f, 0.1f, 1.f},
+              {-2.f, 0.6f, 0.f}, junctionObject);
 
     TrainController* train = Train(engine, main);
 

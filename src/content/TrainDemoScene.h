@@ -3,7 +3,7 @@
 // sliders, brake, release, horn and camera buttons), with the hand hints of the tutorial on a first run.
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::content {
 

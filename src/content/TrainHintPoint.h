@@ -5,7 +5,7 @@
 
 namespace tf {
 class TrainController;
-}
+} // namespace tf
 
 namespace tf::content {
 
@@ -18,9 +18,9 @@ public:
     Ref<TrainController> train;
     Ref<SceneObject> hand;
     float afterMetres = 0.f;
-    Ref<SceneObject> after;   // an earlier hint that must have been shown and hidden first; none: no wait
-    bool freezeTime = false;  // time scale 0 while the hand waits for its control
-    float showSeconds = 0.f;  // 0: shown until the handler hides it
+    Ref<SceneObject> after;  // an earlier hint that must have been shown and hidden first; none: no wait
+    bool freezeTime = false; // time scale 0 while the hand waits for its control
+    float showSeconds = 0.f; // 0: shown until the handler hides it
 
     float travelled() const { return travelled_; }
     bool fired() const { return fired_; }

@@ -8,8 +8,8 @@ namespace tf::content {
 
 class TurningReel : public Script {
 public:
-    float radius = 0.5f;      // metres from the shaft to the bats
-    float overspeed = 1.25f;  // the bats sweep a little faster than the ground goes by
+    float radius = 0.5f;     // metres from the shaft to the bats
+    float overspeed = 1.25f; // the bats sweep a little faster than the ground goes by
 
     // Degrees the reel turns for a forward move of `metres`; none for a move backwards.
     float TurnFor(float metres) const;

@@ -55,18 +55,18 @@ VehicleLook TractorLook() {
     for (float x : {-0.8f, 0.8f}) paint.Box({0.4f, 0.06f, 0.7f}, 0.02f, kPanel, Placement({x, 1.0f, 1.15f}));
 
     trim.Box({0.8f, 0.45f, 3.2f}, 0.06f, MachinePalette::dark, Placement({0.f, 0.78f, 0.1f}));
-    trim.Box({0.86f, 0.34f, 0.34f}, 0.06f, MachinePalette::dark, Placement({0.f, 0.82f, 1.88f}));   // front weight
-    trim.Box({0.78f, 0.5f, 0.06f}, 0.02f, MachinePalette::dark, Placement({0.f, 1.28f, 1.81f}));    // grille
+    trim.Box({0.86f, 0.34f, 0.34f}, 0.06f, MachinePalette::dark, Placement({0.f, 0.82f, 1.88f})); // front weight
+    trim.Box({0.78f, 0.5f, 0.06f}, 0.02f, MachinePalette::dark, Placement({0.f, 1.28f, 1.81f}));  // grille
     for (float x : {-0.3f, 0.3f}) {
         trim.Lathe({{0.f, 0.f}, {0.09f, 0.f}, {0.09f, 0.05f}, {0.f, 0.05f}}, 10, kLamp,
                    Placement({x, 1.5f, 1.81f}, {90.f, 0.f, 0.f}));
-        trim.Box({0.14f, 0.08f, 0.06f}, 0.02f, kLamp, Placement({x * 1.7f, 2.72f, -0.05f}));       // work lights
+        trim.Box({0.14f, 0.08f, 0.06f}, 0.02f, kLamp, Placement({x * 1.7f, 2.72f, -0.05f})); // work lights
         trim.Box({0.1f, 0.1f, 0.05f}, 0.02f, kTailLamp, Placement({x * 2.1f, 1.35f, -1.47f}));
     }
     Cab(paint, trim, {0.f, 2.12f, -0.75f}, {1.3f, 1.1f, 1.35f});
     Pipe(trim, 0.06f, 1.6f, 2.75f, MachinePalette::steel, Placement({0.33f, 0.f, 1.45f}));
-    trim.Box({0.3f, 0.06f, 0.3f}, 0.02f, MachinePalette::dark, Placement({0.72f, 1.05f, -0.3f}));   // step
-    trim.Box({0.5f, 0.2f, 0.35f}, 0.04f, MachinePalette::dark, Placement({0.f, 0.85f, -1.55f}));    // hitch
+    trim.Box({0.3f, 0.06f, 0.3f}, 0.02f, MachinePalette::dark, Placement({0.72f, 1.05f, -0.3f})); // step
+    trim.Box({0.5f, 0.2f, 0.35f}, 0.04f, MachinePalette::dark, Placement({0.f, 0.85f, -1.55f}));  // hitch
     return {paint.Build("TractorPaint"), trim.Build("TractorTrim")};
 }
 
@@ -79,11 +79,11 @@ VehicleLook HarvesterLook() {
     Mudguard(paint, 1.4f, 0.8f, 2.0f, 0.8f, 0.5f, 40.f, kPanel);
 
     Cab(paint, trim, {0.f, 3.85f, 1.6f}, {1.7f, 1.2f, 1.5f});
-    trim.Box({2.66f, 0.12f, 5.36f}, 0.04f, MachinePalette::dark, Placement({0.f, 1.3f, -0.4f}));    // stripe
-    trim.Box({2.0f, 0.7f, 0.08f}, 0.03f, MachinePalette::dark, Placement({0.f, 2.2f, -3.07f}));     // straw hood
+    trim.Box({2.66f, 0.12f, 5.36f}, 0.04f, MachinePalette::dark, Placement({0.f, 1.3f, -0.4f})); // stripe
+    trim.Box({2.0f, 0.7f, 0.08f}, 0.03f, MachinePalette::dark, Placement({0.f, 2.2f, -3.07f}));  // straw hood
     for (int i = 0; i < 5; ++i)
         trim.Box({0.5f, 0.04f, 0.06f}, 0.f, MachinePalette::steel,
-                 Placement({1.32f, 1.3f + 0.4f * static_cast<float>(i), 0.6f}));                    // ladder
+                 Placement({1.32f, 1.3f + 0.4f * static_cast<float>(i), 0.6f})); // ladder
     // The unloading spout swung out to the side, with its elbow.
     trim.Lathe({{0.f, 0.f}, {0.18f, 0.f}, {0.18f, 3.f}, {0.f, 3.f}}, 10, MachinePalette::steel,
                Placement({1.1f, 3.4f, -1.0f}, {0.f, 0.f, -70.f}));
@@ -115,7 +115,8 @@ VehicleLook RobotLook() {
     for (float x : {-0.4f, 0.4f}) {
         trim.Box({0.06f, 0.06f, 1.1f}, 0.02f, MachinePalette::dark, Placement({x, 0.05f, 0.f}));
         for (float z : {-0.35f, 0.35f})
-            trim.Box({0.05f, 0.6f, 0.05f}, 0.f, MachinePalette::dark, Placement({x, 0.35f, z}, {0.f, 0.f, x > 0.f ? -12.f : 12.f}));
+            trim.Box({0.05f, 0.6f, 0.05f}, 0.f, MachinePalette::dark,
+                     Placement({x, 0.35f, z}, {0.f, 0.f, x > 0.f ? -12.f : 12.f}));
     }
     for (const Vector3& rotor : RobotRotorPositions()) {
         const Vector3 root{0.f, 0.95f, 0.f};
@@ -142,14 +143,8 @@ std::shared_ptr<Mesh> WheelMesh(float radius, float width, const Color& rimColor
     MeshBuilder b;
     const float r = radius * 0.93f, w = width * 0.5f, bore = radius * 0.6f;
     // The tyre: a ring with rounded shoulders.
-    b.Lathe({{bore, -w},
-             {r * 0.9f, -w},
-             {r, -w * 0.75f},
-             {r, w * 0.75f},
-             {r * 0.9f, w},
-             {bore, w},
-             {bore, -w}},
-            20, MachinePalette::tyre);
+    b.Lathe({{bore, -w}, {r * 0.9f, -w}, {r, -w * 0.75f}, {r, w * 0.75f}, {r * 0.9f, w}, {bore, w}, {bore, -w}}, 20,
+            MachinePalette::tyre);
     b.Lathe({{0.f, -w * 0.8f}, {bore, -w * 0.8f}, {bore, w * 0.8f}, {0.f, w * 0.8f}}, 16, rimColor);
     b.Lathe({{0.f, -w * 1.02f}, {bore * 0.35f, -w * 1.02f}, {bore * 0.35f, w * 1.02f}, {0.f, w * 1.02f}}, 8,
             MachinePalette::dark);

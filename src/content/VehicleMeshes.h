@@ -11,7 +11,7 @@
 
 namespace tf {
 class Mesh;
-}
+} // namespace tf
 
 namespace tf::content {
 

@@ -16,8 +16,8 @@ void VehicleWheels::LateUpdate() {
         if (!look) continue;
         const WheelPose pose = vehicle->wheel(static_cast<int>(i));
         // The looks are cylinders laid on their side along the axle.
-        look->transform().SetPositionAndRotation(
-            pose.position, transform().rotation() * Quaternion::Euler(0.f, pose.steerDegrees, 90.f));
+        look->transform().SetPositionAndRotation(pose.position, transform().rotation() *
+                                                                    Quaternion::Euler(0.f, pose.steerDegrees, 90.f));
     }
 }
 

@@ -3,12 +3,12 @@
 #include "camera/FrameCount.h"
 #include "camera/GlitchImageEffect.h"
 #include "camera/MirrorReflection.h"
-#include "platform/art/Palette.h"
 #include "content/MenuShowroom.h"
 #include "content/PrefabKit.h"
 #include "content/SceneryMeshes.h"
 #include "content/SunPrefab.h"
 #include "content/WaterPrefabs.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Script.h"
 #include "platform/engine/Time.h"
@@ -82,7 +82,7 @@ void Surroundings(PrefabKit& kit, SceneObject* world) {
     AddGabledBuilding(b, {8.f, 5.f, 6.f}, FarmPalette::barnRed, FarmPalette::roof, Placement({-4.f, 0.f, 16.f}));
     AddSilo(b, 1.5f, 8.f, Placement({4.f, 0.f, 17.f}));
     const TreeKind kinds[] = {TreeKind::Oak, TreeKind::Pine, TreeKind::Birch};
-    const Vector3 trees[] = {{-10.f, 0.f, 12.f}, {-12.f, 0.f, 4.f}, {11.f, 0.f, 15.f}, {-7.f, 0.f, 22.f},
+    const Vector3 trees[] = {{-10.f, 0.f, 12.f}, {-12.f, 0.f, 4.f},  {11.f, 0.f, 15.f}, {-7.f, 0.f, 22.f},
                              {9.f, 0.f, 22.f},   {-14.f, 0.f, 18.f}, {14.f, 0.f, 6.f}};
     for (size_t i = 0; i < std::size(trees); ++i)
         AddTree(b, kinds[i % 3], 5.5f + 0.6f * static_cast<float>(i % 3), 0.3f * static_cast<float>(i % 4),
@@ -92,7 +92,8 @@ void Surroundings(PrefabKit& kit, SceneObject* world) {
     AddFence(b, {16.f, 0.f, 25.f}, {16.f, 0.f, -4.f});
     for (int i = 0; i < 24; ++i) {
         const float a = 0.9f * static_cast<float>(i);
-        const Vector3 at{std::sin(a) * (10.f + static_cast<float>(i % 5)), 0.f, 4.f + std::cos(a) * (8.f + static_cast<float>(i % 4))};
+        const Vector3 at{std::sin(a) * (10.f + static_cast<float>(i % 5)), 0.f,
+                         4.f + std::cos(a) * (8.f + static_cast<float>(i % 4))};
         if (i % 3 == 0) AddFlower(b, i % 2 == 0 ? FarmPalette::flower : MachinePalette::white, Placement(at));
         else AddGrassTuft(b, 0.25f * static_cast<float>(i % 4), Placement(at));
     }

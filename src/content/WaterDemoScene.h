@@ -5,7 +5,7 @@
 
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::content {
 

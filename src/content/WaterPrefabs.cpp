@@ -1,14 +1,14 @@
 #include "content/WaterPrefabs.h"
 
 #include "camera/MirrorReflection.h"
-#include "content/PrefabKit.h"
 #include "camera/WaterAnimation.h"
+#include "content/PrefabKit.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Texture2D.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/EffectShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
 
 #include <cmath>
 #include <cstdint>

@@ -49,7 +49,8 @@ SceneObject* MakeLockCover(SceneObject* item, const ui::Rect& rect, bool shown) 
     SceneObject* cover = MakePanel(item, "Lock", {0.f, 0.f, rect.width, rect.height}, MenuPalette::overlay, shown);
     cover->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
     const float side = std::min(38.f, rect.height * 0.6f);
-    MakeIcon(cover, "LockIcon", ui::Icon::Lock, {rect.width - side - 6.f, 6.f, side, side}, static_cast<int>(side * 0.7f));
+    MakeIcon(cover, "LockIcon", ui::Icon::Lock, {rect.width - side - 6.f, 6.f, side, side},
+             static_cast<int>(side * 0.7f));
     return cover;
 }
 

@@ -37,8 +37,8 @@ SceneObject* MakeDialogBox(SceneObject* parent, std::string name, const ui::Rect
 // A flat panel filling its parent.
 SceneObject* MakeFullPanel(SceneObject* parent, std::string name, const Color& color, bool shown = true);
 // A text label that does not take pointer hits, with an icon before its text when one is given.
-ui::Text* MakeLabel(SceneObject* parent, std::string name, std::string text, const ui::Rect& rect,
-                    int fontSize = 24, ui::Icon icon = ui::Icon::None);
+ui::Text* MakeLabel(SceneObject* parent, std::string name, std::string text, const ui::Rect& rect, int fontSize = 24,
+                    ui::Icon icon = ui::Icon::None);
 // A heading in the display face.
 ui::Text* MakeTitle(SceneObject* parent, std::string name, std::string text, const ui::Rect& rect, int fontSize);
 // An icon alone (a lock on a locked item, a mark on a done one), centred in rect.
@@ -49,8 +49,7 @@ ui::Text* MakeIcon(SceneObject* parent, std::string name, ui::Icon icon, const u
 ui::Button* MakeButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,
                        const Color& color = MenuPalette::button, ui::Icon icon = ui::Icon::None);
 // The same with the theme's button colour.
-ui::Button* MakeButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect,
-                       ui::Icon icon);
+ui::Button* MakeButton(SceneObject* parent, std::string name, std::string caption, const ui::Rect& rect, ui::Icon icon);
 // A horizontal slider over 0..1.
 ui::Slider* MakeSlider(SceneObject* parent, std::string name, const ui::Rect& rect);
 

@@ -1,10 +1,10 @@
 #include "content/ZonePrefabs.h"
 
-#include "platform/art/Palette.h"
 #include "content/PrefabKit.h"
 #include "content/SceneryMeshes.h"
 #include "content/WaterPrefabs.h"
 #include "mission/HazardWarning.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/MeshBuilder.h"
@@ -17,9 +17,9 @@ namespace {
 constexpr float kArrowSpacing = 5.f;
 constexpr float kBankLength = 12.f;
 constexpr float kBankThickness = 2.f;
-constexpr float kBankSlope = 14.f; // degrees
-constexpr float kPadLine = 0.35f;  // width of a zone pad's outline
-constexpr float kPadLift = 0.04f;  // above the ground, clear of the yard and track
+constexpr float kBankSlope = 14.f;    // degrees
+constexpr float kPadLine = 0.35f;     // width of a zone pad's outline
+constexpr float kPadLift = 0.04f;     // above the ground, clear of the yard and track
 constexpr float kWarningMargin = 6.f; // metres around a hazard where the driver is warned
 constexpr int kReedClumps = 18;
 const Vector3 kFinishSize{6.f, 8.f, 6.f};
@@ -31,7 +31,8 @@ void WarningSign(PrefabKit& kit, SceneObject* parent, const Vector3& at, float y
     SceneObject* sign = kit.Group(parent, "WarningSign", at);
     sign->transform().SetLocalRotation(Quaternion::Euler(0.f, yaw, 0.f));
     kit.Part(sign, "Post", Shape::Box, {0.12f, 1.6f, 0.12f}, FarmPalette::wood, {0.f, 0.8f, 0.f});
-    SceneObject* board = kit.Glow(sign, "Board", Shape::Box, {0.9f, 0.9f, 0.05f}, ZonePalette::danger, {0.f, 1.8f, 0.08f});
+    SceneObject* board =
+        kit.Glow(sign, "Board", Shape::Box, {0.9f, 0.9f, 0.05f}, ZonePalette::danger, {0.f, 1.8f, 0.08f});
     board->transform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 45.f));
     kit.Glow(sign, "Mark", Shape::Box, {0.12f, 0.45f, 0.02f}, ZonePalette::stripe, {0.f, 1.85f, 0.12f});
 }
@@ -87,14 +88,15 @@ SceneObject* MakePond(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
 SceneObject* MakeHurdle(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
     SceneObject* hurdle = kit.Zone(parent, "Hurdle", "Hardel", at + Vector3{0.f, 1.f, 0.f}, kHurdleSize);
     for (int i = 0; i < 5; ++i)
-        kit.Part(hurdle, "Board", Shape::Box, {1.f, 0.4f, 0.15f}, i % 2 == 0 ? ZonePalette::danger : ZonePalette::stripe,
-                 {-2.f + static_cast<float>(i), 0.f, 0.f});
+        kit.Part(hurdle, "Board", Shape::Box, {1.f, 0.4f, 0.15f},
+                 i % 2 == 0 ? ZonePalette::danger : ZonePalette::stripe, {-2.f + static_cast<float>(i), 0.f, 0.f});
     for (float x : {-2.4f, 2.4f})
         kit.Part(hurdle, "Leg", Shape::Box, {0.15f, 1.f, 0.6f}, MachinePalette::dark, {x, -0.5f, 0.f});
     // Signs on both verges, on the side the road comes from the yard, and a few metres past it the other way.
     for (float z : {4.f, -4.f})
         for (float x : {-3.6f, 3.6f}) WarningSign(kit, parent, at + Vector3{x, 0.f, z}, z > 0.f ? 0.f : 180.f);
-    MakeHazardWarning(kit, parent, at + Vector3{0.f, 1.f, 0.f}, kHurdleSize, "Careful: barrier ahead! Hitting it ends the run.");
+    MakeHazardWarning(kit, parent, at + Vector3{0.f, 1.f, 0.f}, kHurdleSize,
+                      "Careful: barrier ahead! Hitting it ends the run.");
     return hurdle;
 }
 
@@ -120,7 +122,8 @@ SceneObject* MakeZonePad(PrefabKit& kit, SceneObject* zone, const Vector3& size)
     const float x = 0.5f * (size.x - kPadLine), z = 0.5f * (size.z - kPadLine);
     for (float side : {-1.f, 1.f}) {
         kit.Glow(pad, "Edge", Shape::Box, {size.x, 0.02f, kPadLine}, ZonePalette::guide, {0.f, 0.f, side * z});
-        kit.Glow(pad, "Edge", Shape::Box, {kPadLine, 0.02f, size.z - 2.f * kPadLine}, ZonePalette::guide, {side * x, 0.f, 0.f});
+        kit.Glow(pad, "Edge", Shape::Box, {kPadLine, 0.02f, size.z - 2.f * kPadLine}, ZonePalette::guide,
+                 {side * x, 0.f, 0.f});
     }
     return pad;
 }
@@ -136,8 +139,8 @@ SceneObject* MakeGuidePath(PrefabKit& kit, SceneObject* parent, std::string name
         const Vector3 heading = i == 0 && points.size() > 1 ? points[1] - points[0] : leg;
         for (int s = 1; s <= steps; ++s) {
             const Vector3 at = i == 0 ? to : from + leg * (static_cast<float>(s) / static_cast<float>(steps));
-            kit.Part(path, "Arrow", Shape::Cone, {0.8f, 1.4f, 0.8f}, ZonePalette::guide,
-                     {at.x, 0.4f, at.z}, {90.f, YawOf(heading), 0.f});
+            kit.Part(path, "Arrow", Shape::Cone, {0.8f, 1.4f, 0.8f}, ZonePalette::guide, {at.x, 0.4f, at.z},
+                     {90.f, YawOf(heading), 0.f});
         }
     }
     return path;

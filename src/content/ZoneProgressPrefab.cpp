@@ -28,7 +28,8 @@ ZoneProgress* MakeZoneProgress(SceneObject* canvas) {
     readout->label = MakeLabel(panel, "ZoneProgressText", "", {0.f, 4.f, kReadout.width, 42.f}, 30);
     SceneObject* track = MakePanel(panel, "ZoneProgressTrack", {20.f, 52.f, kReadout.width - 40.f, 16.f}, kTrack);
     track->GetComponent<ui::Image>()->raycastTarget = false;
-    SceneObject* fill = MakePanel(track, "ZoneProgressFill", {0.f, 0.f, kReadout.width - 40.f, 16.f}, ZonePalette::guide);
+    SceneObject* fill =
+        MakePanel(track, "ZoneProgressFill", {0.f, 0.f, kReadout.width - 40.f, 16.f}, ZonePalette::guide);
     auto* bar = fill->GetComponent<ui::Image>();
     bar->type = ui::Image::Type::Filled;
     bar->raycastTarget = false;

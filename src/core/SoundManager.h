@@ -20,7 +20,7 @@ public:
     // Forgets the published instance (a fresh process).
     static void ResetInstance();
 
-    Ref<SceneObject> resource; // holder of the effects channel's audio source
+    Ref<SceneObject> resource;  // holder of the effects channel's audio source
     bool isDeletePrefs = false; // wipe every saved key when this one becomes Instance
 
     std::shared_ptr<AudioClip> menuSound;      // music of the main menu

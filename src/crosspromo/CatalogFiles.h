@@ -2,9 +2,9 @@
 // Where one catalog keeps its cache in the persistent data folder, and how its icons become pictures.
 #include "platform/render/Texture2D.h"
 
-#include <filesystem>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>

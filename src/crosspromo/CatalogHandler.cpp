@@ -196,6 +196,8 @@ void CatalogHandler::LogInfo(std::string_view text) const {
     if (logOn) Log::Info(std::string(files_.logPrefix) + std::string(text));
 }
 
-void CatalogHandler::LogError(std::string_view text) const { Log::Error(std::string(files_.logPrefix) + std::string(text)); }
+void CatalogHandler::LogError(std::string_view text) const {
+    Log::Error(std::string(files_.logPrefix) + std::string(text));
+}
 
 } // namespace tf

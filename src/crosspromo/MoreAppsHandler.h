@@ -10,7 +10,7 @@ namespace tf {
 
 namespace Vantor512::MoreAppsPage {
 class MoreAppsScrollController;
-}
+} // namespace Vantor512::MoreAppsPage
 
 class MoreAppsHandler : public CatalogHandler {
 public:

@@ -22,8 +22,10 @@ void MoreAppsScrollController::AddItem(const ItemContainer& entry) {
         if (view->icon) view->icon->texture = entry.sprite;
     }
     // Rows stack downwards and the container grows with them.
-    if (auto* row = clone->GetComponent<ui::Widget>()) row->anchoredPosition.y = static_cast<float>(_itemCount) * rowHeight;
-    if (auto* content = fitter->GetComponent<ui::Widget>()) content->sizeDelta.y = static_cast<float>(_itemCount + 1) * rowHeight;
+    if (auto* row = clone->GetComponent<ui::Widget>())
+        row->anchoredPosition.y = static_cast<float>(_itemCount) * rowHeight;
+    if (auto* content = fitter->GetComponent<ui::Widget>())
+        content->sizeDelta.y = static_cast<float>(_itemCount + 1) * rowHeight;
     ++_itemCount;
 }
 

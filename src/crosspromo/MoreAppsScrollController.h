@@ -9,9 +9,9 @@ namespace tf::Vantor512::MoreAppsPage {
 
 class MoreAppsScrollController : public Component {
 public:
-    Prefab _itemTemplate;        // builds one entry; its root carries an ItemView
-    Ref<SceneObject> _fitter;    // the content container the entries are placed in
-    float rowHeight = 120.f;     // the container grows by this much per entry
+    Prefab _itemTemplate;     // builds one entry; its root carries an ItemView
+    Ref<SceneObject> _fitter; // the content container the entries are placed in
+    float rowHeight = 120.f;  // the container grows by this much per entry
 
     void AddItem(const ItemContainer& entry);
     // Empties the list; the entries' objects go at the end of the frame.

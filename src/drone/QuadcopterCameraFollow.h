@@ -15,13 +15,13 @@ class QuadcopterPathController;
 class QuadcopterCameraFollow : public Script {
 public:
     // Scene settings.
-    bool followQuadcopter = true;         // trailing the drone, else at the overview
+    bool followQuadcopter = true;          // trailing the drone, else at the overview
     Vector3 cameraOffset{0.f, 0.5f, -1.f}; // direction from the drone in the heading frame; length unused
-    float distnace = 0.2f;                // distance from the drone, metres
-    float zoomSpeed = 1.f;                // metres per scroll unit
-    Vector2 zoomRange{0.2f, 3.f};         // smallest and largest distance, metres
-    Ref<SceneObject> overviewTransform;   // the overview viewpoint
-    float yawDestination = 0.f;           // camera heading about world up while a path is flown, degrees
+    float distnace = 0.2f;                 // distance from the drone, metres
+    float zoomSpeed = 1.f;                 // metres per scroll unit
+    Vector2 zoomRange{0.2f, 3.f};          // smallest and largest distance, metres
+    Ref<SceneObject> overviewTransform;    // the overview viewpoint
+    float yawDestination = 0.f;            // camera heading about world up while a path is flown, degrees
 
 protected:
     void Start() override;

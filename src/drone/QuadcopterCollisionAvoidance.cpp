@@ -31,8 +31,7 @@ void QuadcopterCollisionAvoidance::CalculateDesiredWorldVelocity(VelocityContext
     const Vector3 velocity = body->velocity();
     const Vector3 look = velocity.sqrMagnitude() < 1e-10f ? transform().forward() : velocity.normalized();
     RaycastHit hit;
-    if (!Physics::SphereCast(body->position(), checkRadius, look, hit, maxSeeAhead, checkMask))
-        return;
+    if (!Physics::SphereCast(body->position(), checkRadius, look, hit, maxSeeAhead, checkMask)) return;
     // A sweep that starts touching reports distance 0: treat it as the nearest possible obstacle.
     const float distance = std::max(hit.distance, 1e-3f);
     const Vector3 push = hit.normal * (maxSeeAhead / distance) * maxAvoidForce * velocity.magnitude();

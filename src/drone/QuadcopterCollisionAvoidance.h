@@ -15,10 +15,10 @@ class QuadcopterPathController;
 class QuadcopterCollisionAvoidance : public Script {
 public:
     // Scene settings.
-    float maxSeeAhead = 2.f;       // look-ahead distance, metres
-    int checkMask = ~0;            // layers that count as obstacles
-    float maxAvoidForce = 1.f;     // gain and largest length of the push, m/s
-    float checkRadius = 0.1f;      // radius of the swept sphere, metres
+    float maxSeeAhead = 2.f;         // look-ahead distance, metres
+    int checkMask = ~0;              // layers that count as obstacles
+    float maxAvoidForce = 1.f;       // gain and largest length of the push, m/s
+    float checkRadius = 0.1f;        // radius of the swept sphere, metres
     bool enableOnFreeFlight = false; // avoid also when no path is followed
 
     // The last push added, world space, m/s.

@@ -105,7 +105,8 @@ void QuadcopterController::ReadInput(float dt) {
 
 void QuadcopterController::Turn(float degrees) {
     // Positive degrees turn right (about world up); the heading keeps its length and tilt.
-    velocityContext.desiredDirection = Quaternion::AngleAxis(degrees, Vector3::up()) * velocityContext.DesiredDirection();
+    velocityContext.desiredDirection =
+        Quaternion::AngleAxis(degrees, Vector3::up()) * velocityContext.DesiredDirection();
 }
 
 void QuadcopterController::ApplyInternalForces(float dt) {

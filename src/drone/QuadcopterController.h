@@ -27,9 +27,9 @@ public:
     Ref<SceneObject> ForwardLeftEngine;
     Ref<SceneObject> BackRightEngine;
     Ref<SceneObject> BackLeftEngine;
-    float throttleSpeed = 10.f;   // climb rate factor, m/s per second of input
-    float turnSpeed = 10.f;       // turn rate, degrees per second
-    float forwardSpeed = 10.f;    // forward rate factor, m/s per second of input
+    float throttleSpeed = 10.f;           // climb rate factor, m/s per second of input
+    float turnSpeed = 10.f;               // turn rate, degrees per second
+    float forwardSpeed = 10.f;            // forward rate factor, m/s per second of input
     bool realisticSideAdjustment = false; // correct sideways drift by tilting instead of a direct push
     PID yPid, xPid, sidePid;              // vertical, sideways and forward velocity
     PID yawPid, pitchPid, rollPid;        // attitude

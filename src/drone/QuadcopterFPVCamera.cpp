@@ -41,7 +41,8 @@ void QuadcopterFPVCamera::OnGUI(Gui& gui) {
     }
     // The frame keeps to the corner; its caption sits in the band above the picture.
     const float border = static_cast<float>(frameWidth);
-    gui.Box({0.f, bottom - height - 2.f * border - kCaptionBand, width + 2.f * border, height + 2.f * border + kCaptionBand},
+    gui.Box({0.f, bottom - height - 2.f * border - kCaptionBand, width + 2.f * border,
+             height + 2.f * border + kCaptionBand},
             "Drone camera");
     gui.DrawTexture({border, bottom - height - border, width, height}, renderTexture.get());
 }

@@ -17,9 +17,9 @@ public:
     static constexpr float kCaptionBand = 22.f; // height of the frame's caption above the picture, pixels
 
     // Scene settings.
-    Ref<Camera> camera;                           // the drone's camera, rendering into renderTexture
-    int cameraFpsLimit = 15;                      // pictures a second; 0 or less renders every frame
-    int cameraWidth = 320;                        // size of the picture on screen, pixels
+    Ref<Camera> camera;      // the drone's camera, rendering into renderTexture
+    int cameraFpsLimit = 15; // pictures a second; 0 or less renders every frame
+    int cameraWidth = 320;   // size of the picture on screen, pixels
     int cameraHeight = 180;
     bool render = true;                           // rendering at all
     int frameWidth = 0;                           // border of a captioned frame round the picture, pixels; 0: none

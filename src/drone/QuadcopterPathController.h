@@ -18,12 +18,12 @@ class QuadcopterController;
 class QuadcopterPathController : public Script {
 public:
     // Scene settings.
-    bool faceDestination = true;              // turn the heading towards the next point
-    float maxSpeed = 1.f;                     // largest desired speed, m/s
-    int navMeshMask = -1;                     // navigation areas the path may use (all)
-    float pathCornerDistanceTreshold = 1.f;   // an intermediate corner counts as reached within this, metres
+    bool faceDestination = true;                 // turn the heading towards the next point
+    float maxSpeed = 1.f;                        // largest desired speed, m/s
+    int navMeshMask = -1;                        // navigation areas the path may use (all)
+    float pathCornerDistanceTreshold = 1.f;      // an intermediate corner counts as reached within this, metres
     float pathLastCornerDistanceTreshold = 0.1f; // the last corner or a straight destination, metres
-    float minPathCornerHeight = 0.5f;         // height flown above every corner, metres
+    float minPathCornerHeight = 0.5f;            // height flown above every corner, metres
 
     bool FollowPath() const { return followPath; }
     Vector3 WorldDestination() const { return worldDestination; }

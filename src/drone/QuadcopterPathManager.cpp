@@ -15,19 +15,15 @@ namespace tf {
 
 void QuadcopterPathManager::Start() {
     controller = engine().FindObjectOfType<QuadcopterPathController>();
-    if (!controller)
-        Log::Error("Could not find Quadcopter path controller");
-    else
-        controller->AddOnStopFollowingPath(MemberAction<>(this, &QuadcopterPathManager::OnStopFollwingPath));
+    if (!controller) Log::Error("Could not find Quadcopter path controller");
+    else controller->AddOnStopFollowingPath(MemberAction<>(this, &QuadcopterPathManager::OnStopFollwingPath));
     SetMarkerShown(false);
 }
 
 void QuadcopterPathManager::Update() {
     if (!controller) return;
-    if (Input::GetMouseButtonDown(0))
-        PlaceWaypoint();
-    else if (Input::GetMouseButtonDown(1) || Input::GetKeyDown(KeyCode::P))
-        controller->StopPathFollowing();
+    if (Input::GetMouseButtonDown(0)) PlaceWaypoint();
+    else if (Input::GetMouseButtonDown(1) || Input::GetKeyDown(KeyCode::P)) controller->StopPathFollowing();
 }
 
 void QuadcopterPathManager::PlaceWaypoint() {

@@ -14,10 +14,10 @@ class QuadcopterPathController;
 class QuadcopterPathManager : public Script {
 public:
     // Scene settings.
-    Ref<Camera> camera;             // the camera clicks go through
-    Ref<SceneObject> targetGizmo;   // the destination marker
-    float maxNavMeshDitance = 2.f;  // how far from the clicked point a mesh point may lie, metres
-    float heightAdd = 0.4f;         // height of the destination above the mesh, metres
+    Ref<Camera> camera;            // the camera clicks go through
+    Ref<SceneObject> targetGizmo;  // the destination marker
+    float maxNavMeshDitance = 2.f; // how far from the clicked point a mesh point may lie, metres
+    float heightAdd = 0.4f;        // height of the destination above the mesh, metres
 
     // Hides the destination marker.
     void OnStopFollwingPath();

@@ -1,9 +1,9 @@
 #include "frontend/ControlsMenu.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/UiFocusModule.h"
 
 namespace tf {
@@ -85,8 +85,9 @@ void ControlsMenu::Refresh() {
         SetText(keyLabels[static_cast<size_t>(i)], KeysText(bindings, action));
         SetText(padLabels[static_cast<size_t>(i)], std::string(DriveBindings::PadControlName(bindings.pad(action))));
     }
-    SetText(prompt, listening_ ? "Press a key for " + std::string(DriveBindings::ActionName(action_)) + " (Escape: cancel)"
-                               : "");
+    SetText(prompt, listening_
+                        ? "Press a key for " + std::string(DriveBindings::ActionName(action_)) + " (Escape: cancel)"
+                        : "");
 }
 
 } // namespace tf

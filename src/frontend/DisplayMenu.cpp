@@ -63,7 +63,8 @@ void DisplayMenu::ShowChoices() {
     SetShown(vsyncMark, now.vsync && Screen::vsyncSupported());
     if (ui::Button* choice = vsyncButton.get()) choice->interactable = Screen::vsyncSupported();
     SetLabel(vsyncCaption, Screen::vsyncSupported() ? "V-Sync" : "V-Sync\nnot supported");
-    for (size_t i = 0; i < kUiScales.size(); ++i) SetShown(uiScaleMarks[i], std::fabs(kUiScales[i] - now.uiScale) < 0.01f);
+    for (size_t i = 0; i < kUiScales.size(); ++i)
+        SetShown(uiScaleMarks[i], std::fabs(kUiScales[i] - now.uiScale) < 0.01f);
     SetLabel(renderScaleValue, Percent(now.renderScale));
 }
 

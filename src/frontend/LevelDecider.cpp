@@ -1,15 +1,20 @@
 #include "frontend/LevelDecider.h"
 
 #include "core/PrefsManager.h"
-#include "frontend/DogSelectionManager.h"
 #include "core/SceneAccess.h"
+#include "frontend/DogSelectionManager.h"
 #include "platform/engine/Log.h"
 
 namespace tf {
 
 bool LevelDecider::SkipsTractorChoice(int level) {
     switch (level) {
-    case 5: case 7: case 15: case 17: case 25: case 27: return true;
+    case 5:
+    case 7:
+    case 15:
+    case 17:
+    case 25:
+    case 27: return true;
     default: return false;
     }
 }
@@ -24,10 +29,8 @@ void LevelDecider::OnEnable() {
     }
     const int tractor = PrefsManager::GetTractor();
     if (tractor == 0 || tractor == 1) {
-        if (DogSelectionManager* screen = DogSelectionManager::instance.get())
-            screen->Ps_PlayEvent(tractor);
-        else
-            Log::Error("LevelDecider without a vehicle screen: tractor choice not made");
+        if (DogSelectionManager* screen = DogSelectionManager::instance.get()) screen->Ps_PlayEvent(tractor);
+        else Log::Error("LevelDecider without a vehicle screen: tractor choice not made");
     }
     SetShown(tractors, false);
     SetShown(machines, true);

@@ -1,8 +1,8 @@
 #include "frontend/LevelLockingCheck.h"
 
 #include "core/PrefsManager.h"
-#include "frontend/ChildObjects.h"
 #include "core/SceneAccess.h"
+#include "frontend/ChildObjects.h"
 #include "platform/ui/Button.h"
 
 namespace tf {

@@ -1,10 +1,10 @@
 #include "frontend/LevelSelecionHandler.h"
 
-#include "core/PrefsManager.h"
-#include "frontend/ChildObjects.h"
 #include "core/HudSounds.h"
-#include "mission/LevelCompleteScript.h"
+#include "core/PrefsManager.h"
 #include "core/SceneAccess.h"
+#include "frontend/ChildObjects.h"
+#include "mission/LevelCompleteScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 

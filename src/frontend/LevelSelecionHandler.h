@@ -17,13 +17,13 @@ public:
     static constexpr int kCornAbove = 10;
     static constexpr int kCottonAbove = 20;
 
-    Ref<SceneObject> Modes;              // the mode choice panel
+    Ref<SceneObject> Modes;               // the mode choice panel
     std::vector<Ref<SceneObject>> Levels; // level list of each crop mode, by crop mode index
-    Ref<SceneObject> CornMode;           // crop mode 1 button; child 0 is its lock overlay
-    Ref<SceneObject> CottonMode;         // crop mode 2 button; child 0 is its lock overlay
-    Ref<SceneObject> errorOnMode;        // shown while the coin variant of free drive is locked
-    Ref<SceneObject> loading;            // loading panel of the free-drive hand-over
-    Ref<ui::Text> coinsValue;            // coin balance
+    Ref<SceneObject> CornMode;            // crop mode 1 button; child 0 is its lock overlay
+    Ref<SceneObject> CottonMode;          // crop mode 2 button; child 0 is its lock overlay
+    Ref<SceneObject> errorOnMode;         // shown while the coin variant of free drive is locked
+    Ref<SceneObject> loading;             // loading panel of the free-drive hand-over
+    Ref<ui::Text> coinsValue;             // coin balance
 
     void FreeMode(bool iscoin);
     // Click, then ModeSelected.

@@ -1,11 +1,11 @@
 #include "frontend/MainMenuManager.h"
 
+#include "core/HudSounds.h"
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "frontend/ChildObjects.h"
 #include "frontend/NumberText.h"
 #include "mission/HudAdHooks.h"
-#include "core/HudSounds.h"
-#include "core/SceneAccess.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -18,8 +18,8 @@
 namespace tf {
 namespace {
 
-void SetMarks(const Ref<SceneObject>& a, bool showA, const Ref<SceneObject>& b, bool showB,
-              const Ref<SceneObject>& c, bool showC) {
+void SetMarks(const Ref<SceneObject>& a, bool showA, const Ref<SceneObject>& b, bool showB, const Ref<SceneObject>& c,
+              bool showC) {
     SetShown(a, showA);
     SetShown(b, showB);
     SetShown(c, showC);

@@ -25,11 +25,11 @@ public:
     // True while the saved settings are applied on the first frame; no click sounds then.
     bool isStart = false;
     Ref<ui::Text> CoinText;
-    Ref<ui::Slider> volume_value; // master volume 0..1
-    Ref<SceneObject> soundOn;     // unmute button, shown while muted
-    Ref<SceneObject> soundOff;    // mute button, shown while sound is on
-    Ref<SceneObject> lMark, MMark, HMark;      // marks of the low, medium and high quality buttons
-    Ref<SceneObject> arrow, stering, tild;     // marks of the arrow, steering-wheel and tilt buttons
+    Ref<ui::Slider> volume_value;          // master volume 0..1
+    Ref<SceneObject> soundOn;              // unmute button, shown while muted
+    Ref<SceneObject> soundOff;             // mute button, shown while sound is on
+    Ref<SceneObject> lMark, MMark, HMark;  // marks of the low, medium and high quality buttons
+    Ref<SceneObject> arrow, stering, tild; // marks of the arrow, steering-wheel and tilt buttons
     Ref<SceneObject> settingPannel;
     Ref<SceneObject> ExitDialog;
     Ref<SceneObject> PrivacyDialog;

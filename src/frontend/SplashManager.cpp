@@ -1,8 +1,8 @@
 #include "frontend/SplashManager.h"
 
 #include "core/PrefsManager.h"
-#include "frontend/NumberText.h"
 #include "core/SceneAccess.h"
+#include "frontend/NumberText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

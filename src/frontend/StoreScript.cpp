@@ -2,8 +2,8 @@
 
 #include "core/Data_Qor.h"
 #include "core/PrefsManager.h"
-#include "frontend/ScreenAdHooks.h"
 #include "core/SceneAccess.h"
+#include "frontend/ScreenAdHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsStore.h"

@@ -1,5 +1,6 @@
 #pragma once
-// StoreScript: the coin store's video counter; each offer pays its coins once enough rewarded videos were watched for it.
+// StoreScript: the coin store's video counter; each offer pays its coins once enough rewarded videos were watched for
+// it.
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/ui/Text.h"
@@ -16,14 +17,14 @@ public:
     // The open store, published on its first frame.
     static inline Ref<StoreScript> instance;
 
-    std::vector<int> numberOfvideo;            // videos needed by each offer
-    std::vector<int> reward;                   // coins paid by each offer
+    std::vector<int> numberOfvideo;             // videos needed by each offer
+    std::vector<int> reward;                    // coins paid by each offer
     std::vector<Ref<ui::Text>> watchvideoCount; // progress label of each offer, "2 / 5"
     std::vector<Ref<ui::Text>> rewardText;      // coin label of each offer
-    Ref<ui::Text> money;                       // coin balance
-    Ref<ui::Text> cashtext;                    // coin balance, second place
-    int CurrentVideoNo = 0;                    // offer whose video is being watched; 0 = none yet
-    int nextvideoNo = 0;                       // running offer number while the labels are filled
+    Ref<ui::Text> money;                        // coin balance
+    Ref<ui::Text> cashtext;                     // coin balance, second place
+    int CurrentVideoNo = 0;                     // offer whose video is being watched; 0 = none yet
+    int nextvideoNo = 0;                        // running offer number while the labels are filled
 
     // Saved key of an offer's video counter.
     static std::string CounterKey(int offer);

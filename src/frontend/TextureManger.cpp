@@ -17,7 +17,11 @@ void Tile(const std::shared_ptr<Material>& material, float tiling) {
 // Levels whose fields lie on the first terrain variant; their counterparts in the other crops do not.
 bool UsesFirstTerrain(int level) {
     switch (level) {
-    case 4: case 5: case 6: case 8: case 10: return true;
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 10: return true;
     default: return false;
     }
 }

@@ -13,7 +13,7 @@ namespace tf {
 // The materials are shared, so the change lasts for the rest of the run; it runs again whenever enabled.
 class TextureManger : public Script {
 public:
-    std::vector<LevelTexture> Allleveltexture; // texture set of each crop mode, by crop mode index
+    std::vector<LevelTexture> Allleveltexture;                  // texture set of each crop mode, by crop mode index
     std::shared_ptr<Material> rock, rock2, ROCK3, rock4, rock5; // rock and ground
     std::shared_ptr<Material> path, path2, path3;               // tracks
     std::shared_ptr<Material> pathunder, parkingPoint, tree, wall2, wall3;

@@ -1,9 +1,9 @@
 #include "leftover/GameHandler.h"
 
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "core/SoundManager.h"
 #include "mission/LevelManger.h"
-#include "core/SceneAccess.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -52,10 +52,8 @@ void GameHandler::ChangeConjuction(ui::Slider* slider) {
     Log::Info(Describe(*slider));
     if (TrackJunction* junction = conjuction.get()) {
         const float value = slider->value();
-        if (value == static_cast<float>(junctionValue))
-            junction->UseJunction = true;
-        else if (value != 0.f)
-            junction->UseJunction = false;
+        if (value == static_cast<float>(junctionValue)) junction->UseJunction = true;
+        else if (value != 0.f) junction->UseJunction = false;
     } else {
         junctionValue = 0;
     }

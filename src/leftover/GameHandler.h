@@ -9,7 +9,7 @@ class TrackJunction;
 class TrainController;
 namespace ui {
 class Slider;
-}
+} // namespace ui
 
 // Bound to the train HUD. On a first run of level 1 it walks the player through the controls with hand hints;
 // the hints stop for good once the junction hint has been completed ("gesturs" saved as 1).

@@ -23,12 +23,12 @@ public:
 
     std::vector<TerrainTexture> TerrainTextures;
     std::shared_ptr<TerrainData> terraindata;
-    Ref<Terrain> terrain;              // the terrain created
-    Ref<SceneObject> terrainTransform; // where the terrain is put
-    int selectedtexture = 0;           // the chosen set
-    std::shared_ptr<Texture> selectedTexture; // texture 1 of the chosen set
+    Ref<Terrain> terrain;                            // the terrain created
+    Ref<SceneObject> terrainTransform;               // where the terrain is put
+    int selectedtexture = 0;                         // the chosen set
+    std::shared_ptr<Texture> selectedTexture;        // texture 1 of the chosen set
     std::vector<std::shared_ptr<Material>> skyboxes; // one sky per set
-    Ref<SceneObject> camera;           // carries the Skybox that gets the sky
+    Ref<SceneObject> camera;                         // carries the Skybox that gets the sky
 
     // Builds the terrain from the chosen set, each texture tiled every 700 x 700 units.
     void CreateTerrain();

@@ -1,11 +1,11 @@
 #include "mission/LevelCompleteScript.h"
 
+#include "core/HudSounds.h"
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "core/SoundManager.h"
 #include "mission/HudAdHooks.h"
-#include "core/HudSounds.h"
 #include "mission/LevelManger.h"
-#include "core/SceneAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Mathf.h"

@@ -1,5 +1,6 @@
 #pragma once
-// LevelCompleteScript: the level complete panel: pays the level's coins, unlocks the next level, offers next and replay.
+// LevelCompleteScript: the level complete panel: pays the level's coins, unlocks the next level, offers next and
+// replay.
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "mission/LevelIntro.h"
 
-#include "mission/ObjectiveHandler.h"
 #include "core/SceneAccess.h"
+#include "mission/ObjectiveHandler.h"
 #include "platform/engine/Engine.h"
 
 namespace tf {

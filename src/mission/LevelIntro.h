@@ -10,8 +10,8 @@ namespace tf {
 
 class LevelIntro : public Script {
 public:
-    Ref<Component> Cam;                    // the intro camera
-    Ref<SceneObject> CamDummie;            // whose rotation the camera takes unless DontRotate is off
+    Ref<Component> Cam;         // the intro camera
+    Ref<SceneObject> CamDummie; // whose rotation the camera takes unless DontRotate is off
     bool DontRotate = false;
     std::vector<Ref<SceneObject>> ToEnable; // shown during the intro
     float delay = 0.f;                      // seconds of game time

@@ -1,10 +1,10 @@
 #include "mission/LevelManger.h"
 
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "core/SoundManager.h"
 #include "mission/HarvestLevels.h"
 #include "mission/ResetSpot.h"
-#include "core/SceneAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Heading.h"
 #include "platform/math/Mathf.h"

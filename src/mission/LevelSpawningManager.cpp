@@ -1,8 +1,8 @@
 #include "mission/LevelSpawningManager.h"
 
 #include "core/PrefsManager.h"
-#include "mission/LevelCompleteScript.h"
 #include "core/SceneAccess.h"
+#include "mission/LevelCompleteScript.h"
 #include "platform/math/Quaternion.h"
 
 namespace tf {

@@ -1,10 +1,10 @@
 #include "mission/LevelWiseTractors.h"
 
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "mission/HarvestLevels.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PlowingScript.h"
-#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Log.h"
 

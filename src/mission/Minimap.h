@@ -13,7 +13,7 @@ namespace tf {
 
 namespace ui {
 class Image;
-}
+} // namespace ui
 
 // Markers are images made under the panel as needed and named after what they show ("Vehicle", "Target",
 // "Patch", "WorkedPatch", "Station"); a target off the map sits on its edge, other markers off the map are

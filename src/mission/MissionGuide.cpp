@@ -1,9 +1,9 @@
 #include "mission/MissionGuide.h"
 
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "core/SoundManager.h"
 #include "mission/LevelWiseTractors.h"
-#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -13,15 +13,15 @@ namespace tf {
 
 class MoneyCounterAdd : public Script {
 public:
-    float rate = 0.f;                       // seconds of game time between steps
+    float rate = 0.f; // seconds of game time between steps
     Ref<AudioSource> coinsSource;
     std::shared_ptr<AudioClip> coinsCountSound;
     std::vector<Ref<ui::Text>> rewradMoneyText; // 0 reward, 1 balance
     std::vector<int> addCointList;
     int tempMoney = 0;
-    Ref<SceneObject> startsObj;  // the stars
-    Ref<SceneObject> AllButton;  // the panel's buttons, shown once the count is done
-    int reward = 0;              // the amount counted on the first label; the scene provides it or leaves 0
+    Ref<SceneObject> startsObj; // the stars
+    Ref<SceneObject> AllButton; // the panel's buttons, shown once the count is done
+    int reward = 0;             // the amount counted on the first label; the scene provides it or leaves 0
 
 protected:
     void OnEnable() override;

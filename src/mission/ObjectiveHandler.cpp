@@ -1,15 +1,15 @@
 #include "mission/ObjectiveHandler.h"
 
 #include "core/PrefsManager.h"
-#include "mission/LevelManger.h"
 #include "core/SceneAccess.h"
+#include "mission/LevelManger.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
 
 namespace tf {
 namespace {
 constexpr float kFadeCover = 0.4f; // alpha at which the objects are swapped
-}
+} // namespace
 
 void ObjectiveHandler::Awake() { instance = this; }
 

@@ -27,7 +27,7 @@ public:
     bool fading = false;
     bool fadeIn = false;
     bool fadeOut = false;
-    Ref<SceneObject> selectedPlayer;  // the level manager's chosen vehicle
+    Ref<SceneObject> selectedPlayer; // the level manager's chosen vehicle
 
     // Starts the chain at its first objective.
     void InitObjeiveMech();

@@ -1,7 +1,7 @@
 #include "mission/OpponentTrigger.h"
 
-#include "mission/CounterUp.h"
 #include "core/SceneAccess.h"
+#include "mission/CounterUp.h"
 #include "platform/engine/Log.h"
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"

@@ -7,7 +7,7 @@ namespace tf {
 
 namespace ui {
 class Button;
-}
+} // namespace ui
 
 // Works through the HUD's own buttons: a key does what a click would, so the pause only opens while the pause
 // button is shown (driving), and statements, results and menus are left alone. The game pad's Start arrives

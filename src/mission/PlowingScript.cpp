@@ -1,8 +1,8 @@
 #include "mission/PlowingScript.h"
 
 #include "core/PrefsManager.h"
-#include "mission/MissionGuide.h"
 #include "core/SceneAccess.h"
+#include "mission/MissionGuide.h"
 #include "mission/UIManagerObject.h"
 #include "mission/ZoneProgress.h"
 #include "platform/anim/Animator.h"

@@ -14,10 +14,10 @@ public:
     // The field-work stage of the current level is done; cleared at level start and when the machine is set down.
     static inline bool Done = false;
 
-    bool Maize = false;           // this loading point serves corn (wins over Cotton)
-    bool Cotton = false;          // this loading point serves cotton; wheat when neither is set
+    bool Maize = false;             // this loading point serves corn (wins over Cotton)
+    bool Cotton = false;            // this loading point serves cotton; wheat when neither is set
     std::int32_t AmountOfWheat = 0; // heaps loaded so far, whatever the crop
-    Ref<SceneObject> GObject;     // the trolley zone that last entered this loading point
+    Ref<SceneObject> GObject;       // the trolley zone that last entered this loading point
     // The look the work leaves on the patch, shown with its mesh: a child, since the patch itself carries the
     // zone and must keep its size while the look grows in.
     Ref<SceneObject> workedLook;
@@ -50,7 +50,7 @@ private:
     void TrolleyFull(Crop crop);
 
     bool counted_ = false;
-    bool loading_ = false; // a loading routine is under way
+    bool loading_ = false;       // a loading routine is under way
     double heapStartedAt_ = 0.0; // game time the heap being loaded began
 };
 

@@ -37,7 +37,8 @@ std::optional<float> ResetSpot::GroundBelow(const Vector3& origin) const {
     const int columns = 1 + 2 * static_cast<int>(std::ceil(reach / radius));
     float ground = -Mathf::Infinity;
     for (int i = 0; i < columns; ++i) {
-        const float along = columns > 1 ? -reach + 2.f * reach * static_cast<float>(i) / static_cast<float>(columns - 1) : 0.f;
+        const float along =
+            columns > 1 ? -reach + 2.f * reach * static_cast<float>(i) / static_cast<float>(columns - 1) : 0.f;
         const Vector3 at = origin + turn * Vector3(center_.x, center_.y, center_.z + along);
         if (!Physics::OverlapSphere(at, radius, Physics::AllLayers, QueryTriggerInteraction::Ignore, own).empty())
             return std::nullopt;

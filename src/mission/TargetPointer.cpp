@@ -109,7 +109,8 @@ void TargetPointer::LateUpdate() {
     }
     std::vector<ui::Rect> keepOut;
     for (const Ref<ui::Widget>& w : keepClear)
-        if (const ui::Widget* part = w.get(); part && part->gameObject()->activeInHierarchy()) keepOut.push_back(part->ScreenRect());
+        if (const ui::Widget* part = w.get(); part && part->gameObject()->activeInHierarchy())
+            keepOut.push_back(part->ScreenRect());
     // The arrow's half and the distance tag beside it.
     const float clearance = arrow ? Mathf::Max(arrow->sizeDelta.x, arrow->sizeDelta.y) * 0.5f + 8.f : 0.f;
     placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin, bottomMargin, keepOut, clearance);

@@ -38,9 +38,9 @@ PointerPlacement PlacePointer(const Camera& camera, const Vector3& target, float
 
 class TargetPointer : public Script {
 public:
-    Ref<ui::Image> marker; // over a target on screen
-    Ref<ui::Image> arrow;  // at the edge for a target off screen
-    Ref<ui::Text> distance; // "42 m", beside whichever is shown
+    Ref<ui::Image> marker;       // over a target on screen
+    Ref<ui::Image> arrow;        // at the edge for a target off screen
+    Ref<ui::Text> distance;      // "42 m", beside whichever is shown
     Ref<ui::Image> distanceBack; // the tag behind the distance, holding it; moved in its place when set
     // Distances are measured from it; the guide's selected vehicle, else the object tagged "Player", when empty.
     Ref<SceneObject> vehicle;

@@ -1,5 +1,6 @@
 #pragma once
-// TractorSimProDecider: shows the standard or pro machine the player chose, or the chosen tractor where no machine is used.
+// TractorSimProDecider: shows the standard or pro machine the player chose, or the chosen tractor where no machine is
+// used.
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 

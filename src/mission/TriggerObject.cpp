@@ -1,12 +1,12 @@
 #include "mission/TriggerObject.h"
 
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "mission/FillingScript.h"
 #include "mission/LevelManger.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
-#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "mission/ZoneProgress.h"
 #include "platform/audio/AudioSource.h"
@@ -40,7 +40,10 @@ bool IsSaleLevel(int level) { return level == 9 || level == 19 || level == 29; }
 // The set-down stand's extra child of a trolley level, or -1.
 int TrolleyExtraChild(int level) {
     switch (level) {
-    case 8: case 9: case 19: case 29: return 2;
+    case 8:
+    case 9:
+    case 19:
+    case 29: return 2;
     case 18: return 3;
     case 28: return 4;
     default: return -1;
@@ -154,7 +157,8 @@ void TriggerObject::Crash() {
 void TriggerObject::Hurdle() {
     IsOnce = false;
     Device::Vibrate();
-    if (UIManagerObject* hud = Hud()) hud->ShowLevelFailAfter(2.f, "Level Failed", "You hit the barrier across the road.");
+    if (UIManagerObject* hud = Hud())
+        hud->ShowLevelFailAfter(2.f, "Level Failed", "You hit the barrier across the road.");
 }
 
 void TriggerObject::PickCoin(SceneObject& coin) {

@@ -17,16 +17,16 @@ namespace tf {
 
 class TriggerObject : public Script {
 public:
-    bool IsOnce = true;       // the finish, crash and hurdle outcomes can still happen
-    bool doneForStay = false; // set by TimeCount; a machine zone acts only while it is set
-    bool PlowDown = false;    // the plow blade is lowered
-    Ref<SceneObject> ChangeRotation; // pose the vehicles' parts snap to after a machine operation
+    bool IsOnce = true;                                  // the finish, crash and hurdle outcomes can still happen
+    bool doneForStay = false;                            // set by TimeCount; a machine zone acts only while it is set
+    bool PlowDown = false;                               // the plow blade is lowered
+    Ref<SceneObject> ChangeRotation;                     // pose the vehicles' parts snap to after a machine operation
     std::vector<Ref<SceneObject>> AttachMachines;        // carried machines, hidden until picked up
     std::vector<Ref<SceneObject>> AttachMachinesEffects; // work effects shown inside "Effects" zones
-    std::vector<Ref<SceneObject>> ObjectsOn;  // shown when the sale of level 9 completes
-    std::vector<Ref<SceneObject>> ObjectsOff; // hidden then
-    Ref<SceneObject> Joint3DText;             // the attach marker
-    Ref<SceneObject> coinEffect;              // pick-up effect with particles and a sound
+    std::vector<Ref<SceneObject>> ObjectsOn;             // shown when the sale of level 9 completes
+    std::vector<Ref<SceneObject>> ObjectsOff;            // hidden then
+    Ref<SceneObject> Joint3DText;                        // the attach marker
+    Ref<SceneObject> coinEffect;                         // pick-up effect with particles and a sound
     std::shared_ptr<Material> Dirt;
     std::shared_ptr<Material> SoapFoam;
     Color C_Dirt;     // current dirt colour; its alpha is the dirt shown

@@ -1,10 +1,10 @@
 #include "mission/TriggerObjectWithRobot.h"
 
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "mission/LevelManger.h"
 #include "mission/MissionGuide.h"
 #include "mission/PlowingScript.h"
-#include "core/SceneAccess.h"
 #include "mission/UIManagerObject.h"
 #include "platform/packages/FlyingCharacter.h"
 #include "platform/physics/Collider.h"

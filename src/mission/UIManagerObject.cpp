@@ -1,12 +1,12 @@
 #include "mission/UIManagerObject.h"
 
+#include "core/HudSounds.h"
 #include "core/PrefsManager.h"
+#include "core/SceneAccess.h"
 #include "core/SoundManager.h"
 #include "mission/HudAdHooks.h"
-#include "core/HudSounds.h"
 #include "mission/LevelCompleteScript.h"
 #include "mission/LevelWiseTractors.h"
-#include "core/SceneAccess.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -32,16 +32,39 @@ std::vector<std::string> BuildStatements() {
                " Seeds In Fields.";
     };
     return {
-        plane, plow, seeds("Wheat"), water, spray,
-        "Pick Up The Tractor And Refill The Feul.", cut, collect,
-        "Pick Up The Tractor And Attach Trolly And Sell Out The Wheat.", wash,
-        plane, plow, seeds("Corn"), water, spray,
-        "Pick Up The Tractor And Refill The Fuel.", cut, collect,
-        "Pick Up The Tractor And Attach Trolly And Sell Out The Corn Field.", wash,
-        plane, plow, seeds("Cotton"), water, spray,
-        "Pick Up The Tractor And Refill The Fuel.", cut, collect,
-        "Pick Up The Tractor And Attach Trolly And Sell Out The Cotton.", wash,
-        free, free, free,
+        plane,
+        plow,
+        seeds("Wheat"),
+        water,
+        spray,
+        "Pick Up The Tractor And Refill The Feul.",
+        cut,
+        collect,
+        "Pick Up The Tractor And Attach Trolly And Sell Out The Wheat.",
+        wash,
+        plane,
+        plow,
+        seeds("Corn"),
+        water,
+        spray,
+        "Pick Up The Tractor And Refill The Fuel.",
+        cut,
+        collect,
+        "Pick Up The Tractor And Attach Trolly And Sell Out The Corn Field.",
+        wash,
+        plane,
+        plow,
+        seeds("Cotton"),
+        water,
+        spray,
+        "Pick Up The Tractor And Refill The Fuel.",
+        cut,
+        collect,
+        "Pick Up The Tractor And Attach Trolly And Sell Out The Cotton.",
+        wash,
+        free,
+        free,
+        free,
     };
 }
 
@@ -112,8 +135,7 @@ void UIManagerObject::ShowTimeUps() {
 }
 
 void UIManagerObject::ShowStatment() {
-    const int position = PrefsManager::IsFreeDrive() ? kFreeModeStatement
-                                                                : PrefsManager::GetCurrentLevel() - 1;
+    const int position = PrefsManager::IsFreeDrive() ? kFreeModeStatement : PrefsManager::GetCurrentLevel() - 1;
     const std::string* statement = EntryAt(ObjectiveText, position, "ObjectiveText");
     ShowDialog(statement ? *statement : std::string());
 }

@@ -16,10 +16,10 @@ public:
     // The gameplay scene's HUD, published on its first frame.
     static inline Ref<UIManagerObject> instance;
 
-    Ref<ui::Image> FadeInOut;      // full-screen fade of ShowFadeInFadeOut
-    Ref<ui::Image> Filling;        // station fill bar, driven by the station
-    Ref<ui::Image> WorkingFiller;  // work bar: share of patches left
-    Ref<ui::Image> WashingFiller;  // washing bar, driven by the wash point
+    Ref<ui::Image> FadeInOut;     // full-screen fade of ShowFadeInFadeOut
+    Ref<ui::Image> Filling;       // station fill bar, driven by the station
+    Ref<ui::Image> WorkingFiller; // work bar: share of patches left
+    Ref<ui::Image> WashingFiller; // washing bar, driven by the wash point
     Ref<SceneObject> WorkingFillerObject;
     Ref<SceneObject> pauseMenu;
     Ref<SceneObject> levelCompleteMenu;
@@ -29,7 +29,7 @@ public:
     Ref<SceneObject> ObjectivePanel; // the statement panel
     Ref<SceneObject> ContinuePannel;
     Ref<SceneObject> SkipButton;
-    Ref<SceneObject> Loading;        // cover shown before a scene change
+    Ref<SceneObject> Loading; // cover shown before a scene change
     Ref<SceneObject> driveControlsCanvas;
     Ref<ui::Text> objectiveText;
     Ref<ui::Text> LevelfailSetment;

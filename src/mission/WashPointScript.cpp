@@ -1,7 +1,7 @@
 #include "mission/WashPointScript.h"
 
-#include "mission/MissionGuide.h"
 #include "core/SceneAccess.h"
+#include "mission/MissionGuide.h"
 #include "mission/TriggerObject.h"
 #include "mission/UIManagerObject.h"
 #include "mission/ZoneProgress.h"
@@ -81,7 +81,8 @@ void WashPointScript::ReportWashing(const TriggerObject& overlays) {
         std::max(0.f, (overlays.C_SoapFoam.a + dirtSteps * kScrubPerStep - static_cast<float>(kClean)) / kScrubPerStep);
     const float steps = dirtSteps + foamSteps;
     mostSteps_ = std::max(mostSteps_, steps);
-    ZoneProgress::Report({"Washing…", mostSteps_ > 0.f ? 1.f - steps / mostSteps_ : 1.f, steps * Time::fixedDeltaTime()});
+    ZoneProgress::Report(
+        {"Washing…", mostSteps_ > 0.f ? 1.f - steps / mostSteps_ : 1.f, steps * Time::fixedDeltaTime()});
 }
 
 void WashPointScript::Finish(TriggerObject& overlays, SceneObject& tractor) {

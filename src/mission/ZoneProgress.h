@@ -15,9 +15,9 @@ class Text;
 
 // What the vehicle waits for in a zone.
 struct ZoneWait {
-    std::string verb;         // what is happening, e.g. "Hitching…"
-    float done = 0.f;         // share of the wait behind it, 0..1
-    float secondsLeft = 0.f;  // game seconds until it is over
+    std::string verb;        // what is happening, e.g. "Hitching…"
+    float done = 0.f;        // share of the wait behind it, 0..1
+    float secondsLeft = 0.f; // game seconds until it is over
 };
 
 class ZoneProgress : public Script {

@@ -56,7 +56,10 @@ TEST_F(AdMobQor, StartUpInitialisesTheNetworkAndKeepsABannerAnInterstitialAndARe
 }
 
 TEST_F(AdMobQor, PositionsMapByNameNotByValue) {
-    const struct { BannerPosition own; AdPosition network; } cases[] = {
+    const struct {
+        BannerPosition own;
+        AdPosition network;
+    } cases[] = {
         {BannerPosition::Bottom, AdPosition::Bottom},         {BannerPosition::Top, AdPosition::Top},
         {BannerPosition::TopLeft, AdPosition::TopLeft},       {BannerPosition::TopRight, AdPosition::TopRight},
         {BannerPosition::BottomLeft, AdPosition::BottomLeft}, {BannerPosition::BottomRight, AdPosition::BottomRight},
@@ -69,7 +72,10 @@ TEST_F(AdMobQor, PositionsMapByNameNotByValue) {
 }
 
 TEST_F(AdMobQor, SizesMapOntoTheNetworksAndAdaptiveTruncatesTheScaledWidth) {
-    const struct { BannerSize own; AdSize network; } fixed[] = {
+    const struct {
+        BannerSize own;
+        AdSize network;
+    } fixed[] = {
         {BannerSize::Banner, AdSize::Banner},
         {BannerSize::SmartBanner, AdSize::SmartBanner},
         {BannerSize::MediumRectangle, AdSize::MediumRectangle},
@@ -82,7 +88,11 @@ TEST_F(AdMobQor, SizesMapOntoTheNetworksAndAdaptiveTruncatesTheScaledWidth) {
         EXPECT_EQ(AdMob_Qor::adSize, c.network);
     }
 
-    const struct { std::optional<int> safeArea; float scale; int width; } adaptive[] = {
+    const struct {
+        std::optional<int> safeArea;
+        float scale;
+        int width;
+    } adaptive[] = {
         {1080, 2.75f, 392}, // 392.7 truncated
         {0, 2.f, 640},      // no safe area: the window's 1280 pixels
         {std::nullopt, 1.f, 1280},

@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "content/AdsConfig.h"
+#include "common/EngineFixture.h"
 #include "platform/files/Files.h"
 
 namespace tf::test {

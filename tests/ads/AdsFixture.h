@@ -54,7 +54,7 @@ protected:
         probed.clear();
     }
 
-    std::optional<int> reply = 10;  // the probes' answer, in milliseconds
+    std::optional<int> reply = 10;   // the probes' answer, in milliseconds
     std::vector<std::string> probed; // the address of every probe made
 };
 

@@ -5,9 +5,9 @@
 #include "ads/Native_AdsController.h"
 #include "platform/adsdk/AppLovin.h"
 #include "platform/adsdk/BannerView.h"
-#include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/MobileAds.h"
+#include "platform/adsdk/RewardedAd.h"
 #include "platform/adsdk/VideoAds.h"
 #include "platform/store/RemoteConfig.h"
 #include "platform/store/SettingsStore.h"
@@ -128,7 +128,10 @@ TEST_F(AdsPlacement, AGameEndWithNothingReadyTriesEachSlotOnceAndThenNothingMore
 }
 
 TEST_F(AdsPlacement, ThePauseOrderIgnoresThePriorities) {
-    const struct { Fill fill; const char* shown; } cases[] = {
+    const struct {
+        Fill fill;
+        const char* shown;
+    } cases[] = {
         {{true, true, true}, "Video network"},
         {{true, false, true}, "AppLovin"},
         {{true, false, false}, "AdMob"},
@@ -157,7 +160,8 @@ TEST_F(AdsPlacement, AFailedCheckAtThePauseTriesAdMob) {
 
 TEST_F(AdsPlacement, WithoutReachabilityThereIsNoCheckNoAdAndNoRemotePriority) {
     SetReachable(false);
-    Start({true, true, true}, R"({"AdPriority0": 3, "AdPriority1": 2, "AdPriority2": 0, "AdPriority3": 1, "CB_promotion": true})");
+    Start({true, true, true},
+          R"({"AdPriority0": 3, "AdPriority1": 2, "AdPriority2": 0, "AdPriority3": 1, "CB_promotion": true})");
     EXPECT_EQ(AdsIds_Qor::AdPriority0, 0);
     EXPECT_EQ(AdsIds_Qor::AdPriority1, 1);
     EXPECT_EQ(AdsIds_Qor::AdPriority2, 2);

@@ -53,7 +53,10 @@ protected:
 };
 
 TEST_F(AdsRewarded, TheControllerTriesAdMobThenTheVideoNetworkThenAppLovin) {
-    const struct { Fill fill; const char* network; } cases[] = {
+    const struct {
+        Fill fill;
+        const char* network;
+    } cases[] = {
         {{true, true, true}, "AdMob"},
         {{false, true, true}, "Video network"},
         {{false, false, true}, "AppLovin"},
@@ -65,8 +68,9 @@ TEST_F(AdsRewarded, TheControllerTriesAdMobThenTheVideoNetworkThenAppLovin) {
         Start(c.fill);
         ScreenAdHooks::ShowRewardedVideo(); // the store's way in
         EXPECT_EQ(Playing(), c.network);
-        const std::vector<std::string> toasts = overlay().showing() ? std::vector<std::string>{}
-                                                                    : std::vector<std::string>{"Video ad not available at this time"};
+        const std::vector<std::string> toasts = overlay().showing()
+                                                    ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"Video ad not available at this time"};
         EXPECT_EQ(Toasts(), toasts);
     }
 }

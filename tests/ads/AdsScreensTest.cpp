@@ -16,7 +16,11 @@ protected:
 
 TEST_F(AdsScreens, TheHudShowsAFreshBannerAndEveryWayOutRemovesIt) {
     StartAds();
-    const struct { const char* exit; std::function<void(GameplayScene&)> leave; int sceneAfter; } exits[] = {
+    const struct {
+        const char* exit;
+        std::function<void(GameplayScene&)> leave;
+        int sceneAfter;
+    } exits[] = {
         {"pause menu home", [](GameplayScene& s) { s.hud->RedirectToHome(); }, kMenuScene},
         {"fail home", [](GameplayScene& s) { s.hud->RedirectHome(); }, kMenuScene},
         {"fail retry", [](GameplayScene& s) { s.hud->ReplayButtonEvent(); }, kGameplayScene},

@@ -29,7 +29,10 @@ protected:
 };
 
 TEST_F(CheckInternetPing, AReplyCountsOnlyUnder120Milliseconds) {
-    const struct { int ms; bool ok; } cases[] = {{0, true}, {40, true}, {119, true}, {120, false}, {900, false}};
+    const struct {
+        int ms;
+        bool ok;
+    } cases[] = {{0, true}, {40, true}, {119, true}, {120, false}, {900, false}};
     for (const auto& c : cases) {
         reply = c.ms;
         std::vector<Answer> answers;

@@ -45,7 +45,12 @@ TEST_F(LovinQor, StartUpInitialisesTheNetworkListensByNameAndLoadsBothAds) {
 }
 
 TEST_F(LovinQor, OnlyAWellFormedRewardEventPays) {
-    const struct { const char* ev; float volume; int coins; int reloads; } cases[] = {
+    const struct {
+        const char* ev;
+        float volume;
+        int coins;
+        int reloads;
+    } cases[] = {
         {"REWARDAPPROVEDINFO|10|coins", 1.f, 1000, 1},
         {"REWARDAPPROVEDINFO|10.5|coins", 1.f, 1000, 1},
         {"REWARDAPPROVEDINFO|ten|coins", 0.3f, 0, 0},
@@ -81,8 +86,12 @@ TEST_F(LovinQor, FailedLoadsAreRetriedAHundredTimesUntilAnEventInTheMenuResetsTh
 }
 
 TEST_F(LovinQor, TheGameIsSilentWhileAnAdPlays) {
-    const struct { const char* ev; float volume; int preloads; } cases[] = {
-        {"VIDEOBEGAN", 0.f, 1}, {"VIDEOSTOPPED", 1.f, 0}, {"DISPLAYEDINTER", 0.f, 1},
+    const struct {
+        const char* ev;
+        float volume;
+        int preloads;
+    } cases[] = {
+        {"VIDEOBEGAN", 0.f, 1},  {"VIDEOSTOPPED", 1.f, 0}, {"DISPLAYEDINTER", 0.f, 1},
         {"HIDDENINTER", 1.f, 0}, {"LOADEDINTER", 0.3f, 0}, {"VIDEOBEGAN|x", 0.3f, 0},
     };
     for (const auto& c : cases) {

@@ -66,8 +66,8 @@ TEST_F(NativeAds, ShowingTheObjectHidesThePanelUntilAFreshAdFillsIt) {
 
 TEST_F(NativeAds, TheLoadedEventOnlyRecordsAndTheNextFrameFillsThePanel) {
     Show();
-    auto ad = std::make_shared<UnifiedNativeAd>("Headline", "Body", "Go", std::vector<std::shared_ptr<Texture2D>>{},
-                                                nullptr);
+    auto ad =
+        std::make_shared<UnifiedNativeAd>("Headline", "Body", "Go", std::vector<std::shared_ptr<Texture2D>>{}, nullptr);
     native->HandleUnifiedNativeAdLoaded(UnifiedNativeAdEventArgs{ad});
     EXPECT_EQ(native->adStatus, AdStatus::Loaded);
     EXPECT_TRUE(native->unifiedNativeAdLoaded);

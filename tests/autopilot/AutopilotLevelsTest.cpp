@@ -30,8 +30,9 @@ TEST_P(EveryLevel, CompletesWithinItsAllowanceAndSavesThePayoutAndUnlock) {
     EXPECT_EQ(PrefsManager::GetLevelLocking(), level + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 31),
-                         [](const ::testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 31), [](const ::testing::TestParamInfo<int>& level) {
+    return "Level" + std::to_string(level.param);
+});
 
 // The machines and vehicles a player can choose instead of the standard ones play the same levels.
 TEST_F(AutopilotFixture, ChosenProMachinesAndTheRedTractorCompleteTheirLevels) {
@@ -39,8 +40,9 @@ TEST_F(AutopilotFixture, ChosenProMachinesAndTheRedTractorCompleteTheirLevels) {
         int level;
         void (*choose)(int);
     } cases[] = {
-        {1, PrefsManager::SetGroundPlannerPro}, {12, PrefsManager::SetGroundPlowPro}, {23, PrefsManager::SetGroundSeederPro},
-        {4, PrefsManager::SetWaterTankerPro},   {15, PrefsManager::SetRobotPro},      {27, PrefsManager::SetHarvestorPro},
+        {1, PrefsManager::SetGroundPlannerPro},    {12, PrefsManager::SetGroundPlowPro},
+        {23, PrefsManager::SetGroundSeederPro},    {4, PrefsManager::SetWaterTankerPro},
+        {15, PrefsManager::SetRobotPro},           {27, PrefsManager::SetHarvestorPro},
         {8, PrefsManager::SetSelectedPlayerValue},
     };
     for (const auto& c : cases) {
@@ -65,8 +67,11 @@ TEST_F(AutopilotFixture, TheRateOfferAtTheFinishIsPassedOnToTheResult) {
     auto* pilot = engine->CreateObject("Autopilot")->AddComponent<Autopilot>();
     UIManagerObject* hud = UIManagerObject::instance.get();
     int passed = 0;
-    hud->RateUsPanel->transform().Find(content::HudButtons::kRateLater)->gameObject()->GetComponent<ui::Button>()->onClick.AddListener(
-        [&] { ++passed; });
+    hud->RateUsPanel->transform()
+        .Find(content::HudButtons::kRateLater)
+        ->gameObject()
+        ->GetComponent<ui::Button>()
+        ->onClick.AddListener([&] { ++passed; });
     for (int frame = 0; frame < 6000 && pilot->outcome() == RunOutcome::Running; ++frame) Step();
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(pilot->outcome(), RunOutcome::Complete);

@@ -83,7 +83,8 @@ TEST(FieldCoverage, LanesBringEveryPatchWithinReachAndStartAtTheNearEnd) {
         ASSERT_EQ(lanes.size() % 2, 0u);
         for (const Vector3& t : targets) {
             float nearest = 1e9f;
-            for (size_t i = 0; i + 1 < lanes.size(); i += 2) nearest = std::min(nearest, ToSegment(t, lanes[i], lanes[i + 1]));
+            for (size_t i = 0; i + 1 < lanes.size(); i += 2)
+                nearest = std::min(nearest, ToSegment(t, lanes[i], lanes[i + 1]));
             // The machine reaches the patch with a metre to spare.
             EXPECT_LE(nearest, tool.reach + tool.targetHalf - 1.f + 1e-3f);
         }
@@ -93,9 +94,7 @@ TEST(FieldCoverage, LanesBringEveryPatchWithinReachAndStartAtTheNearEnd) {
     }
 }
 
-TEST(FieldCoverage, NothingToWorkPlansNothing) {
-    EXPECT_TRUE(PlanCoverage({}, CoverageTool{}, {}).empty());
-}
+TEST(FieldCoverage, NothingToWorkPlansNothing) { EXPECT_TRUE(PlanCoverage({}, CoverageTool{}, {}).empty()); }
 
 } // namespace
 } // namespace tf

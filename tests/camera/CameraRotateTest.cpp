@@ -34,10 +34,10 @@ TEST_F(CameraRotateTest, ClampAngleWrapsOneTurnThenClamps) {
     struct Case {
         float angle, min, max, expected;
     };
-    for (const Case c : {Case{-370.f, -80.f, 80.f, -10.f}, Case{370.f, -80.f, 80.f, 10.f},
-                         Case{-100.f, -80.f, 80.f, -80.f}, Case{100.f, -80.f, 80.f, 80.f},
-                         Case{-80.f, -80.f, 80.f, -80.f}, Case{80.f, -80.f, 80.f, 80.f},
-                         Case{800.f, -1000.f, 1000.f, 440.f}, Case{-360.f, -1000.f, 1000.f, -360.f}})
+    for (const Case c :
+         {Case{-370.f, -80.f, 80.f, -10.f}, Case{370.f, -80.f, 80.f, 10.f}, Case{-100.f, -80.f, 80.f, -80.f},
+          Case{100.f, -80.f, 80.f, 80.f}, Case{-80.f, -80.f, 80.f, -80.f}, Case{80.f, -80.f, 80.f, 80.f},
+          Case{800.f, -1000.f, 1000.f, 440.f}, Case{-360.f, -1000.f, 1000.f, -360.f}})
         EXPECT_FLOAT_EQ(CameraRotate::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
 }
 

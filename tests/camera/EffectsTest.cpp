@@ -140,8 +140,8 @@ TEST_F(EffectsPanelTest, ReadsThirtyFramesASecondFromTheSecondReadingOn) {
 TEST_F(EffectsPanelTest, ShowsTheControlsInOrderAndFeedsTheWaterAndTheLight) {
     Step();
     using Kind = RecordingGui::Kind;
-    const std::vector<std::string> labels = {"light red",  "light green", "light blue", "Shore line intensity:",
-                                             "alpha:", "Reflection intensity:"};
+    const std::vector<std::string> labels = {
+        "light red", "light green", "light blue", "Shore line intensity:", "alpha:", "Reflection intensity:"};
     std::vector<std::string> shown = gui->Texts(Kind::Label);
     ASSERT_EQ(shown.size(), 9u);
     EXPECT_EQ(shown[1], "press w,s,a,d to move.");

@@ -1,5 +1,6 @@
 #pragma once
-// Test fixture: a fresh engine with in-memory settings, recording audio, scripted input, no window, quiet log, reset game statics.
+// Test fixture: a fresh engine with in-memory settings, recording audio, scripted input, no window, quiet log, reset
+// game statics.
 #include "content/GameStatics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"

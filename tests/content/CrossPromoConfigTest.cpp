@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "content/CrossPromoConfig.h"
+#include "common/EngineFixture.h"
 #include "platform/files/Files.h"
 #include "platform/store/TempDir.h"
 

@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "content/DroneScene.h"
+#include "common/EngineFixture.h"
 #include "drone/QuadcopterController.h"
 #include "drone/QuadcopterFPVCamera.h"
 #include "drone/QuadcopterPathController.h"
@@ -89,7 +89,8 @@ TEST_F(DroneScene, AClickToFlyTripIsAsQuickAsFlyingThereByHand) {
     int sent = 0;
     while (path->FollowPath() && ++sent < 1500) Step();
     EXPECT_FALSE(path->FollowPath());
-    EXPECT_LT(static_cast<float>(sent), 1.25f * static_cast<float>(byHand)) << sent << " steps sent, " << byHand << " by hand";
+    EXPECT_LT(static_cast<float>(sent), 1.25f * static_cast<float>(byHand))
+        << sent << " steps sent, " << byHand << " by hand";
 }
 
 } // namespace

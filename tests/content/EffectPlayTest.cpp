@@ -29,9 +29,8 @@ TEST_F(EffectPlay, EachTasksEffectRunsWithItsWork) {
         int lead; // frames it may start before the first patch is worked (the field's zone reaches past the
                   // patches); -1: the level counts no patches
     };
-    const Case cases[] = {{1, "PlaningDust", 1}, {2, "DustLeft", 50},   {3, "FallingSeeds", 1},
-                          {4, "WaterSpray", 1},  {5, "SprayEffect", 50}, {7, "StrawSpout", 1},
-                          {8, "WheatChute", -1}, {10, "FoamJet", -1}};
+    const Case cases[] = {{1, "PlaningDust", 1},  {2, "DustLeft", 50},  {3, "FallingSeeds", 1}, {4, "WaterSpray", 1},
+                          {5, "SprayEffect", 50}, {7, "StrawSpout", 1}, {8, "WheatChute", -1},  {10, "FoamJet", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " " + c.effect);
         LevelRunOptions options = Options(c.level);

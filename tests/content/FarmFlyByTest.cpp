@@ -1,7 +1,7 @@
 // The fly-by that opens the first level of each crop in challenge play: the farm from the air down to the
 // vehicle, the HUD hidden and the clock still; any key, click or pad button skips it; the statement follows.
-#include "autopilot/AutopilotFixture.h"
 #include "content/FarmFlyBy.h"
+#include "autopilot/AutopilotFixture.h"
 #include "content/FlyByDirector.h"
 #include "content/LevelTable.h"
 #include "mission/LevelManger.h"
@@ -53,7 +53,7 @@ TEST_F(FarmFlyBy, OpensTheFirstLevelOfEachCropAndNoOther) {
         int level;
         const char* mode;
         bool flies;
-    } cases[] = {{1, "challange", true}, {11, "challange", true}, {21, "challange", true},
+    } cases[] = {{1, "challange", true},  {11, "challange", true},  {21, "challange", true},
                  {2, "challange", false}, {12, "challange", false}, {1, "free", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.mode);

@@ -1,6 +1,6 @@
 // The farm's edge: what stops a vehicle at the land's edge is the fence the player sees there.
-#include "common/EngineFixture.h"
 #include "content/FarmPrefabs.h"
+#include "common/EngineFixture.h"
 #include "content/Landscape.h"
 #include "content/PrefabKit.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +22,8 @@ TEST_F(FarmEdge, EveryEdgeStopsAVehicleAtTheFenceItSees) {
     Step();
     std::vector<const Mesh*> fences;
     for (const Transform* child : farm->transform().children())
-        if (child->gameObject()->name == "Fence") fences.push_back(child->gameObject()->GetComponent<MeshFilter>()->mesh.get());
+        if (child->gameObject()->name == "Fence")
+            fences.push_back(child->gameObject()->GetComponent<MeshFilter>()->mesh.get());
     ASSERT_EQ(fences.size(), 4u) << "a fence along each side";
 
     const Vector3 directions[] = {{1.f, 0.f, 0.f}, {-1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {0.f, 0.f, -1.f}};
@@ -31,7 +32,8 @@ TEST_F(FarmEdge, EveryEdgeStopsAVehicleAtTheFenceItSees) {
         // The fence's farthest reach that way, from the land's centre.
         float fence = -std::numeric_limits<float>::infinity();
         for (const Mesh* mesh : fences)
-            for (const Vector3& v : mesh->vertices()) fence = std::max(fence, Vector3::Dot(v - content::FarmLand::kCenter, d));
+            for (const Vector3& v : mesh->vertices())
+                fence = std::max(fence, Vector3::Dot(v - content::FarmLand::kCenter, d));
         // A ray at bumper height, beside the middle of the side and near a corner, out from the yard.
         for (float along : {0.f, 90.f}) {
             const Vector3 side{d.z, 0.f, d.x};

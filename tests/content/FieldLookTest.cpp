@@ -94,7 +94,8 @@ TEST(FieldLook, CropsDrawFewerPlantsAtLowDetail) {
             MeshBuilder low, high;
             content::AddFieldLook(low, state, crop, 5.f, 5.f, 0.05f, FieldDetail::Low);
             content::AddFieldLook(high, state, crop, 5.f, 5.f, 0.05f, FieldDetail::High);
-            EXPECT_LT(low.vertexCount() * 3, high.vertexCount() * 2) << static_cast<int>(state) << " " << static_cast<int>(crop);
+            EXPECT_LT(low.vertexCount() * 3, high.vertexCount() * 2)
+                << static_cast<int>(state) << " " << static_cast<int>(crop);
         }
     }
 }
@@ -132,7 +133,8 @@ protected:
             SceneObject* o = child->gameObject();
             if (o->GetComponent<MeshFilter>()) (o->activeSelf() ? shown : hidden).push_back(o);
             for (Transform* grand : child->children())
-                if (grand->gameObject()->GetComponent<MeshFilter>()) (o->activeSelf() ? shown : hidden).push_back(grand->gameObject());
+                if (grand->gameObject()->GetComponent<MeshFilter>())
+                    (o->activeSelf() ? shown : hidden).push_back(grand->gameObject());
         }
     }
 
@@ -184,7 +186,8 @@ TEST_F(FieldLookScene, EveryFieldLevelStartsInItsStateAndHidesTheWorkedLookUntil
             else EXPECT_TRUE(MeshHas(MeshOf(*soil), start.top));
             EXPECT_TRUE(MeshHas(MeshOf(*hidden[0]), worked.top));
             for (SceneObject* look : shown) {
-                const bool sway = look->GetComponent<MeshRenderer>()->sharedMaterial()->shader()->name() == Shader::kSway;
+                const bool sway =
+                    look->GetComponent<MeshRenderer>()->sharedMaterial()->shader()->name() == Shader::kSway;
                 EXPECT_EQ(sway, start.sways);
             }
             auto* work = patch->GetComponent<PlowingScript>();

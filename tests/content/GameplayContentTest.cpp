@@ -17,11 +17,11 @@
 #include "mission/WashPointScript.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/VehicleFollowCamera.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/PressButton.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/PressButton.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,13 +35,15 @@ using content::LevelEntry;
 using content::LevelTask;
 
 // Tags the vehicle and robot zone handlers react to: nothing that only decorates or counts work may carry one.
-const std::set<std::string> kHandlerTags = {"Finish", "Failed", "Hardel", "coin", "Effects", "GroundMachine",
-                                            "PlowingMachine", "SeedsMachine", "WaterTankMachine", "HarvestMachine",
-                                            "MaizeMachine", "TrollyMachine", "FiilingStation", "RedSignal"};
+const std::set<std::string> kHandlerTags = {"Finish",           "Failed",         "Hardel",         "coin",
+                                            "Effects",          "GroundMachine",  "PlowingMachine", "SeedsMachine",
+                                            "WaterTankMachine", "HarvestMachine", "MaizeMachine",   "TrollyMachine",
+                                            "FiilingStation",   "RedSignal"};
 
 void Walk(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
     visit(object);
-    for (int i = 0; i < object.transform().childCount(); ++i) Walk(*object.transform().GetChild(i)->gameObject(), visit);
+    for (int i = 0; i < object.transform().childCount(); ++i)
+        Walk(*object.transform().GetChild(i)->gameObject(), visit);
 }
 
 std::set<std::string> TagsUnder(const SceneObject& root) {
@@ -58,7 +60,8 @@ std::string MachineTag(const LevelEntry& e) {
     case LevelTask::Sow: return "SeedsMachine";
     case LevelTask::Water: return "WaterTankMachine";
     case LevelTask::Harvest: return e.crop == content::LevelCrop::Corn ? "MaizeMachine" : "HarvestMachine";
-    case LevelTask::Collect: case LevelTask::Sell: return "TrollyMachine";
+    case LevelTask::Collect:
+    case LevelTask::Sell: return "TrollyMachine";
     default: return "";
     }
 }
@@ -94,7 +97,9 @@ const char* CarriedWorkTag(LevelTask task) {
 // Marker the task shows once its work is done, -1 for none.
 int MarkerOf(LevelTask task) {
     switch (task) {
-    case LevelTask::Plane: case LevelTask::Harvest: case LevelTask::Collect: return 0;
+    case LevelTask::Plane:
+    case LevelTask::Harvest:
+    case LevelTask::Collect: return 0;
     case LevelTask::Plow: return 1;
     case LevelTask::Sow: return 2;
     case LevelTask::Water: return 3;
@@ -111,9 +116,9 @@ const SceneObject* FindTagged(const SceneObject& root, const std::string& tag) {
 }
 
 // Zones the guide sends the driver to, drawn on the ground.
-const std::set<std::string> kGuideTargetTags = {"Finish", "GroundMachine", "PlowingMachine", "SeedsMachine",
-                                                "WaterTankMachine", "HarvestMachine", "MaizeMachine",
-                                                "TrollyMachine", "FiilingStation", "TractorEnter"};
+const std::set<std::string> kGuideTargetTags = {"Finish",           "GroundMachine",  "PlowingMachine", "SeedsMachine",
+                                                "WaterTankMachine", "HarvestMachine", "MaizeMachine",   "TrollyMachine",
+                                                "FiilingStation",   "TractorEnter"};
 
 bool HasChildNamed(const SceneObject& o, const std::string& name) {
     for (int i = 0; i < o.transform().childCount(); ++i)
@@ -275,7 +280,8 @@ TEST_F(GameplayContent, EveryLevelHasItsListsGuideStagesPatchesAndZoneTags) {
         SceneObject* vehicle = guide->SelectedVehicle.get();
         ASSERT_TRUE(vehicle);
         EXPECT_TRUE(vehicle->activeSelf());
-        EXPECT_EQ(vehicle, entry.task == LevelTask::Harvest ? levels->SecondPlayers[0].get() : levels->Players[0].get());
+        EXPECT_EQ(vehicle,
+                  entry.task == LevelTask::Harvest ? levels->SecondPlayers[0].get() : levels->Players[0].get());
         EXPECT_EQ(vehicle->tag, "Player") << "the wash point meets the tractor's own collider";
         const std::string carried = CarriedWorkTag(entry.task);
         if (!carried.empty()) {
@@ -289,7 +295,8 @@ TEST_F(GameplayContent, EveryLevelHasItsListsGuideStagesPatchesAndZoneTags) {
                 EXPECT_TRUE(body->gameObject()->GetComponent<Rigidbody>());
             }
         }
-        EXPECT_GE(vehicle->GetComponent<TriggerObject>()->AttachMachines.size(), entry.task == LevelTask::Harvest ? 2u : 6u);
+        EXPECT_GE(vehicle->GetComponent<TriggerObject>()->AttachMachines.size(),
+                  entry.task == LevelTask::Harvest ? 2u : 6u);
     }
 }
 
@@ -334,7 +341,10 @@ TEST_F(GameplayContent, StationBoardsTurnTheirFaceToTheDrivingCameraWithoutTilti
 }
 
 TEST_F(GameplayContent, AWonLevelIsFilmedFromBesideTheVehicleUntilItsPanel) {
-    const struct { const char* mode; bool filmed; } cases[] = {{"challange", true}, {"free", false}};
+    const struct {
+        const char* mode;
+        bool filmed;
+    } cases[] = {{"challange", true}, {"free", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         PrefsManager::SetCurrentLevel(6);
@@ -352,7 +362,8 @@ TEST_F(GameplayContent, AWonLevelIsFilmedFromBesideTheVehicleUntilItsPanel) {
         EXPECT_EQ(camera->enabled(), c.filmed);
         if (!c.filmed) continue;
         EXPECT_GT(camera->depth, Camera::main()->depth) << "drawn over the driving camera";
-        const SceneObject* vehicle = engine->Find("FinishShotCamera")->GetComponent<content::FinishShot>()->followCamera->target.get();
+        const SceneObject* vehicle =
+            engine->Find("FinishShotCamera")->GetComponent<content::FinishShot>()->followCamera->target.get();
         ASSERT_NE(vehicle, nullptr);
         const Vector3 toVehicle = vehicle->transform().position() - shot->transform().position();
         EXPECT_LT(toVehicle.magnitude(), 14.f);
@@ -414,9 +425,11 @@ TEST_F(GameplayContent, GuideTargetsAreDrawnHazardsWarnAndTheGuidedWayIsFreeOfSo
                 const Vector3 leg = to - from;
                 if (leg.magnitude() < 0.01f) continue;
                 RaycastHit hit;
-                const bool blocked = Physics::SphereCast(from, kVehicleRadius, leg.normalized(), hit, leg.magnitude(), scenery) &&
-                                     !hit.collider->attachedRigidbody();
-                EXPECT_FALSE(blocked) << path->name << " arrow " << i << " runs into " << (blocked ? hit.collider->gameObject()->name : "");
+                const bool blocked =
+                    Physics::SphereCast(from, kVehicleRadius, leg.normalized(), hit, leg.magnitude(), scenery) &&
+                    !hit.collider->attachedRigidbody();
+                EXPECT_FALSE(blocked) << path->name << " arrow " << i << " runs into "
+                                      << (blocked ? hit.collider->gameObject()->name : "");
             }
         }
     }

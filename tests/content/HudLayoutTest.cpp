@@ -93,12 +93,13 @@ bool Seen(const ui::Widget& w) {
 }
 
 // Shown only while driving on some levels; the test shows them all at once.
-const char* const kShownWhileDriving[] = {"TimeUpText", "WorkBar", "FillingBar", "WashingBar",
-                                          "ObjectiveBox", "CheckpointHighlight", "FlyButton"};
+const char* const kShownWhileDriving[] = {"TimeUpText",          "WorkBar",  "FillingBar", "WashingBar", "ObjectiveBox",
+                                          "CheckpointHighlight", "FlyButton"};
 // Controls that share one place and are never shown together: the two task bars, and the fly button that
 // takes the hand brake's place on robot levels.
 bool Alternates(const std::string& a, const std::string& b) {
-    const std::set<std::string> pairs[] = {{"FillingBar", "WashingBar"}, {"FlyButton", content::HudButtons::kHandBrake}};
+    const std::set<std::string> pairs[] = {{"FillingBar", "WashingBar"},
+                                           {"FlyButton", content::HudButtons::kHandBrake}};
     for (const std::set<std::string>& shared : pairs)
         if (a != b && shared.count(a) && shared.count(b)) return true;
     return false;
@@ -128,22 +129,22 @@ TEST_F(HudLayout, NoTwoHudControlsOverlapAtAnyInterfaceScaleInAnySteeringScheme)
     for (SteerScheme steer : {SteerScheme::Arrows, SteerScheme::Tilt, SteerScheme::Wheel}) {
         scheme->Show(steer);
         for (const auto& window : kWindows)
-        for (float scale : kScales) {
-            SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(steer) << ", scale " << scale << ", "
-                                            << window.width << " x " << window.height);
-            Screen::SetUiScale(scale);
-            Screen::SetSize(window.width, window.height);
-            for (size_t i = 0; i < controls.size(); ++i) {
-                const SceneObject* a = controls[i]->gameObject();
-                if (!Seen(*controls[i])) continue;
-                for (size_t j = i + 1; j < controls.size(); ++j) {
-                    const SceneObject* b = controls[j]->gameObject();
-                    if (!Seen(*controls[j]) || Under(a, b) || Under(b, a) || Alternates(a->name, b->name)) continue;
-                    EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect()))
-                        << a->name << " overlaps " << b->name;
+            for (float scale : kScales) {
+                SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(steer) << ", scale " << scale << ", "
+                                                << window.width << " x " << window.height);
+                Screen::SetUiScale(scale);
+                Screen::SetSize(window.width, window.height);
+                for (size_t i = 0; i < controls.size(); ++i) {
+                    const SceneObject* a = controls[i]->gameObject();
+                    if (!Seen(*controls[i])) continue;
+                    for (size_t j = i + 1; j < controls.size(); ++j) {
+                        const SceneObject* b = controls[j]->gameObject();
+                        if (!Seen(*controls[j]) || Under(a, b) || Under(b, a) || Alternates(a->name, b->name)) continue;
+                        EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect()))
+                            << a->name << " overlaps " << b->name;
+                    }
                 }
             }
-        }
     }
 }
 
@@ -171,7 +172,8 @@ TEST_F(HudLayout, TheMinimapCoversNoOtherHudElementAndTakesNoClickAtAnyInterface
         }
         const Vector2 mapCentre{mapRect.x + mapRect.width * 0.5f, mapRect.y + mapRect.height * 0.5f};
         const ui::Widget* hit = hud.canvas->GetComponent<ui::Canvas>()->Raycast(mapCentre);
-        EXPECT_EQ(hit, nullptr) << "the map blocks clicks on the driving view: " << (hit ? hit->gameObject()->name : "");
+        EXPECT_EQ(hit, nullptr) << "the map blocks clicks on the driving view: "
+                                << (hit ? hit->gameObject()->name : "");
     }
 }
 
@@ -187,7 +189,9 @@ TEST_F(HudLayout, TheHandBrakeButtonHoldsTheHandBrakeAndGivesWayToTheFlyButtonFo
     EXPECT_FALSE(hud.flyButton->activeSelf());
     const auto* brake = hud.handBrakeButton->GetComponent<ui::Widget>();
     const auto* drive = hud.manager->driveControlsCanvas->GetComponent<DriveControls>();
-    EXPECT_EQ(brake->color, hud.handBrakeButton->transform().parent()->Find("NitroButton")->gameObject()->GetComponent<ui::Widget>()->color)
+    EXPECT_EQ(
+        brake->color,
+        hud.handBrakeButton->transform().parent()->Find("NitroButton")->gameObject()->GetComponent<ui::Widget>()->color)
         << "drawn like the other drive buttons";
 
     // Held under the pointer, the hand brake is on; let go, it is off.

@@ -1,5 +1,5 @@
-#include "common/MeshChecks.h"
 #include "content/Landscape.h"
+#include "common/MeshChecks.h"
 #include "platform/render/Mesh.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "content/MachineMeshes.h"
 #include "common/EngineFixture.h"
 #include "common/MeshChecks.h"
-#include "content/MachineMeshes.h"
 #include "content/MachinePrefabs.h"
 #include "content/PrefabKit.h"
 #include "content/StationMeshes.h"

@@ -1,9 +1,9 @@
 // The maker's promotion on the menu scene: More Games opens the more-apps page, the self-promotion beside the
 // menu and the native promo by the quit dialog; with catalogs set in crosspromo.json they download, cache and
 // show, and without them (or offline) the menu works on its built-in list.
-#include "frontend/MenuSceneFixture.h"
 #include "content/CrossPromoConfig.h"
 #include "crosspromo/ItemView.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/files/Files.h"
 #include "platform/files/ImageBytes.h"
 #include "platform/net/LocalHttpServer.h"
@@ -31,9 +31,8 @@ protected:
     // Runs a frame (the first of a newly shown handler) and then frames until every handler's work has ended.
     void Settle() {
         Step();
-        ASSERT_TRUE(PumpUntil(*engine, [&] {
-            return engine->runningRoutineCount() == 0 && NetModule::Of(*engine).activeCount() == 0;
-        }));
+        ASSERT_TRUE(PumpUntil(
+            *engine, [&] { return engine->runningRoutineCount() == 0 && NetModule::Of(*engine).activeCount() == 0; }));
         StepSeconds(0.2f);
     }
     void ServeCatalog(const std::vector<std::string>& titles) {
@@ -42,20 +41,21 @@ protected:
             const std::string icon = "/icon/" + std::to_string(i) + ".png";
             const auto png = EncodePng(4, 4, Solid(4, 4, static_cast<std::uint8_t>(40 * i), 90, 200));
             server.Set(icon, {.body = std::string(png.begin(), png.end()), .contentType = "image/png"});
-            list.push_back({{"AppTitle", titles[i]}, {"IconUrl", server.Url(icon)}, {"Id", "com.maker.app" + std::to_string(i)}});
+            list.push_back(
+                {{"AppTitle", titles[i]}, {"IconUrl", server.Url(icon)}, {"Id", "com.maker.app" + std::to_string(i)}});
         }
-        server.Set("/catalog.json",
-                   {.body = nlohmann::json{{"Version", 1}, {"AppsList-Android", list}}.dump(), .contentType = "application/json"});
+        server.Set("/catalog.json", {.body = nlohmann::json{{"Version", 1}, {"AppsList-Android", list}}.dump(),
+                                     .contentType = "application/json"});
     }
     void WriteConfig(const std::string& address) {
-        const std::string json = nlohmann::json{{"moreAppsUrl", address}, {"nativeAdsUrl", address},
-                                                {"selfCrossPromoUrl", address}}
-                                     .dump();
+        const std::string json =
+            nlohmann::json{{"moreAppsUrl", address}, {"nativeAdsUrl", address}, {"selfCrossPromoUrl", address}}.dump();
         ASSERT_TRUE(Files::WriteAllText(dir.Path() / content::CrossPromoConfig::kFileName, json));
     }
     std::vector<std::string> ListedTitles() {
         std::vector<std::string> titles;
-        for (auto* item : engine->FindObjectsOfType<Vantor512::MoreAppsPage::ItemView>(true)) titles.push_back(item->appName->text);
+        for (auto* item : engine->FindObjectsOfType<Vantor512::MoreAppsPage::ItemView>(true))
+            titles.push_back(item->appName->text);
         return titles;
     }
     // Whether the promo under this panel shows a picture.

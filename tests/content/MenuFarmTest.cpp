@@ -1,10 +1,10 @@
 // The farm behind the menu: the tractor parked in it is the one last chosen, the camera circles the yard
 // slowly at a steady distance, and the screens over it let the farm show through.
-#include "frontend/MenuSceneFixture.h"
 #include "content/MenuFarm.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/art/Palette.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 
 #include <cmath>

@@ -31,8 +31,9 @@ protected:
         SceneObject* panel = engine->CreateObject("LevelCompleteMenu");
         panel->SetActive(false);
         auto* complete = panel->AddComponent<LevelCompleteScript>();
-        panel->CreateChild("NextButton")->AddComponent<ui::Button>()->onClick.AddListener(
-            complete, &LevelCompleteScript::NextButtonEvent);
+        panel->CreateChild("NextButton")
+            ->AddComponent<ui::Button>()
+            ->onClick.AddListener(complete, &LevelCompleteScript::NextButtonEvent);
         panel->SetActive(true);
         Step();
         ASSERT_TRUE(Press("NextButton"));

@@ -27,7 +27,8 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b) {
 }
 bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
-           inner.x + inner.width <= outer.x + outer.width + 0.5f && inner.y + inner.height <= outer.y + outer.height + 0.5f;
+           inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
 }
 bool CoversCanvas(const ui::Widget& w) {
     const ui::Rect r = w.LayoutRect();
@@ -81,7 +82,9 @@ int LinesNeeded(const std::string& text, float size, float width) {
 }
 
 // A box drawn behind its siblings as their frame: they lie inside it.
-bool Backdrop(const ui::Widget& box, const ui::Widget& on) { return IsBox(box) && Inside(on.ScreenRect(), box.ScreenRect()); }
+bool Backdrop(const ui::Widget& box, const ui::Widget& on) {
+    return IsBox(box) && Inside(on.ScreenRect(), box.ScreenRect());
+}
 
 class MenuLayout : public MenuSceneFixture {
 protected:
@@ -99,37 +102,37 @@ protected:
         for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>(false))
             if (IsControl(*w)) controls.push_back(w);
         for (const auto& window : kWindows)
-        for (float scale : kScales) {
-            SCOPED_TRACE(testing::Message() << screen << " at " << scale * 100.f << " % in " << window.width << " x "
-                                            << window.height);
-            Screen::SetUiScale(scale);
-            Screen::SetSize(window.width, window.height);
-            for (size_t i = 0; i < controls.size(); ++i) {
-                const ui::Widget& a = *controls[i];
-                const ui::Widget* box = Container(a);
-                if (box && IsBox(*box)) {
-                    EXPECT_TRUE(Inside(a.ScreenRect(), box->ScreenRect()))
-                        << a.gameObject()->name << " sticks out of " << box->gameObject()->name;
+            for (float scale : kScales) {
+                SCOPED_TRACE(testing::Message() << screen << " at " << scale * 100.f << " % in " << window.width
+                                                << " x " << window.height);
+                Screen::SetUiScale(scale);
+                Screen::SetSize(window.width, window.height);
+                for (size_t i = 0; i < controls.size(); ++i) {
+                    const ui::Widget& a = *controls[i];
+                    const ui::Widget* box = Container(a);
+                    if (box && IsBox(*box)) {
+                        EXPECT_TRUE(Inside(a.ScreenRect(), box->ScreenRect()))
+                            << a.gameObject()->name << " sticks out of " << box->gameObject()->name;
+                    }
+                    for (size_t j = i + 1; j < controls.size(); ++j) {
+                        const ui::Widget& b = *controls[j];
+                        if (Container(b) != box) continue;
+                        if (a.modal || b.modal) continue; // a dialog is shown over what it dims
+                        if (Backdrop(a, b) || Backdrop(b, a)) continue;
+                        EXPECT_FALSE(Overlap(a.ScreenRect(), b.ScreenRect()))
+                            << a.gameObject()->name << " and " << b.gameObject()->name;
+                    }
                 }
-                for (size_t j = i + 1; j < controls.size(); ++j) {
-                    const ui::Widget& b = *controls[j];
-                    if (Container(b) != box) continue;
-                    if (a.modal || b.modal) continue; // a dialog is shown over what it dims
-                    if (Backdrop(a, b) || Backdrop(b, a)) continue;
-                    EXPECT_FALSE(Overlap(a.ScreenRect(), b.ScreenRect()))
-                        << a.gameObject()->name << " and " << b.gameObject()->name;
+                for (ui::Text* t : root->GetComponentsInChildren<ui::Text>(false)) {
+                    if (t->text.empty()) continue;
+                    const ui::Rect r = t->LayoutRect();
+                    std::string text = t->text;
+                    if (t->icon != ui::Icon::None) text = "W  " + text;
+                    const auto size = static_cast<float>(t->fontSize);
+                    EXPECT_LE(static_cast<float>(LinesNeeded(text, size, r.width)) * kLineHeight * size, r.height + 1.f)
+                        << "\"" << t->text << "\" is cut in " << t->gameObject()->name;
                 }
             }
-            for (ui::Text* t : root->GetComponentsInChildren<ui::Text>(false)) {
-                if (t->text.empty()) continue;
-                const ui::Rect r = t->LayoutRect();
-                std::string text = t->text;
-                if (t->icon != ui::Icon::None) text = "W  " + text;
-                const auto size = static_cast<float>(t->fontSize);
-                EXPECT_LE(static_cast<float>(LinesNeeded(text, size, r.width)) * kLineHeight * size, r.height + 1.f)
-                    << "\"" << t->text << "\" is cut in " << t->gameObject()->name;
-            }
-        }
         Screen::SetUiScale(1.f);
         Screen::SetSize(1280, 720);
     }
@@ -180,19 +183,19 @@ TEST_F(HudDialogLayout, TheGameplayDialogsKeepClearOfEachOther) {
         SceneObject* o = cover->gameObject();
         o->SetActive(true);
         for (const auto& window : kWindows)
-        for (float scale : kScales) {
-            SCOPED_TRACE(testing::Message() << o->name << " at " << scale * 100.f << " % in " << window.width << " x "
-                                            << window.height);
-            Screen::SetUiScale(scale);
-            Screen::SetSize(window.width, window.height);
-            std::vector<ui::Widget*> controls;
-            for (ui::Widget* w : o->GetComponentsInChildren<ui::Widget>(false))
-                if (ParentWidget(*w) == cover && !IsBox(*w) && !IsFrame(*w)) controls.push_back(w);
-            for (size_t i = 0; i < controls.size(); ++i)
-                for (size_t j = i + 1; j < controls.size(); ++j)
-                    EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect()))
-                        << controls[i]->gameObject()->name << " and " << controls[j]->gameObject()->name;
-        }
+            for (float scale : kScales) {
+                SCOPED_TRACE(testing::Message() << o->name << " at " << scale * 100.f << " % in " << window.width
+                                                << " x " << window.height);
+                Screen::SetUiScale(scale);
+                Screen::SetSize(window.width, window.height);
+                std::vector<ui::Widget*> controls;
+                for (ui::Widget* w : o->GetComponentsInChildren<ui::Widget>(false))
+                    if (ParentWidget(*w) == cover && !IsBox(*w) && !IsFrame(*w)) controls.push_back(w);
+                for (size_t i = 0; i < controls.size(); ++i)
+                    for (size_t j = i + 1; j < controls.size(); ++j)
+                        EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect()))
+                            << controls[i]->gameObject()->name << " and " << controls[j]->gameObject()->name;
+            }
         Screen::SetUiScale(1.f);
         Screen::SetSize(1280, 720);
         o->SetActive(false);

@@ -1,7 +1,7 @@
 // The menu's addresses and package identifier from the data folder's links.json, and the defaults kept
 // for a damaged file or an unusable value.
-#include "frontend/MenuSceneFixture.h"
 #include "content/AppLinks.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/files/Files.h"
 #include "platform/net/Application.h"

@@ -1,10 +1,10 @@
 // The menu's screens as a player meets them: where each Back lands, what a locked control says when clicked,
 // the marks of finished levels, what the garage and the machine offers show once bought, and the quality
 // asked for on the command line.
-#include "frontend/MenuSceneFixture.h"
 #include "content/Economy.h"
 #include "frontend/DogSelectionManager.h"
 #include "frontend/MainMenuManager.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Toast.h"
 
@@ -106,8 +106,8 @@ TEST_F(MenuScreens, LockedControlsSayWhatOpensThem) {
 
     ASSERT_TRUE(Press("Level4Button"));
     ASSERT_TRUE(Press("LevelStartButton"));
-    EXPECT_EQ(ClickLock("ProTractorOffer", 2), "Unlock the Pro Tractor for " + std::to_string(Economy::kProTractor) +
-                                                    " coins");
+    EXPECT_EQ(ClickLock("ProTractorOffer", 2),
+              "Unlock the Pro Tractor for " + std::to_string(Economy::kProTractor) + " coins");
     EXPECT_TRUE(Shown("TractorChoicePanel")) << "the message leaves the screen as it was";
 
     // Opened modes lose their lock.
@@ -197,8 +197,8 @@ TEST_F(MenuScreens, TheProTractorPriceIsClearOfEveryButton) {
     const ui::Rect price = Named("ProTractorPrice")->GetComponent<ui::Widget>()->ScreenRect();
     for (const char* button : {"UnlockProTractorButton", "ProTractorButton", "StandardTractorButton"}) {
         const ui::Rect r = Named(button)->GetComponent<ui::Widget>()->ScreenRect();
-        const bool apart = price.x + price.width <= r.x || r.x + r.width <= price.x ||
-                           price.y + price.height <= r.y || r.y + r.height <= price.y;
+        const bool apart = price.x + price.width <= r.x || r.x + r.width <= price.x || price.y + price.height <= r.y ||
+                           r.y + r.height <= price.y;
         EXPECT_TRUE(apart) << button;
     }
 }

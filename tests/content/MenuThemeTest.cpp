@@ -21,10 +21,11 @@ protected:
         return engine->FindObjectsOfType<T>(true);
     }
     static bool FromPalette(const Color& c) {
-        const std::array<Color, 11> interface{MenuPalette::backdrop, MenuPalette::panel,        MenuPalette::button,
-                                              MenuPalette::overlay,  MenuPalette::lockedButton, MenuPalette::mark,
-                                              MenuPalette::text,     MenuPalette::title,        MenuPalette::coin,
-                                              MenuPalette::farmTint, MenuPalette::track};
+        const std::array<Color, 11> interface {
+            MenuPalette::backdrop, MenuPalette::panel, MenuPalette::button, MenuPalette::overlay,
+                MenuPalette::lockedButton, MenuPalette::mark, MenuPalette::text, MenuPalette::title, MenuPalette::coin,
+                MenuPalette::farmTint, MenuPalette::track
+        };
         const std::array<Color, 2> paint{MachinePalette::yellow, MachinePalette::red};
         for (const Color& p : interface)
             if (c == p) return true;
@@ -89,11 +90,16 @@ TEST_F(MenuTheme, CoinsLocksAndLevelTasksCarryTheirIcons) {
     }
     EXPECT_GE(covers, 30) << "every level, the locked crops and the locked garage entry";
     const std::array<std::pair<content::LevelTask, ui::Icon>, 10> tasks{{
-        {content::LevelTask::Plane, ui::Icon::Planer},   {content::LevelTask::Plow, ui::Icon::Plow},
-        {content::LevelTask::Sow, ui::Icon::Seeder},     {content::LevelTask::Water, ui::Icon::Water},
-        {content::LevelTask::Spray, ui::Icon::Drone},    {content::LevelTask::Refuel, ui::Icon::Fuel},
-        {content::LevelTask::Harvest, ui::Icon::Harvester}, {content::LevelTask::Collect, ui::Icon::Trolley},
-        {content::LevelTask::Sell, ui::Icon::Market},    {content::LevelTask::Wash, ui::Icon::Wash},
+        {content::LevelTask::Plane, ui::Icon::Planer},
+        {content::LevelTask::Plow, ui::Icon::Plow},
+        {content::LevelTask::Sow, ui::Icon::Seeder},
+        {content::LevelTask::Water, ui::Icon::Water},
+        {content::LevelTask::Spray, ui::Icon::Drone},
+        {content::LevelTask::Refuel, ui::Icon::Fuel},
+        {content::LevelTask::Harvest, ui::Icon::Harvester},
+        {content::LevelTask::Collect, ui::Icon::Trolley},
+        {content::LevelTask::Sell, ui::Icon::Market},
+        {content::LevelTask::Wash, ui::Icon::Wash},
     }};
     for (int level = 1; level <= 30; ++level) {
         SceneObject* button = Named("Level" + std::to_string(level) + "Button");

@@ -1,7 +1,7 @@
 // The tractor choice: both tractors turn in pictures of their own, the price and lock stand on the pro
 // tractor until it is bought, and an owned tractor carries its mark.
-#include "frontend/MenuSceneFixture.h"
 #include "content/Economy.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/ui/RawImage.h"
 
 namespace tf::test {

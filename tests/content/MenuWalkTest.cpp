@@ -2,9 +2,9 @@
 // by its buttons. Every button a player can click there is pressed once, from a fresh start on that screen,
 // and must change something the player sees (a panel, a label, the scene, a saved setting, a message, a page
 // opened); every Back must lead to the very screen it was reached from.
-#include "frontend/MenuSceneFixture.h"
 #include "content/AdPrefabs.h"
 #include "content/AdsConfig.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toast.h"
@@ -39,11 +39,17 @@ const std::vector<MenuScreen>& Screens() {
         {"quit dialog", {"QuitButton"}, "QuitNoButton", 30, "DialogCanvas/ExitDialog"},
         {"garage", {"GarageButton"}, "GarageBackButton"},
         {"garage, red tractor", {"GarageButton", "GarageEntry1"}},
-        {"not enough coins", {"GarageButton", "GarageEntry1", "UnlockVehicleButton"}, "NotCashCloseButton", 30,
+        {"not enough coins",
+         {"GarageButton", "GarageEntry1", "UnlockVehicleButton"},
+         "NotCashCloseButton",
+         30,
          "DialogCanvas/NotCashPanel"},
         {"mode choice", {"PlayButton"}, "ModesBackButton"},
         {"mode choice, new player", {"PlayButton"}, "ModesBackButton", 1},
-        {"coin drive locked", {"PlayButton", "FreeCoinsButton"}, "CoinModeLockedOkButton", 1,
+        {"coin drive locked",
+         {"PlayButton", "FreeCoinsButton"},
+         "CoinModeLockedOkButton",
+         1,
          "LevelSelectionCanvas/ModesPanel/CoinModeLocked"},
         {"wheat levels", {"PlayButton", "WheatButton"}, "LevelsBackButton"},
         {"wheat levels, new player", {"PlayButton", "WheatButton"}, "LevelsBackButton", 1},
@@ -54,7 +60,9 @@ const std::vector<MenuScreen>& Screens() {
         {"machine choice",
          {"PlayButton", "WheatButton", "Level2Button", "LevelStartButton", "StandardTractorButton"},
          "MachineBackButton"},
-        {"robot's machine choice", {"PlayButton", "WheatButton", "Level5Button", "LevelStartButton"}, "MachineBackButton"},
+        {"robot's machine choice",
+         {"PlayButton", "WheatButton", "Level5Button", "LevelStartButton"},
+         "MachineBackButton"},
     };
     return screens;
 }
@@ -101,7 +109,8 @@ protected:
 
     static std::string PathOf(const SceneObject* o) {
         std::string path = o->name;
-        for (const Transform* t = o->transform().parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+        for (const Transform* t = o->transform().parent(); t; t = t->parent())
+            path = t->gameObject()->name + "/" + path;
         return path;
     }
 
@@ -130,7 +139,8 @@ protected:
         for (ui::Widget* w : engine->FindObjectsOfType<ui::Widget>()) {
             std::string entry = PathOf(w->gameObject());
             if (auto* text = w->gameObject()->GetComponent<ui::Text>()) entry += " '" + text->text + "'";
-            if (auto* button = w->gameObject()->GetComponent<ui::Button>()) entry += button->interactable ? " on" : " off";
+            if (auto* button = w->gameObject()->GetComponent<ui::Button>())
+                entry += button->interactable ? " on" : " off";
             v.widgets.push_back(entry);
         }
         for (ui::Button* b : Clickable()) v.clickable.push_back(PathOf(b->gameObject()));

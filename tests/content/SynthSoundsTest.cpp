@@ -14,11 +14,16 @@ TEST(SynthSoundsTest, EveryClipIsMadeAudibleAndWithinRange) {
         const char* name;
         float minSeconds, maxSeconds;
     } clips[] = {
-        {s.menuMusic, "MenuMusic", 8.f, 40.f},   {s.gameplayMusic, "GameplayMusic", 8.f, 40.f},
-        {s.click, "Click", 0.01f, 0.2f},          {s.levelComplete, "LevelComplete", 0.5f, 3.f},
-        {s.levelFail, "LevelFail", 0.5f, 3.f},    {s.horn, "Horn", 0.2f, 2.f},
-        {s.brake, "Brake", 0.2f, 2.f},            {s.coin, "Coin", 0.1f, 1.f},
-        {s.engineHum, "EngineHum", 0.5f, 3.f},    {s.stageChime, "StageChime", 0.3f, 1.5f},
+        {s.menuMusic, "MenuMusic", 8.f, 40.f},
+        {s.gameplayMusic, "GameplayMusic", 8.f, 40.f},
+        {s.click, "Click", 0.01f, 0.2f},
+        {s.levelComplete, "LevelComplete", 0.5f, 3.f},
+        {s.levelFail, "LevelFail", 0.5f, 3.f},
+        {s.horn, "Horn", 0.2f, 2.f},
+        {s.brake, "Brake", 0.2f, 2.f},
+        {s.coin, "Coin", 0.1f, 1.f},
+        {s.engineHum, "EngineHum", 0.5f, 3.f},
+        {s.stageChime, "StageChime", 0.3f, 1.5f},
         {s.farmAmbience, "FarmAmbience", 4.f, 20.f},
     };
     for (const Expect& e : clips) {

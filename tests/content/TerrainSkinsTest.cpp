@@ -39,7 +39,9 @@ TEST_F(TerrainSkins, EachCropModeGetsItsTexturesAndTheLevelsTerrainVariant) {
         int cropMode, level;
         const char* shown;
     };
-    const Case cases[] = {{0, 4, "WheatFieldTerrain"}, {1, 14, "CornWaterTerrain"}, {2, 24, "CottonWaterTerrain"},
+    const Case cases[] = {{0, 4, "WheatFieldTerrain"},
+                          {1, 14, "CornWaterTerrain"},
+                          {2, 24, "CottonWaterTerrain"},
                           {0, 2, "WheatWaterTerrain"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

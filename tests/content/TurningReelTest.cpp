@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "content/TurningReel.h"
+#include "common/EngineFixture.h"
 #include "platform/math/Quaternion.h"
 
 namespace tf::content {

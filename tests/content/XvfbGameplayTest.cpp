@@ -67,11 +67,13 @@ TEST_F(XvfbGameplayTest, HoldingTheUpKeyDrivesTheTractor) {
     XvfbServer x;
     ASSERT_TRUE(x.ok()) << x.error();
     SaveLevelOneForTheWindow();
-    const ScreenshotImage parked =
-        shots.Shoot(x, {"--scene", "GamePlay", "--frames", "320", "--input-script", shots.Script("park", start).string()}, "parked");
-    const ScreenshotImage driven = shots.Shoot(
-        x, {"--scene", "GamePlay", "--frames", "320", "--input-script", shots.Script("drive", start + "20 key Up down\n").string()},
-        "driven");
+    const ScreenshotImage parked = shots.Shoot(
+        x, {"--scene", "GamePlay", "--frames", "320", "--input-script", shots.Script("park", start).string()},
+        "parked");
+    const ScreenshotImage driven = shots.Shoot(x,
+                                               {"--scene", "GamePlay", "--frames", "320", "--input-script",
+                                                shots.Script("drive", start + "20 key Up down\n").string()},
+                                               "driven");
     // After the level's opening shot the follow camera trails the tractor; driven for five seconds, the
     // whole view has moved.
     EXPECT_GT(driven.DifferenceFrom(parked), 0.2);

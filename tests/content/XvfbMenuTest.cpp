@@ -36,7 +36,8 @@ TEST_F(XvfbMenuTest, TheGameStartsAndReachesTheMenu) {
     // The splash holds three seconds, then the menu loads in the background: 260 frames at 60 a second.
     const ScreenshotImage started = shots.Shoot(x, {"--frames", "260"}, "started");
     shots.ClearData();
-    const ScreenshotImage menu = shots.Shoot(x, {"--scene", "MainMenu", "--frames", std::to_string(kMenuShown)}, "menu");
+    const ScreenshotImage menu =
+        shots.Shoot(x, {"--scene", "MainMenu", "--frames", std::to_string(kMenuShown)}, "menu");
     EXPECT_GT(menu.DistinctColours(), 20u) << "the menu is drawn";
     EXPECT_LT(started.DifferenceFrom(menu), 0.02) << "the started game shows the main menu";
 }
@@ -52,15 +53,18 @@ TEST_F(XvfbMenuTest, AClickAtTheModeButtonOpensTheModeChoice) {
 
     XvfbServer x;
     ASSERT_TRUE(x.ok()) << x.error();
-    const ScreenshotImage before =
-        shots.Shoot(x, {"--scene", "MainMenu", "--frames", std::to_string(kMenuShown + 12), "--input-script", shots.Script("accept", accept).string()},
-                    "accepted");
+    const ScreenshotImage before = shots.Shoot(x,
+                                               {"--scene", "MainMenu", "--frames", std::to_string(kMenuShown + 12),
+                                                "--input-script", shots.Script("accept", accept).string()},
+                                               "accepted");
     shots.ClearData();
-    const ScreenshotImage after =
-        shots.Shoot(x, {"--scene", "MainMenu", "--frames", std::to_string(kMenuShown + 12), "--input-script", shots.Script("play", accept + play).string()},
-                    "modes");
-    const double changed = after.DifferenceIn(before, static_cast<int>(modes.x), static_cast<int>(modes.y),
-                                              static_cast<int>(modes.x + modes.width), static_cast<int>(modes.y + modes.height));
+    const ScreenshotImage after = shots.Shoot(x,
+                                              {"--scene", "MainMenu", "--frames", std::to_string(kMenuShown + 12),
+                                               "--input-script", shots.Script("play", accept + play).string()},
+                                              "modes");
+    const double changed =
+        after.DifferenceIn(before, static_cast<int>(modes.x), static_cast<int>(modes.y),
+                           static_cast<int>(modes.x + modes.width), static_cast<int>(modes.y + modes.height));
     EXPECT_GT(changed, 0.1) << "the mode choice panel appeared";
 }
 

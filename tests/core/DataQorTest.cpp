@@ -20,8 +20,8 @@ TEST_F(DataQor, EachKindPaysItsReward) {
         int kind;
         int coins;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1000}, Case{3, 1000}, Case{4, 1000}, Case{5, 0},
-                         Case{6, 0}, Case{7, 0}, Case{42, 0}}) {
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1000}, Case{3, 1000}, Case{4, 1000}, Case{5, 0}, Case{6, 0},
+                         Case{7, 0}, Case{42, 0}}) {
         PrefsManager::SetCoinsValue(0);
         Log::Clear();
         Data_Qor::AdType = c.kind;

@@ -59,8 +59,7 @@ const std::vector<IntKey>& IntKeys() {
         {"oncetime", 0, &PrefsManager::GetOnceTime, &PrefsManager::SetOnceTime},
         {"gesturs", 0, &PrefsManager::GetGestures, &PrefsManager::SetGestures},
         {"experiance", 0, &PrefsManager::GetExperiance, &PrefsManager::SetExperiance},
-        {"signalred", 0, &PrefsManager::GetSignalRed, &PrefsManager::SetSignalRed}
-    };
+        {"signalred", 0, &PrefsManager::GetSignalRed, &PrefsManager::SetSignalRed}};
     return keys;
 }
 

@@ -4,8 +4,8 @@
 #include "core/PrefsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/AudioTestClips.h"
+#include "platform/audio/NullAudioBackend.h"
 
 namespace tf {
 namespace {

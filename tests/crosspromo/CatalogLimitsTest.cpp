@@ -31,9 +31,12 @@ TEST_F(CrossPromoLimits, DescriptorsPastTheSizeOrNestingCapAreRefusedBeforeParsi
         return R"({"Version":1,"Other":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
     };
     const std::string longTitle(CatalogHandler::kMaxDescriptorBytes, 'a');
-    const std::string bracketsInText = R"({"Version":1,"AppsList-Android":[{"AppTitle":")" + std::string(100, '[') +
-                                       R"(\"{{{{"}]})";
-    const struct { std::string text; bool accepted; } cases[] = {
+    const std::string bracketsInText =
+        R"({"Version":1,"AppsList-Android":[{"AppTitle":")" + std::string(100, '[') + R"(\"{{{{"}]})";
+    const struct {
+        std::string text;
+        bool accepted;
+    } cases[] = {
         {nested(CatalogHandler::kMaxDescriptorDepth), true},
         {nested(CatalogHandler::kMaxDescriptorDepth + 1), false},
         {std::string(10'000'000, '['), false},
@@ -69,10 +72,12 @@ TEST_F(CrossPromoLimits, OnlyIconsThatDecodeWithinTheSideAndCacheCapsAreKept) {
     std::vector<test::ServedApp> apps = {{"Too wide", "com.wide", server.Url("/big.png")},
                                          {"Random bytes", "com.noise", server.Url("/noise.png")},
                                          {"Largest side", "com.ok", server.Url("/ok.png")}};
-    server.Set("/big.png", {.body = AsText(test::EncodePng(CatalogFiles::kMaxIconSide + 1, 8, test::Solid(CatalogFiles::kMaxIconSide + 1, 8, 1, 2, 3))),
+    server.Set("/big.png", {.body = AsText(test::EncodePng(CatalogFiles::kMaxIconSide + 1, 8,
+                                                           test::Solid(CatalogFiles::kMaxIconSide + 1, 8, 1, 2, 3))),
                             .contentType = "image/png"});
     server.Set("/noise.png", {.body = std::string(300000, '\x5a'), .contentType = "image/png"});
-    server.Set("/ok.png", {.body = AsText(test::EncodePng(CatalogFiles::kMaxIconSide, 8, test::Solid(CatalogFiles::kMaxIconSide, 8, 1, 2, 3))),
+    server.Set("/ok.png", {.body = AsText(test::EncodePng(CatalogFiles::kMaxIconSide, 8,
+                                                          test::Solid(CatalogFiles::kMaxIconSide, 8, 1, 2, 3))),
                            .contentType = "image/png"});
     // Twenty icons of about 1 MB each: more than the cache holds.
     for (int i = 0; i < 20; ++i) {

@@ -53,9 +53,8 @@ protected:
     // Runs the first frame and then frames until every handler routine has ended.
     void Settle() {
         Step();
-        ASSERT_TRUE(PumpUntil(*engine, [&] {
-            return engine->runningRoutineCount() == 0 && NetModule::Of(*engine).activeCount() == 0;
-        }));
+        ASSERT_TRUE(PumpUntil(
+            *engine, [&] { return engine->runningRoutineCount() == 0 && NetModule::Of(*engine).activeCount() == 0; }));
         StepSeconds(0.2f);
     }
 
@@ -90,7 +89,8 @@ protected:
         auto* list = moreApps->GetComponent<Vantor512::MoreAppsPage::MoreAppsScrollController>();
         Transform& content = list->_fitter->transform();
         for (int i = 0; i < content.childCount(); ++i)
-            titles.push_back(content.GetChild(i)->gameObject()->GetComponent<Vantor512::MoreAppsPage::ItemView>()->appName->text);
+            titles.push_back(
+                content.GetChild(i)->gameObject()->GetComponent<Vantor512::MoreAppsPage::ItemView>()->appName->text);
         return titles;
     }
     bool MoreAppsButtonShown() const { return moreApps->_moreAppsBtn->gameObject()->activeSelf(); }

@@ -17,10 +17,16 @@ TEST_F(CrossPromoSafety, DownloadedDescriptorsThatAreNotCatalogsLeaveNoCache) {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     const Case cases[] = {
         {"not JSON", {.body = "<html>Service Unavailable</html>"}, "MoreAppsPage: Json parse error"},
-        {"non-object element", {.body = R"({"Version":2,"AppsList-Android":[{"Id":"a"},3]})"}, "MoreAppsPage: Json parse error"},
-        {"list not an array", {.body = R"({"Version":2,"AppsList-Android":{"Id":"a"}})"}, "MoreAppsPage: Json parse error"},
+        {"non-object element",
+         {.body = R"({"Version":2,"AppsList-Android":[{"Id":"a"},3]})"},
+         "MoreAppsPage: Json parse error"},
+        {"list not an array",
+         {.body = R"({"Version":2,"AppsList-Android":{"Id":"a"}})"},
+         "MoreAppsPage: Json parse error"},
         {"version as text", {.body = R"({"Version":"2","AppsList-Android":[]})"}, "MoreAppsPage: Json parse error"},
-        {"title as number", {.body = R"({"Version":2,"AppsList-Android":[{"AppTitle":5}]})"}, "MoreAppsPage: Json parse error"},
+        {"title as number",
+         {.body = R"({"Version":2,"AppsList-Android":[{"AppTitle":5}]})"},
+         "MoreAppsPage: Json parse error"},
         {"top level array", {.body = R"([{"Version":2}])"}, "MoreAppsPage: Json parse error"},
         {"deeply nested", {.body = deep}, "MoreAppsPage: Json parse error"},
         {"50 MB body", {.streamBytes = 50u << 20}, "MoreAppsPage: WWW error: Response larger than 10485760 bytes"},
@@ -60,12 +66,17 @@ TEST_F(CrossPromoSafety, IconsAreFetchedOnlyFromTheWebAndFiledByPosition) {
     // Only the catalog's own files, the settings and nothing named after the descriptor's contents.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name.starts_with("Vantor512_") || name.starts_with("MoreAppIcon_") || name.starts_with("settings.db"))
+        EXPECT_TRUE(name.starts_with("Vantor512_") || name.starts_with("MoreAppIcon_") ||
+                    name.starts_with("settings.db"))
             << name;
     }
     ASSERT_TRUE(moreApps->_moreAppsBtn->Press()); // opens the page
     auto* list = moreApps->GetComponent<Vantor512::MoreAppsPage::MoreAppsScrollController>();
-    list->_fitter->transform().GetChild(0)->gameObject()->GetComponent<Vantor512::MoreAppsPage::ItemView>()->btn->Press();
+    list->_fitter->transform()
+        .GetChild(0)
+        ->gameObject()
+        ->GetComponent<Vantor512::MoreAppsPage::ItemView>()
+        ->btn->Press();
     EXPECT_EQ(opened, std::vector<std::string>{StorePage("..%2F..%2Fescape%2Fcom.c")});
 }
 

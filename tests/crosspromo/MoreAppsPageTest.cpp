@@ -36,13 +36,15 @@ TEST_F(CrossPromoMoreApps, FirstRunWithoutNetworkShowsBuiltInsAndLogsOnceAPerHan
 
     ASSERT_TRUE(moreApps->_moreAppsBtn->Press());
     EXPECT_TRUE(engine->Find("MoreAppsPage"));
-    auto* first = moreApps->GetComponent<Vantor512::MoreAppsPage::MoreAppsScrollController>()->_fitter->transform().GetChild(0);
+    auto* first =
+        moreApps->GetComponent<Vantor512::MoreAppsPage::MoreAppsScrollController>()->_fitter->transform().GetChild(0);
     ASSERT_TRUE(first->gameObject()->GetComponent<Vantor512::MoreAppsPage::ItemView>()->btn->Press());
     EXPECT_EQ(opened, Strings{StorePage("com.tractorfarm.trucktransport")});
 }
 
 TEST_F(CrossPromoMoreApps, FirstLoadCachesAndLaterRunsShowTheCacheAndKeepAnEqualVersion) {
-    const std::string text = Serve(5, {{"Alpha", "com.maker.alpha"}, {"Own", kOwnId}, {"Gamma & co", "com.maker.g&x=1 y"}});
+    const std::string text =
+        Serve(5, {{"Alpha", "com.maker.alpha"}, {"Own", kOwnId}, {"Gamma & co", "com.maker.g&x=1 y"}});
     PointAllAt();
     config.logOn = true;
     BuildPanels();
@@ -55,10 +57,14 @@ TEST_F(CrossPromoMoreApps, FirstLoadCachesAndLaterRunsShowTheCacheAndKeepAnEqual
     EXPECT_TRUE(Log::Contains("MoreAppsPage: First time file load"));
     EXPECT_TRUE(Log::Contains("MoreAppsPage: Descriptor downloaded"));
     EXPECT_TRUE(Log::Contains("MoreAppsPage: Data_Qor path: " + Data("Vantor512_MoreApps.json").string()));
-    EXPECT_EQ(server.Hits("/catalog.json"), 3); // once per handler
+    EXPECT_EQ(server.Hits("/catalog.json"), 3);   // once per handler
     ASSERT_TRUE(moreApps->_moreAppsBtn->Press()); // opens the page
     auto* list = moreApps->GetComponent<Vantor512::MoreAppsPage::MoreAppsScrollController>();
-    list->_fitter->transform().GetChild(1)->gameObject()->GetComponent<Vantor512::MoreAppsPage::ItemView>()->btn->Press();
+    list->_fitter->transform()
+        .GetChild(1)
+        ->gameObject()
+        ->GetComponent<Vantor512::MoreAppsPage::ItemView>()
+        ->btn->Press();
     EXPECT_EQ(opened, Strings{StorePage("com.maker.g%26x%3D1%20y")});
 
     NewRun();

@@ -31,12 +31,11 @@ TEST_P(PIDCases, ReturnsExpectedOutputPerCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     PID, PIDCases,
-    ::testing::Values(
-        PidCase{"Proportional", 1, 0, 0, {{5, 2, 0.02, 3}, {-1, 4, 0.5, -5}, {0, 0, 1, 0}}},
-        PidCase{"IntegralAccumulates", 0, 1, 0, {{2, 0, 0.5, 1}, {2, 0, 0.5, 2}, {0, 1, 0.5, 1.5}}},
-        // The first derivative is taken against a last error of 0.
-        PidCase{"DerivativeFromZero", 0, 0, 1, {{3, 0, 0.1, 30}, {3, 0, 0.1, 0}, {0, 0, 0.1, -30}}},
-        PidCase{"AllThree", 2, 1, 0.5, {{1, 0, 0.5, 2 + 0.5 + 1}, {1, 0.5, 0.5, 1 + 0.75 - 0.5}}}),
+    ::testing::Values(PidCase{"Proportional", 1, 0, 0, {{5, 2, 0.02, 3}, {-1, 4, 0.5, -5}, {0, 0, 1, 0}}},
+                      PidCase{"IntegralAccumulates", 0, 1, 0, {{2, 0, 0.5, 1}, {2, 0, 0.5, 2}, {0, 1, 0.5, 1.5}}},
+                      // The first derivative is taken against a last error of 0.
+                      PidCase{"DerivativeFromZero", 0, 0, 1, {{3, 0, 0.1, 30}, {3, 0, 0.1, 0}, {0, 0, 0.1, -30}}},
+                      PidCase{"AllThree", 2, 1, 0.5, {{1, 0, 0.5, 2 + 0.5 + 1}, {1, 0.5, 0.5, 1 + 0.75 - 0.5}}}),
     [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(PIDTest, VectorConstructorMapsXYZToPID) {

@@ -18,11 +18,9 @@ struct AngleCase {
 
 TEST(QuadcopterAngleSigned, SignFollowsTheNormal) {
     const AngleCase cases[] = {
-        {{0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, 0.f},
-        {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, kPi / 2},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, -kPi / 2},
-        {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, kPi},        // opposite: +pi, not -pi
-        {{0, 0, 2}, {0, 3, 3}, {-1, 0, 0}, kPi / 4},    // lengths do not matter
+        {{0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, 0.f},     {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, kPi / 2},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, -kPi / 2}, {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, kPi}, // opposite: +pi, not -pi
+        {{0, 0, 2}, {0, 3, 3}, {-1, 0, 0}, kPi / 4},                                          // lengths do not matter
     };
     for (const AngleCase& c : cases)
         EXPECT_NEAR(QuadcopterController::AngleSigned(c.v1, c.v2, c.n), c.expected, 1e-5f)

@@ -99,13 +99,14 @@ TEST_F(QuadcopterPathManagerTest, ClickFarFromTheMeshIsIgnored) {
 
 TEST_F(QuadcopterPathManagerTest, HelpBoxAndQuit) {
     Scene();
-    const std::vector<std::string> labels = {"<b>Left Click</b> to place a waypoint.", "Press '<b>P</b>' to cancel path.",
-                                             "Press '<b>T</b>' to change cameras.", "<b>Scroll Wheel</b> to zoom in/out."};
+    const std::vector<std::string> labels = {"<b>Left Click</b> to place a waypoint.",
+                                             "Press '<b>P</b>' to cancel path.", "Press '<b>T</b>' to change cameras.",
+                                             "<b>Scroll Wheel</b> to zoom in/out."};
     EXPECT_EQ(gui.Texts(Kind::Label), labels);
     // A 6-pixel space, the labels on a box, then the buttons; no "Cancel Path" while idle.
     std::vector<Kind> kinds;
     for (const RecordingGui::Call& call : gui.calls()) kinds.push_back(call.kind);
-    const std::vector<Kind> expected = {Kind::Space, Kind::BeginVertical, Kind::Label, Kind::Label,
+    const std::vector<Kind> expected = {Kind::Space, Kind::BeginVertical, Kind::Label,       Kind::Label,
                                         Kind::Label, Kind::Label,         Kind::EndVertical, Kind::Button};
     EXPECT_EQ(kinds, expected);
     EXPECT_FLOAT_EQ(gui.calls()[0].value, 6.f);

@@ -1,9 +1,9 @@
 // Tractor and machine choice on the game's menu scene: coin unlocks, the machine panel per level, the
 // hand-over to gameplay, the vehicle browser, the level pick and the landing after a completed level.
-#include "frontend/MenuSceneFixture.h"
 #include "content/Economy.h"
 #include "core/Data_Qor.h"
 #include "frontend/DogSelectionManager.h"
+#include "frontend/MenuSceneFixture.h"
 #include "frontend/ScreenAdHooks.h"
 #include "mission/LevelCompleteScript.h"
 

@@ -1,12 +1,12 @@
 // Mode choice and level lists on the game's menu scene: the locks of the coin variant, the crop modes and
 // the level buttons, the return after a completed level, the tractor-choice shortcut, and the terrain skin.
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/LevelDecider.h"
 #include "frontend/LevelSelecionHandler.h"
 #include "frontend/LevelSelectionManager.h"
+#include "frontend/MenuSceneFixture.h"
 #include "frontend/TextureManger.h"
-#include "platform/render/Texture2D.h"
 #include "mission/LevelCompleteScript.h"
+#include "platform/render/Texture2D.h"
 
 #include <memory>
 
@@ -88,7 +88,8 @@ TEST_F(LevelSelection, AChallengeOpensItsCropsListWithTheUnlockedLevels) {
     EXPECT_FALSE(Shown("CornLevels"));
     for (int level : {1, 6, 7}) {
         EXPECT_TRUE(ButtonOf("Level" + std::to_string(level) + "Button")->interactable) << level;
-        EXPECT_FALSE(Named("Level" + std::to_string(level) + "Button")->transform().GetChild(2)->gameObject()->activeSelf());
+        EXPECT_FALSE(
+            Named("Level" + std::to_string(level) + "Button")->transform().GetChild(2)->gameObject()->activeSelf());
     }
     EXPECT_FALSE(ButtonOf("Level8Button")->interactable);
     EXPECT_TRUE(Named("Level8Button")->transform().GetChild(2)->gameObject()->activeSelf());
@@ -100,16 +101,17 @@ TEST_F(LevelSelection, ReturningFromACompletedLevelShowsTheHighestOpenedList) {
         bool modes;
         const char* list;
     };
-    for (const Case c : {Case{2, 2, false, "WheatLevels"}, Case{11, 11, true, "CornLevels"},
-                         Case{25, 4, false, "CottonLevels"}, Case{21, 21, true, "CottonLevels"},
-                         Case{15, 14, false, "CornLevels"}}) {
+    for (const Case c :
+         {Case{2, 2, false, "WheatLevels"}, Case{11, 11, true, "CornLevels"}, Case{25, 4, false, "CottonLevels"},
+          Case{21, 21, true, "CottonLevels"}, Case{15, 14, false, "CornLevels"}}) {
         LevelCompleteScript::PanelDecider = true;
         PrefsManager::SetLevelLocking(c.unlocked);
         PrefsManager::SetCurrentLevel(c.level);
         OpenMenu();
         EXPECT_EQ(Shown("ModesPanel"), c.modes) << c.unlocked << "/" << c.level;
         for (const char* list : {"WheatLevels", "CornLevels", "CottonLevels"})
-            EXPECT_EQ(Named(list)->activeSelf(), std::string(list) == c.list) << c.unlocked << "/" << c.level << " " << list;
+            EXPECT_EQ(Named(list)->activeSelf(), std::string(list) == c.list)
+                << c.unlocked << "/" << c.level << " " << list;
     }
 }
 

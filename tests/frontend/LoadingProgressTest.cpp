@@ -1,6 +1,6 @@
+#include "frontend/LoadingProgress.h"
 #include "common/EngineFixture.h"
 #include "frontend/FarmingTips.h"
-#include "frontend/LoadingProgress.h"
 #include "platform/math/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

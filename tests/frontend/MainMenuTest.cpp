@@ -1,9 +1,9 @@
 // The main menu on the game's menu scene: settings applied on the first frame, their buttons, mute across a
 // restart, the privacy dialog, the links, the 50-coin reward and the first-time objects.
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/MainMenuManager.h"
-#include "platform/device/Device.h"
+#include "frontend/MenuSceneFixture.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Application.h"

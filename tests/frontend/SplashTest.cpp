@@ -1,8 +1,8 @@
 // The splash screen with its loading text and held activation, the wipe flag, the timed loaders and the
 // layout conversions.
-#include "frontend/MenuSceneFixture.h"
 #include "frontend/AppController_Qor.h"
 #include "frontend/LoadingScript.h"
+#include "frontend/MenuSceneFixture.h"
 #include "frontend/SceneSwitch_Qor.h"
 #include "frontend/SplashManager.h"
 #include "platform/engine/Log.h"

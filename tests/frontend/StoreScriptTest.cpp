@@ -1,10 +1,10 @@
 // The store's video offers: labels on the first frame, counting, payout and reset, the numbering that keeps
 // progress across restarts, and the rewarded-video request of an offer button.
+#include "frontend/StoreScript.h"
 #include "common/EngineFixture.h"
 #include "core/Data_Qor.h"
 #include "core/PrefsManager.h"
 #include "frontend/ScreenAdHooks.h"
-#include "frontend/StoreScript.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SettingsStore.h"
 

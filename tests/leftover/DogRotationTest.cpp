@@ -19,7 +19,8 @@ protected:
     }
     // Degrees from the start rotation turned by angle about the world up axis.
     float Off(float angle) const {
-        return Quaternion::Angle(model->transform().localRotation(), Quaternion::AngleAxis(angle, Vector3::up()) * start);
+        return Quaternion::Angle(model->transform().localRotation(),
+                                 Quaternion::AngleAxis(angle, Vector3::up()) * start);
     }
 
     const Quaternion start = Quaternion::Euler(20.f, 30.f, 0.f);

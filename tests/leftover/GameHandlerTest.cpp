@@ -184,8 +184,8 @@ TEST_F(GameHandlerTest, JunctionSliderTurnsTheSwitchOnAtItsValueOffAtOthersAndZe
         float value;
         bool before, after;
     };
-    const Case cases[] = {{2.f, false, true}, {2.f, true, true}, {1.f, true, false}, {1.f, false, false},
-                          {0.f, true, true},  {0.f, false, false}};
+    const Case cases[] = {{2.f, false, true},  {2.f, true, true}, {1.f, true, false},
+                          {1.f, false, false}, {0.f, true, true}, {0.f, false, false}};
     Build(1, 1);
     Step();
     for (const Case& c : cases) {

@@ -113,9 +113,12 @@ TEST_F(LeftoverScenesTest, EveryTrainHintStandsOnScreenBesideItsControlCoveringN
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
     // Each hint and the control it explains: it stands within a hint's reach of it.
-    const struct { const char* hand; const char* control; } hints[] = {
-        {"hand1", "SpeedSlider"}, {"hand2", "JunctionSlider"}, {"hand3", "BrakeButton"}, {"hand4", "CameraButton"},
-        {"hand5", "HornButton"},  {"hand6", "BrakeButton"},    {"hand7", "ReleaseButton"}};
+    const struct {
+        const char* hand;
+        const char* control;
+    } hints[] = {{"hand1", "SpeedSlider"},  {"hand2", "JunctionSlider"}, {"hand3", "BrakeButton"},
+                 {"hand4", "CameraButton"}, {"hand5", "HornButton"},     {"hand6", "BrakeButton"},
+                 {"hand7", "ReleaseButton"}};
     for (const auto& h : hints) {
         SCOPED_TRACE(h.hand);
         const ui::Widget* hint = nullptr;

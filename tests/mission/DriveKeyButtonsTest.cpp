@@ -17,8 +17,8 @@ protected:
     // The five drive buttons under the HUD's driving controls, and the bridge to them.
     void BuildControls() {
         SceneObject* holder = g.driveControls;
-        for (DriveAction a : {DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right,
-                              DriveAction::Nitro}) {
+        for (DriveAction a :
+             {DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right, DriveAction::Nitro}) {
             auto* b = holder->CreateChild("DriveButton")->AddComponent<DriveButton>();
             b->action = a;
             buttons[a] = b;
@@ -57,14 +57,18 @@ TEST_F(DriveKeyButtonsTest, KeysPressAndReleaseTheirControlsOnlyOnTheirOwnEdges)
           {{KeyCode::F}, {KeyCode::RightArrow}, {A::Nitro}},
           {{}, {KeyCode::F}, {}}}},
         {"releasing Up clears accelerate although W is held",
-         {{{KeyCode::W}, {}, {A::Accelerate}}, {{KeyCode::UpArrow}, {}, {A::Accelerate}}, {{}, {KeyCode::UpArrow}, {}}}},
+         {{{KeyCode::W}, {}, {A::Accelerate}},
+          {{KeyCode::UpArrow}, {}, {A::Accelerate}},
+          {{}, {KeyCode::UpArrow}, {}}}},
         {"accelerate and brake together", {{{KeyCode::W, KeyCode::S}, {}, {A::Accelerate, A::Brake}}}},
         {"no arrow key presses nitro",
          {{{KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow},
            {},
            {A::Accelerate, A::Brake, A::Left, A::Right}}}},
         {"down and up within one frame stays pressed until the next release",
-         {{{KeyCode::D}, {KeyCode::D}, {A::Right}}, {{}, {}, {A::Right}}, {{KeyCode::D}, {}, {A::Right}},
+         {{{KeyCode::D}, {KeyCode::D}, {A::Right}},
+          {{}, {}, {A::Right}},
+          {{KeyCode::D}, {}, {A::Right}},
           {{}, {KeyCode::D}, {}}}},
     };
     for (const auto& c : cases) {

@@ -90,7 +90,8 @@ TEST_F(FocusPauseTest, EscapeAndPPauseWhileDrivingAndResumeFromThePauseMenu) {
     Drive();
     for (KeyCode pauseKey : {KeyCode::Escape, KeyCode::P}) {
         for (KeyCode resumeKey : {KeyCode::Escape, KeyCode::P}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(pauseKey)) + "/" + std::to_string(static_cast<int>(resumeKey)));
+            SCOPED_TRACE(std::to_string(static_cast<int>(pauseKey)) + "/" +
+                         std::to_string(static_cast<int>(resumeKey)));
             TapKey(pauseKey);
             Step(10);
             EXPECT_TRUE(Paused());

@@ -12,7 +12,10 @@ namespace {
 class FillingScriptTest : public ZoneFixture {};
 
 TEST_F(FillingScriptTest, FillsTheStationBarOnRefuelAndSaleLevelsAndTheWashingBarOnWashLevels) {
-    const struct { int level; bool station, washing; } cases[] = {
+    const struct {
+        int level;
+        bool station, washing;
+    } cases[] = {
         {6, true, false}, {26, true, false}, {9, true, false}, {19, true, false}, {10, false, true}, {2, false, false},
     };
     for (const auto& c : cases) {

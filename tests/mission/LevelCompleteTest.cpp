@@ -1,8 +1,8 @@
 #include "mission/LevelCompleteScript.h"
 
 #include "MissionFixture.h"
-#include "mission/LevelSpawningManager.h"
 #include "mission/LevelData.h"
+#include "mission/LevelSpawningManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -24,13 +24,13 @@ protected:
 };
 
 TEST_F(LevelCompleteTest, PaysTheLevelAndUnlocksOnlyFromTheHighestLevel) {
-    const struct { int level, unlock, cropMode, unlockAfter; } cases[] = {
-        {12, 12, 1, 13}, // completing the highest unlocked level opens the next
-        {12, 13, 1, 13}, // completed again: nothing more
-        {12, 5, 1, 6},   // the rule is "at least", whatever the gap
-        {3, 3, 0, 4},
-        {25, 25, 2, 26},
-        {12, 12, 3, 12}, // not a crop mode
+    const struct {
+        int level, unlock, cropMode, unlockAfter;
+    } cases[] = {
+        {12, 12, 1, 13},                                   // completing the highest unlocked level opens the next
+        {12, 13, 1, 13},                                   // completed again: nothing more
+        {12, 5, 1, 6},                                     // the rule is "at least", whatever the gap
+        {3, 3, 0, 4},    {25, 25, 2, 26}, {12, 12, 3, 12}, // not a crop mode
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.unlock) + "/" + std::to_string(c.cropMode));
@@ -68,7 +68,9 @@ TEST_F(LevelCompleteTest, DoublingPaysTheTotalOnceMore) {
 // ordinary (negative) is paid on as it is.
 TEST_F(LevelCompleteTest, PayoutsAndDoublingHoldAtTheTopOfTheRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    const struct { int before, afterPayout, afterDouble; } cases[] = {
+    const struct {
+        int before, afterPayout, afterDouble;
+    } cases[] = {
         {kMax, kMax, kMax},
         {kMax - 100, kMax, kMax},
         {kMax - 300, kMax - 150, kMax},

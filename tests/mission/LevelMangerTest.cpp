@@ -40,15 +40,19 @@ TEST_F(LevelMangerTest, PicksTheVehicleAndOpensTheLevel) {
             EXPECT_TRUE(Log::Contains(c.log));
         }
         EXPECT_TRUE(Log::Contains(std::to_string(c.selected) + " Selected player is "));
-        for (int i = 0; i < kLevels; ++i) EXPECT_EQ(g.levelRoots[static_cast<size_t>(i)]->activeSelf(), i == c.level - 1);
+        for (int i = 0; i < kLevels; ++i)
+            EXPECT_EQ(g.levelRoots[static_cast<size_t>(i)]->activeSelf(), i == c.level - 1);
         // The vehicles stay where the scene put them.
         EXPECT_EQ(expected->transform().position(), Vector3());
     }
 }
 
 TEST_F(LevelMangerTest, CoinsAreLaidOutOnlyInTheCoinVariantOfFreeMode) {
-    const struct { const char* mode; int coinMode; bool shown; } cases[] = {
-        {"free", 0, false}, {"free", 1, true}, {"challange", 1, false}, {"Free", 1, false}};
+    const struct {
+        const char* mode;
+        int coinMode;
+        bool shown;
+    } cases[] = {{"free", 0, false}, {"free", 1, true}, {"challange", 1, false}, {"Free", 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.coinMode));
         PrefsManager::SetCoinMode(c.coinMode);

@@ -18,7 +18,12 @@ protected:
         return out;
     }
     std::string BoxText() {
-        return g.guide->levelInObjective->transform().GetChild(0)->GetChild(0)->gameObject()->GetComponent<ui::Text>()->text;
+        return g.guide->levelInObjective->transform()
+            .GetChild(0)
+            ->GetChild(0)
+            ->gameObject()
+            ->GetComponent<ui::Text>()
+            ->text;
     }
 };
 

@@ -137,8 +137,11 @@ TEST_F(Minimap, TheVehiclesMarkerIsAnArrowTurnedToItsHeadingNorthUp) {
     const struct {
         Vector3 euler;
         float heading;
-    } cases[] = {{{0.f, 0.f, 0.f}, 0.f}, {{0.f, 90.f, 0.f}, 90.f}, {{0.f, 225.f, 0.f}, 225.f},
-                 {{0.f, -30.f, 0.f}, 330.f}, {{10.f, 180.f, 5.f}, 180.f}};
+    } cases[] = {{{0.f, 0.f, 0.f}, 0.f},
+                 {{0.f, 90.f, 0.f}, 90.f},
+                 {{0.f, 225.f, 0.f}, 225.f},
+                 {{0.f, -30.f, 0.f}, 330.f},
+                 {{10.f, 180.f, 5.f}, 180.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heading);
         tractor->transform().SetEulerAngles(c.euler);

@@ -45,11 +45,12 @@ struct GameplayScene {
     LevelCompleteScript* complete = nullptr;
     MoneyCounterAdd* counter = nullptr;
     SceneObject *objectivePanel = nullptr, *driveControls = nullptr, *pauseMenu = nullptr, *levelFailMenu = nullptr,
-               *timeUpDialog = nullptr, *levelCompleteMenu = nullptr, *loading = nullptr, *skipButton = nullptr,
-               *workBar = nullptr, *nextButton = nullptr, *stars = nullptr, *allButtons = nullptr,
-               *coinCounter = nullptr, *allCoins = nullptr;
-    ui::Text *objectiveText = nullptr, *failStatement = nullptr, *failReason = nullptr, *percentage = nullptr, *rewardText = nullptr,
-             *freeCoinText = nullptr, *allCoinText = nullptr, *countedReward = nullptr, *countedBalance = nullptr;
+                *timeUpDialog = nullptr, *levelCompleteMenu = nullptr, *loading = nullptr, *skipButton = nullptr,
+                *workBar = nullptr, *nextButton = nullptr, *stars = nullptr, *allButtons = nullptr,
+                *coinCounter = nullptr, *allCoins = nullptr;
+    ui::Text *objectiveText = nullptr, *failStatement = nullptr, *failReason = nullptr, *percentage = nullptr,
+             *rewardText = nullptr, *freeCoinText = nullptr, *allCoinText = nullptr, *countedReward = nullptr,
+             *countedBalance = nullptr;
     ui::Image *workingFiller = nullptr, *fadeInOut = nullptr;
     std::vector<SceneObject*> levelRoots, players, harvesters;
 };
@@ -74,7 +75,9 @@ protected:
     // Presses the statement panel's continue button: game time runs again.
     void Continue() { ASSERT_TRUE(ui::PressButton(*engine, "ContinueButton")); }
 
-    NullAudioBackend& recorder() { return dynamic_cast<NullAudioBackend&>(engine->GetModule<AudioSystem>()->backend()); }
+    NullAudioBackend& recorder() {
+        return dynamic_cast<NullAudioBackend&>(engine->GetModule<AudioSystem>()->backend());
+    }
     // Clips started on the sound player's effects channel, in order.
     std::vector<std::string> Effects() { return ClipsOn(*sound->resource->GetComponent<AudioSource>()); }
     std::vector<std::string> Music() { return ClipsOn(*sound->GetComponent<AudioSource>()); }

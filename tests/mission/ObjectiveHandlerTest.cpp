@@ -17,7 +17,9 @@ protected:
         o->SetActive(false);
         return o;
     }
-    static Objective Goal(ObjectiveTypes type, std::vector<AssociatedObject> objects) { return {type, std::move(objects)}; }
+    static Objective Goal(ObjectiveTypes type, std::vector<AssociatedObject> objects) {
+        return {type, std::move(objects)};
+    }
 
     // Adds the handler to the running gameplay scene with one chain per level index (all copies of chain).
     ObjectiveHandler* AddHandler(const std::vector<Objective>& chain, int chainIndex = 0) {
@@ -118,10 +120,11 @@ TEST_F(ObjectiveHandlerTest, AKillObjectiveNeedsEveryKill) {
     SceneObject* post = Prop("Post");
     std::vector<SceneObject*> targets = {Prop("T1"), Prop("T2"), Prop("T3")};
     SceneObject* after = Prop("After");
-    ObjectiveHandler* h = AddHandler({Goal(ObjectiveTypes::Secure, {{true, post}}),
-                                      Goal(ObjectiveTypes::Kill, {{true, targets[0]}, {true, targets[1]}, {true, targets[2]}}),
-                                      Goal(ObjectiveTypes::Secure, {{true, after}})},
-                                     2);
+    ObjectiveHandler* h =
+        AddHandler({Goal(ObjectiveTypes::Secure, {{true, post}}),
+                    Goal(ObjectiveTypes::Kill, {{true, targets[0]}, {true, targets[1]}, {true, targets[2]}}),
+                    Goal(ObjectiveTypes::Secure, {{true, after}})},
+                   2);
     Step(1);
     h->InitObjeiveMech();
 
@@ -157,7 +160,10 @@ TEST_F(ObjectiveHandlerTest, LevelsAbove21RunTheFirstChain) {
 }
 
 TEST_F(ObjectiveHandlerTest, CheckpointHighlightTimings) {
-    const struct { bool late; float on, off; } cases[] = {{true, 3.f, 15.f}, {false, 0.1f, 5.f}};
+    const struct {
+        bool late;
+        float on, off;
+    } cases[] = {{true, 3.f, 15.f}, {false, 0.1f, 5.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.late ? "checklastobjective" : "settextontext");
         StartGameplay(4);

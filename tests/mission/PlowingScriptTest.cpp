@@ -205,7 +205,10 @@ TEST_F(PlowingScriptTest, SprayingTheLastPatchShowsTheFinishAtStageOneWithoutAMa
 }
 
 TEST_F(PlowingScriptTest, HarvestingCutsUntilDoneAndTheCornHeaderRunsOnlyWhileCutting) {
-    const struct { int level; bool maize; } cases[] = {{17, true}, {7, false}};
+    const struct {
+        int level;
+        bool maize;
+    } cases[] = {{17, true}, {7, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         std::vector<SceneObject*> patches;
@@ -266,7 +269,8 @@ protected:
     SceneObject* LoadingPoint(bool maize, bool cotton) {
         SceneObject* p = Zone("LoadingPoint", "Untagged", {10, 0, 0}, {3, 3, 3});
         auto batch = engine->BatchActivation();
-        for (const char* effect : {"WheatEffect", "CornEffect", "CottonEffect"}) p->CreateChild(effect)->SetActive(false);
+        for (const char* effect : {"WheatEffect", "CornEffect", "CottonEffect"})
+            p->CreateChild(effect)->SetActive(false);
         auto* script = p->AddComponent<PlowingScript>();
         script->Maize = maize;
         script->Cotton = cotton;
@@ -339,7 +343,10 @@ TEST_F(TrolleyLoadingTest, LoadsEightHeapsEveryFourSecondsAfterTheTrolleyLeftAnd
 }
 
 TEST_F(TrolleyLoadingTest, TheCropFlagsPickHeapsAndEffectAndCornWinsOverCotton) {
-    const struct { bool maize, cotton; int crop; } cases[] = {{true, true, 1}, {false, true, 2}, {true, false, 1}};
+    const struct {
+        bool maize, cotton;
+        int crop;
+    } cases[] = {{true, true, 1}, {false, true, 2}, {true, false, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.crop);
         scene = [&](Engine&) {

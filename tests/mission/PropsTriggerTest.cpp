@@ -21,7 +21,10 @@ protected:
 };
 
 TEST_F(PropsTriggerTest, FailsOnlyOnTheSurfaceWhoseLayerNumberEqualsTheMaskValue) {
-    const struct { int groundLayer, mask; bool fails; } cases[] = {
+    const struct {
+        int groundLayer, mask;
+        bool fails;
+    } cases[] = {
         {8, 8, true},
         {3, 8, false}, // 8 read as a set of bits would select layer 3
         {0, 8, false},

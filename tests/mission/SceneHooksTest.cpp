@@ -6,11 +6,11 @@
 #include "mission/EnableEffect.h"
 
 #include "common/EngineFixture.h"
-#include "platform/render/Texture2D.h"
 #include "platform/math/Random.h"
 #include "platform/packages/SmoothFollowCamera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/Texture2D.h"
 
 #include <set>
 
@@ -109,7 +109,8 @@ TEST_F(ChangeEnviromentTest, PicksOneLookAtRandomForTheTerrainAndTheSky) {
         EXPECT_EQ(ground->mainTexture(), look.Textures[0]);
         EXPECT_EQ(ground->mainTextureScale(), Vector2(1000.f / 700.f, 1000.f / 700.f));
 
-        for (const char* name : {"MainCamera", "TerrainPlace", "Environment", "Terrain"}) engine->Destroy(engine->Find(name));
+        for (const char* name : {"MainCamera", "TerrainPlace", "Environment", "Terrain"})
+            engine->Destroy(engine->Find(name));
         Step();
     }
     EXPECT_EQ(picked.size(), 3u) << "every look comes up";

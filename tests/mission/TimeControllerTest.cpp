@@ -47,8 +47,10 @@ TEST_F(TimeControllerTest, ShowsMinutesAndPaddedSeconds) {
     StartGameplay(1);
     Continue();
     TimeController* t = AddTimer();
-    const struct { float left; const char* shown; } cases[] = {
-        {125.4f, "2:05"}, {600.f, "10:00"}, {9.f, "0:09"}, {61.9f, "1:01"}, {59.99f, "0:59"}, {0.5f, "0:00"}};
+    const struct {
+        float left;
+        const char* shown;
+    } cases[] = {{125.4f, "2:05"}, {600.f, "10:00"}, {9.f, "0:09"}, {61.9f, "1:01"}, {59.99f, "0:59"}, {0.5f, "0:00"}};
     for (const auto& c : cases) {
         t->timeToCompleteLevel = c.left;
         Step();

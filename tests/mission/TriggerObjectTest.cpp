@@ -14,7 +14,8 @@ namespace {
 class TriggerObjectTest : public ZoneFixture {
 protected:
     // A standing machine: children 0..4 (markers and loads) and its zone as child 5.
-    SceneObject* Stand(const std::string& name, const std::string& tag, const Vector3& at, SceneObject* parent = nullptr) {
+    SceneObject* Stand(const std::string& name, const std::string& tag, const Vector3& at,
+                       SceneObject* parent = nullptr) {
         SceneObject* stand = parent ? parent : engine->CreateObject(name);
         if (!parent) {
             stand->transform().SetPosition(at);
@@ -39,7 +40,10 @@ protected:
 };
 
 TEST_F(TriggerObjectTest, TheDirtOverlayStartsFromTheLevelNumberAndTheFoamIsClear) {
-    const struct { int level; float dirt; } cases[] = {{1, 0.f}, {10, 0.9f}, {15, 0.5f}, {20, 1.f}, {11, 0.1f}, {30, 1.f}};
+    const struct {
+        int level;
+        float dirt;
+    } cases[] = {{1, 0.f}, {10, 0.9f}, {15, 0.5f}, {20, 1.f}, {11, 0.1f}, {30, 1.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         scene = [&](Engine&) { t = Vehicle("Tractor", {0, 0, 0}); };
@@ -52,7 +56,11 @@ TEST_F(TriggerObjectTest, TheDirtOverlayStartsFromTheLevelNumberAndTheFoamIsClea
 }
 
 TEST_F(TriggerObjectTest, TheFinishOffersTheRatePanelOnlyOnlineAndActsOnce) {
-    const struct { bool online; int rated; bool ratePanel; } cases[] = {{true, 0, true}, {false, 0, false}, {true, 1, false}};
+    const struct {
+        bool online;
+        int rated;
+        bool ratePanel;
+    } cases[] = {{true, 0, true}, {false, 0, false}, {true, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.online) + " " + std::to_string(c.rated));
         NetModule::Of(*engine).reachable = c.online;
@@ -90,7 +98,12 @@ TEST_F(TriggerObjectTest, TheFinishOffersTheRatePanelOnlyOnlineAndActsOnce) {
 
 TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
     // The hurdle's statement is the panel's own title, so a line under it says what ended the run.
-    const struct { const char* first; const char* statement; const char* reason; int vibrations; } cases[] = {
+    const struct {
+        const char* first;
+        const char* statement;
+        const char* reason;
+        int vibrations;
+    } cases[] = {
         {"Hardel", "Level Failed", "You hit the barrier across the road.", 1},
         {"Failed", "Crashed!!! \n Drive carefully.", "", 0},
     };
@@ -126,7 +139,11 @@ TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
 }
 
 TEST_F(TriggerObjectTest, HittingAHurdleRumblesThePadUnlessVibrationIsSwitchedOff) {
-    const struct { const char* name; int saved; int rumbles; } cases[] = {
+    const struct {
+        const char* name;
+        int saved;
+        int rumbles;
+    } cases[] = {
         {"vibration on by default", -1, 1},
         {"vibration switched off", 0, 0},
     };
@@ -156,7 +173,8 @@ TEST_F(TriggerObjectTest, ThreeCoinsPayThirtyOnTheCounterAndThirtySavedCoins) {
         t = Vehicle("Tractor", {0, 0, 0});
         vehicle = t->gameObject();
         CarriedZone(vehicle, "Hitch", "Untagged"); // a second collider of the vehicle meets each coin too
-        for (int i = 0; i < 3; ++i) coins.push_back(Zone("Coin" + std::to_string(i), "coin", {10.f * float(i + 1), 0, 0}));
+        for (int i = 0; i < 3; ++i)
+            coins.push_back(Zone("Coin" + std::to_string(i), "coin", {10.f * float(i + 1), 0, 0}));
     };
     PrefsManager::SetCoinsValue(500);
     Play(3);
@@ -210,7 +228,8 @@ TEST_F(TriggerObjectTest, APlowIsPickedUpThreeSecondsAfterEntryAndSetDownOnItsMa
     for (SceneObject* player : g.players)
         for (int part = 0; part < 2; ++part) {
             EXPECT_EQ(Child(player, part)->transform().position(), Vector3(1, 2, 3));
-            EXPECT_LT(Quaternion::Angle(Child(player, part)->transform().rotation(), Quaternion::Euler(0, 90, 0)), 0.01f);
+            EXPECT_LT(Quaternion::Angle(Child(player, part)->transform().rotation(), Quaternion::Euler(0, 90, 0)),
+                      0.01f);
         }
     StepSeconds(2.9f);
     EXPECT_TRUE(Held());
@@ -301,7 +320,8 @@ TEST_F(TriggerObjectTest, TrolleyStandsHideAndShowTheirChildrenByLevel) {
         Step();
         ASSERT_GT(StepUntilShown(Carried(c.carried), 200), 0);
         for (int i = 0; i < 5; ++i) {
-            const bool hidden = std::find(c.hiddenAtPickUp.begin(), c.hiddenAtPickUp.end(), i) != c.hiddenAtPickUp.end();
+            const bool hidden =
+                std::find(c.hiddenAtPickUp.begin(), c.hiddenAtPickUp.end(), i) != c.hiddenAtPickUp.end();
             EXPECT_EQ(Child(stand, i)->activeSelf(), !hidden) << i;
         }
         EXPECT_FALSE(Carried(9 - c.carried)->activeSelf());

@@ -56,7 +56,9 @@ TEST_F(TriggerObjectWithRobotTest, InFreeDriveTheFinishNeitherHoldsTheRobotNorCo
 }
 
 TEST_F(TriggerObjectWithRobotTest, SprayShowsOnlyWhileFlyingOverAnUnfinishedField) {
-    const struct { bool flying, fieldDone, sprays; } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    const struct {
+        bool flying, fieldDone, sprays;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.flying) + " " + std::to_string(c.fieldDone));
         scene = [&](Engine& e) {

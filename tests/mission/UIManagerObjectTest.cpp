@@ -38,7 +38,11 @@ TEST_F(UIManagerObjectTest, StatementPanelFreezesGameTimeUntilContinue) {
 }
 
 TEST_F(UIManagerObjectTest, StatementOfEachKindOfLevelAndOfFreeMode) {
-    const struct { int level; const char* mode; const char* statement; } cases[] = {
+    const struct {
+        int level;
+        const char* mode;
+        const char* statement;
+    } cases[] = {
         {3, "challange", "Pick Up The Tractor And Attach Seeding Machine And Disseminate Wheat Seeds In Fields."},
         {13, "challange", "Pick Up The Tractor And Attach Seeding Machine And Disseminate Corn Seeds In Fields."},
         {23, "challange", "Pick Up The Tractor And Attach Seeding Machine And Disseminate Cotton Seeds In Fields."},
@@ -65,9 +69,13 @@ TEST_F(UIManagerObjectTest, StatementOfEachKindOfLevelAndOfFreeMode) {
 TEST_F(UIManagerObjectTest, WorkBarShowsTheShareOfPatchesLeft) {
     StartGameplay(2);
     PathsOfLevels& record = *g.guide->CurrentRecord();
-    const struct { int left, total; float fill; const char* text; } cases[] = {
-        {3, 12, 0.25f, "75 % "}, {1, 12, 1.f / 12.f, "91 % "}, {12, 12, 1.f, "0 % "}, {0, 12, 0.f, "100 % "},
-        {-1, 12, 0.f, "100%"}, // more patches worked than counted: the text stops at 100%
+    const struct {
+        int left, total;
+        float fill;
+        const char* text;
+    } cases[] = {
+        {3, 12, 0.25f, "75 % "}, {1, 12, 1.f / 12.f, "91 % "}, {12, 12, 1.f, "0 % "},
+        {0, 12, 0.f, "100 % "},  {-1, 12, 0.f, "100%"}, // more patches worked than counted: the text stops at 100%
     };
     for (const auto& c : cases) {
         record.ValOfPatch = c.left;

@@ -115,8 +115,8 @@ protected:
             if (shown >= 0) return -1;
             shown = static_cast<int>(s);
         }
-        const std::string expected = "Level " + std::to_string(PrefsManager::GetCurrentLevel()) + " stage " +
-                                     std::to_string(shown);
+        const std::string expected =
+            "Level " + std::to_string(PrefsManager::GetCurrentLevel()) + " stage " + std::to_string(shown);
         return g.guide->Guiding->text == expected ? shown : -1;
     }
     SceneObject* ObjectiveBox() { return g.guide->levelInObjective.get(); }
@@ -156,7 +156,8 @@ private:
 
         z.chain = e.CreateObject("Objectives")->AddComponent<ObjectiveHandler>();
         z.chain->toFade = Panel(canvas, "ObjectiveFade", false)->GetComponent<ui::Image>();
-        for (int level = 1; level <= kLevels; ++level) z.chain->AllObjectives.push_back(Level{{Objective{}, Objective{}}});
+        for (int level = 1; level <= kLevels; ++level)
+            z.chain->AllObjectives.push_back(Level{{Objective{}, Objective{}}});
 
         // The snap moves the first two parts of each of the level manager's vehicles.
         for (SceneObject* player : g.players)

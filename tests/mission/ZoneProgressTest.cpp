@@ -40,7 +40,10 @@ protected:
 };
 
 TEST_F(ZoneProgressTest, AMachineZoneCountsDownTheHitchAndHidesOnceItActs) {
-    const struct { bool workDone; const char* verb; } cases[] = {{false, "Hitching…"}, {true, "Unhitching…"}};
+    const struct {
+        bool workDone;
+        const char* verb;
+    } cases[] = {{false, "Hitching…"}, {true, "Unhitching…"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
         SceneObject* stand = nullptr;
@@ -74,7 +77,10 @@ TEST_F(ZoneProgressTest, LeavingAZoneBeforeTheWaitIsOverHidesTheReadout) {
 }
 
 TEST_F(ZoneProgressTest, AStationShowsFillingOrSellingWithTheSecondsItsBarStillNeeds) {
-    const struct { int level; const char* text; } cases[] = {{6, "Filling… 6 s"}, {19, "Selling… 6 s"}, {9, "Selling… 6 s"}};
+    const struct {
+        int level;
+        const char* text;
+    } cases[] = {{6, "Filling… 6 s"}, {19, "Selling… 6 s"}, {9, "Selling… 6 s"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         Build([&] {
@@ -144,8 +150,11 @@ TEST_F(ZoneProgressTest, TheLoadingPointCountsDownEveryHeapStillToCome) {
 }
 
 TEST(ZoneProgressCaption, RoundsTheSecondsLeftUp) {
-    const struct { float left; const char* text; } cases[] = {
-        {2.f, "Hitching… 2 s"}, {1.98f, "Hitching… 2 s"}, {2.01f, "Hitching… 3 s"}, {0.01f, "Hitching… 1 s"}, {0.f, "Hitching… 0 s"}, {-1.f, "Hitching… 0 s"}};
+    const struct {
+        float left;
+        const char* text;
+    } cases[] = {{2.f, "Hitching… 2 s"},   {1.98f, "Hitching… 2 s"}, {2.01f, "Hitching… 3 s"},
+                 {0.01f, "Hitching… 1 s"}, {0.f, "Hitching… 0 s"},   {-1.f, "Hitching… 0 s"}};
     for (const auto& c : cases) EXPECT_EQ(ZoneProgress::Caption({"Hitching…", 0.f, c.left}), c.text) << c.left;
 }
 

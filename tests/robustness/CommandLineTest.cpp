@@ -72,7 +72,8 @@ TEST(CommandLineTest, HelpNamesTheDataFolderThatWillBeUsed) {
 }
 
 TEST(CommandLineTest, UsableArgumentsAreTakenAsGiven) {
-    const Parsed p = Parse({"--headless", "--frames=0", "--quality", "6", "--scene", "drone", "--data-dir", "/tmp/x y"});
+    const Parsed p =
+        Parse({"--headless", "--frames=0", "--quality", "6", "--scene", "drone", "--data-dir", "/tmp/x y"});
     ASSERT_TRUE(p.run) << p.output;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.frames, 0);
@@ -125,7 +126,8 @@ TEST(CommandLineTest, AnUnusableDataFolderStopsTheGameOnlyWhenItWasAskedFor) {
     options.dataDirGiven = false;
     Log::Clear();
     EXPECT_EQ(app::Run(options), 0);
-    EXPECT_TRUE(Log::Contains("Progress will not be saved: " + blocked.string() + " cannot be created (Not a directory)"));
+    EXPECT_TRUE(
+        Log::Contains("Progress will not be saved: " + blocked.string() + " cannot be created (Not a directory)"));
     EXPECT_TRUE(Log::Contains("Ran 1 frames; active scene 0"));
 
     options.dataDir = dir.Path() / "usable";

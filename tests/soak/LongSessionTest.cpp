@@ -1,7 +1,8 @@
 // A long session in one process, headless at the fixed step: the game's own services and scenes, the splash,
 // then all thirty levels played three times over. Each level is reached from the menu as a player reaches it
 // (crop, level, tractor and machine, the hand-over), played by the autopilot to its complete panel, and left
-// through the panel's Next button (Home after the last level) back to the menu. The heap in use must not grow from round to round.
+// through the panel's Next button (Home after the last level) back to the menu. The heap in use must not grow from
+// round to round.
 #include "app/GameServices.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/MissionView.h"

@@ -16,17 +16,17 @@ void AdLoadSlot::Load(const AdFill& fill, std::function<void()> loaded,
     inner_->state = State::Loading;
     const unsigned generation = ++inner_->generation;
     std::weak_ptr<Inner> weak = inner_;
-    AdSdk::Current().After(fill.loadDelay, [weak, generation, fill, loaded = std::move(loaded),
-                                            failed = std::move(failed)] {
-        auto inner = weak.lock();
-        if (!inner || inner->generation != generation) return;
-        inner->state = fill.fill ? State::Ready : State::Empty;
-        if (fill.fill) {
-            if (loaded) loaded();
-        } else if (failed) {
-            failed(fill.failMessage);
-        }
-    });
+    AdSdk::Current().After(fill.loadDelay,
+                           [weak, generation, fill, loaded = std::move(loaded), failed = std::move(failed)] {
+                               auto inner = weak.lock();
+                               if (!inner || inner->generation != generation) return;
+                               inner->state = fill.fill ? State::Ready : State::Empty;
+                               if (fill.fill) {
+                                   if (loaded) loaded();
+                               } else if (failed) {
+                                   failed(fill.failMessage);
+                               }
+                           });
 }
 
 void AdLoadSlot::Clear() {

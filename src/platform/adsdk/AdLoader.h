@@ -35,7 +35,8 @@ public:
     const std::string& adUnitId() const { return adUnitId_; }
 
 private:
-    AdLoader(std::string adUnitId, bool unifiedNative) : adUnitId_(std::move(adUnitId)), unifiedNative_(unifiedNative) {}
+    AdLoader(std::string adUnitId, bool unifiedNative)
+        : adUnitId_(std::move(adUnitId)), unifiedNative_(unifiedNative) {}
 
     std::string adUnitId_;
     bool unifiedNative_;

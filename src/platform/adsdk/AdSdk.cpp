@@ -66,9 +66,8 @@ void AdSdk::FrameBegin() {
     auto later = std::stable_partition(work_.begin(), work_.end(), [&](const Timed& t) { return t.due > now; });
     std::move(later, work_.end(), std::back_inserter(due));
     work_.erase(later, work_.end());
-    std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Timed& a, const Timed& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& t : due) RunGuarded(t.work);
 }
 

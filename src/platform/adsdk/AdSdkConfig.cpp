@@ -12,7 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-void Unusable(const std::string& key) { Log::Error(std::string(AdSdkConfig::kFileName) + ": ignoring unusable " + key); }
+void Unusable(const std::string& key) {
+    Log::Error(std::string(AdSdkConfig::kFileName) + ": ignoring unusable " + key);
+}
 
 void Read(const json& doc, const std::string& key, bool& value) {
     auto it = doc.find(key);

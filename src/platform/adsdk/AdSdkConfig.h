@@ -9,8 +9,8 @@ namespace tf {
 
 // What a load of one ad format does.
 struct AdFill {
-    bool fill = true;                  // false: the load fails with failMessage
-    float loadDelay = 1.f;             // real seconds from the request to the result
+    bool fill = true;      // false: the load fails with failMessage
+    float loadDelay = 1.f; // real seconds from the request to the result
     std::string failMessage = "No fill";
 };
 
@@ -34,9 +34,9 @@ struct AdSdkConfig {
     float videoSeconds = 5.f;           // length of a house video
     int rewardAmount = 10;              // what a rewarded network reports as paid
     std::string rewardCurrency = "coins";
-    int nativeImages = 1;               // pictures in a house native ad
-    float deviceScale = 1.f;            // device pixels per density-independent pixel
-    std::optional<int> safeAreaWidth;   // unset: the whole window is safe
+    int nativeImages = 1;             // pictures in a house native ad
+    float deviceScale = 1.f;          // device pixels per density-independent pixel
+    std::optional<int> safeAreaWidth; // unset: the whole window is safe
 
     // A damaged file, or a value of the wrong type or out of its range (delays up to a minute, videos up to five,
     // rewards up to 100,000, up to 8 native pictures, a device scale of 0.25 to 8, a safe area up to 16,384 px,

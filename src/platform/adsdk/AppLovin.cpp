@@ -75,8 +75,8 @@ void AppLovin::ShowRewardedInterstitial() {
     ad.network = "AppLovin";
     ad.rewarded = true;
     ad.seconds = sdk.config.videoSeconds;
-    const std::string approved = "REWARDAPPROVEDINFO|" + std::to_string(sdk.config.rewardAmount) + "|" +
-                                 sdk.config.rewardCurrency;
+    const std::string approved =
+        "REWARDAPPROVEDINFO|" + std::to_string(sdk.config.rewardAmount) + "|" + sdk.config.rewardCurrency;
     ad.onWatched = [lovin, approved] {
         lovin->Send("VIDEOSTOPPED");
         lovin->Send(approved);

@@ -56,8 +56,8 @@ HouseAdOverlay* HouseAdOverlay::Build(Engine& engine) {
     overlay->countdown_ = Label(card, "HouseAdCountdown", "", {20.f, 290.f, 760.f, 50.f}, 26);
     overlay->learnMore_ = MakeButton(card, "HouseAdLearnMore", "Learn more", {60.f, 400.f, 220.f, 70.f});
     overlay->skip_ = MakeButton(card, "HouseAdSkip", "Skip", {520.f, 400.f, 220.f, 70.f});
-    overlay->close_ = MakeButton(card, "HouseAdClose", "X",
-                                 {kCardRect.width - kCloseSide - 8.f, 8.f, kCloseSide, kCloseSide});
+    overlay->close_ =
+        MakeButton(card, "HouseAdClose", "X", {kCardRect.width - kCloseSide - 8.f, 8.f, kCloseSide, kCloseSide});
     overlay->learnMore_->onClick.AddListener(overlay, &HouseAdOverlay::Click);
     overlay->skip_->onClick.AddListener(overlay, &HouseAdOverlay::Skip);
     overlay->close_->onClick.AddListener(overlay, &HouseAdOverlay::Close);
@@ -77,8 +77,8 @@ bool HouseAdOverlay::Show(HouseAd ad) {
     if (ui::Text* t = title_.get()) t->text = "Advertisement";
     if (ui::Text* t = body_.get())
         t->text = ad_.kind == HouseAdKind::Interstitial ? "Bigger fields, stronger tractors. Play the pro season!"
-                  : ad_.rewarded                       ? "Watch the video to the end for your reward."
-                                                       : "A short video from our farm.";
+                  : ad_.rewarded                        ? "Watch the video to the end for your reward."
+                                                        : "A short video from our farm.";
     gameObject()->SetActive(true);
     Refresh();
     if (ad_.kind == HouseAdKind::Video && remaining_ <= 0.f && ad_.onWatched) ad_.onWatched();
@@ -129,8 +129,7 @@ void HouseAdOverlay::End(HouseAdEnd end) {
 void HouseAdOverlay::Refresh() {
     const int seconds = static_cast<int>(std::ceil(remaining_));
     if (ui::Text* t = countdown_.get()) {
-        if (ad_.kind == HouseAdKind::Interstitial)
-            t->text = "";
+        if (ad_.kind == HouseAdKind::Interstitial) t->text = "";
         else
             t->text = remaining_ > 0.f ? "Video ends in " + std::to_string(seconds)
                                        : (ad_.rewarded ? "Reward earned!" : "Thanks for watching");

@@ -22,12 +22,12 @@ enum class HouseAdEnd { Closed, Skipped };
 // One ad to show. The callbacks run on the main thread as the player acts.
 struct HouseAd {
     HouseAdKind kind = HouseAdKind::Interstitial;
-    std::string network;  // sponsor line
+    std::string network; // sponsor line
     bool rewarded = false;
-    float seconds = 3.f;  // a video's length; an interstitial can be closed at once
-    std::function<void()> onClicked;           // the player followed the ad
-    std::function<void()> onWatched;           // a video reached its end
-    std::function<void(HouseAdEnd)> onClosed;  // the overlay went away
+    float seconds = 3.f;                      // a video's length; an interstitial can be closed at once
+    std::function<void()> onClicked;          // the player followed the ad
+    std::function<void()> onWatched;          // a video reached its end
+    std::function<void(HouseAdEnd)> onClosed; // the overlay went away
 };
 
 // A canvas over everything else (its object is kept across scene loads); the buttons are
@@ -70,8 +70,8 @@ private:
 
     HouseAd ad_;
     bool showing_ = false;
-    float remaining_ = 0.f;  // of a video
-    float shownFor_ = 0.f;   // real seconds the ad has been up
+    float remaining_ = 0.f;                 // of a video
+    float shownFor_ = 0.f;                  // real seconds the ad has been up
     std::uint64_t endedFrame_ = UINT64_MAX; // frame count when it last went away
     Ref<ui::Text> title_, body_, countdown_;
     Ref<ui::Button> close_, skip_, learnMore_;

@@ -11,12 +11,12 @@ namespace tf {
 
 // One clip sounding on a source: the source's main clip or one of its one-shots.
 struct AudioVoice {
-    std::uint64_t id = 0;                    // unique per start; a restart is a new voice
-    InstanceId source = 0;                   // the AudioSource playing it
-    std::shared_ptr<const AudioClip> clip;   // never null
-    double position = 0.0;                   // seconds into the clip
-    float volume = 1.f;                      // source volume times one-shot scale, 0..1, before the master volume
-    float pitch = 1.f;                       // playback rate
+    std::uint64_t id = 0;                  // unique per start; a restart is a new voice
+    InstanceId source = 0;                 // the AudioSource playing it
+    std::shared_ptr<const AudioClip> clip; // never null
+    double position = 0.0;                 // seconds into the clip
+    float volume = 1.f;                    // source volume times one-shot scale, 0..1, before the master volume
+    float pitch = 1.f;                     // playback rate
     bool loop = false;
     bool oneShot = false;
 };

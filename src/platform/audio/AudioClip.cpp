@@ -19,10 +19,12 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     if (!Supported(name, frequency, channels)) return nullptr;
     const int frames = static_cast<int>(samples.size() / static_cast<size_t>(channels));
     samples.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), frames, frequency, channels, {}));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), std::move(samples), frames, frequency, channels, {}));
 }
 
-std::shared_ptr<AudioClip> AudioClip::CreateLazy(std::string name, int frames, int frequency, int channels, Maker make) {
+std::shared_ptr<AudioClip> AudioClip::CreateLazy(std::string name, int frames, int frequency, int channels,
+                                                 Maker make) {
     if (!Supported(name, frequency, channels)) return nullptr;
     if (frames < 0 || !make) {
         Log::Error("AudioClip " + name + ": a lazy clip needs a length and a maker");

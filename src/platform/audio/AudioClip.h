@@ -18,8 +18,7 @@ public:
 
     // samples are interleaved by channel; a trailing partial frame is dropped. A rate <= 0 or a channel
     // count other than 1 or 2 is refused with an error line and gives nullptr.
-    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int frequency,
-                                             int channels);
+    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int frequency, int channels);
     // A clip of `frames` frames whose samples make() returns on first use (padded or cut to that length).
     // Refuses the same formats as Create, and a negative length or an empty maker.
     static std::shared_ptr<AudioClip> CreateLazy(std::string name, int frames, int frequency, int channels, Maker make);

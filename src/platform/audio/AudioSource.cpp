@@ -64,8 +64,7 @@ AudioSystem* AudioSource::System() const { return engine().GetModule<AudioSystem
 AudioVoice AudioSource::Describe(const Voice& v, bool oneShot) const {
     float vol = std::isnan(volume) ? 0.f : Mathf::Clamp01(volume);
     float scale = std::isnan(v.volumeScale) ? 0.f : std::max(0.f, v.volumeScale);
-    return {v.id, GetInstanceID(), v.clip, v.position, Mathf::Clamp01(vol * scale), pitch, !oneShot && loop,
-            oneShot};
+    return {v.id, GetInstanceID(), v.clip, v.position, Mathf::Clamp01(vol * scale), pitch, !oneShot && loop, oneShot};
 }
 
 void AudioSource::StartVoice(Voice v, bool oneShot) {

@@ -10,7 +10,7 @@ namespace tf {
 } // namespace tf
 
 #if defined(TF_ASSERTS)
-#define TF_ASSERT(condition, message)                                                                                \
+#define TF_ASSERT(condition, message)                                                                                  \
     ((condition) ? static_cast<void>(0) : ::tf::AssertionFailed(#condition, message, __FILE__, __LINE__))
 #else
 // Not evaluated, but still compiled, so a check cannot rot while the checks are off.

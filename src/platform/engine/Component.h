@@ -16,7 +16,9 @@ public:
     Engine& engine() const { return owner_->engine(); }
     bool CompareTag(std::string_view t) const { return owner_->CompareTag(t); }
     template <class T>
-    T* GetComponent() const { return owner_->GetComponent<T>(); }
+    T* GetComponent() const {
+        return owner_->GetComponent<T>();
+    }
 
     // Components without an on/off switch are always enabled.
     virtual bool enabled() const { return true; }
@@ -38,7 +40,7 @@ private:
     SceneObject* owner_ = nullptr;
     ComponentType::Id typeId_ = 0;
     bool awoken_ = false;
-    bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool beingDestroyed_ = false; // its OnDisable/OnDestroy are running
 };
 

@@ -145,10 +145,9 @@ void Engine::ForEachRunningScript(std::uint8_t pass, F&& f) {
             // Still listed here: keep what the call found out about its pass.
             if (version == runListVersion_ && runList_[i].script == s) runList_[i].idlePasses = s->idlePasses_;
             if (version != runListVersion_) {
-                i = static_cast<size_t>(
-                    std::upper_bound(runList_.begin(), runList_.end(), index,
-                                     [](size_t at, const RunEntry& e) { return at < e.index; }) -
-                    runList_.begin());
+                i = static_cast<size_t>(std::upper_bound(runList_.begin(), runList_.end(), index,
+                                                         [](size_t at, const RunEntry& e) { return at < e.index; }) -
+                                        runList_.begin());
                 continue;
             }
         }
@@ -486,11 +485,8 @@ void Engine::ResumeRoutines(WaitKind kind) {
             else if (st->wait == WaitKind::Until) ready = st->until && st->until();
             break;
         case WaitKind::FixedUpdate:
-        case WaitKind::EndOfFrame:
-            ready = st->wait == kind;
-            break;
-        default:
-            break;
+        case WaitKind::EndOfFrame: ready = st->wait == kind; break;
+        default: break;
         }
         if (!ready) continue;
         st->wait = WaitKind::None;
@@ -535,8 +531,8 @@ void BeginWait(RoutineState& state, std::coroutine_handle<> leaf, WaitKind kind,
 // Delayed calls
 
 void Engine::ScheduleInvoke(Script& owner, std::string key, std::function<void()> call, float delay, float interval) {
-    invokes_.push_back({owner.GetInstanceID(), std::move(key), std::move(call), Now() + std::max(0.f, delay),
-                        interval, invokeSeq_++, false});
+    invokes_.push_back({owner.GetInstanceID(), std::move(key), std::move(call), Now() + std::max(0.f, delay), interval,
+                        invokeSeq_++, false});
 }
 
 void Engine::CancelInvokes(const Script& owner, const std::string* key) {

@@ -34,7 +34,8 @@ void Log::Clear() { Buffer().clear(); }
 bool Log::Contains(std::string_view text) { return Count(text) > 0; }
 int Log::Count(std::string_view text) {
     const auto& lines = Buffer();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 void Log::SetEcho(bool echo) { Echo() = echo; }
 

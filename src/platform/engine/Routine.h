@@ -18,13 +18,13 @@ enum class WaitKind { None, NextFrame, Seconds, FixedUpdate, EndOfFrame, Until }
 // Scheduler record of one started routine, shared by the routine and every child it awaits.
 struct RoutineState {
     RoutineId id = 0;
-    std::coroutine_handle<> root;  // outermost coroutine, owned by the scheduler
-    std::coroutine_handle<> leaf;  // innermost coroutine to resume
+    std::coroutine_handle<> root; // outermost coroutine, owned by the scheduler
+    std::coroutine_handle<> leaf; // innermost coroutine to resume
     WaitKind wait = WaitKind::None;
-    double deadline = 0.0;         // game time a seconds-wait ends
-    std::uint64_t frame = 0;       // frame the wait began
-    std::function<bool()> until;   // predicate of an Until wait
-    std::uint64_t serial = 0;      // order in which waits began; a pass resumes only older ones
+    double deadline = 0.0;       // game time a seconds-wait ends
+    std::uint64_t frame = 0;     // frame the wait began
+    std::function<bool()> until; // predicate of an Until wait
+    std::uint64_t serial = 0;    // order in which waits began; a pass resumes only older ones
     bool done = false;
     bool stopped = false;
 };
@@ -99,7 +99,9 @@ private:
 template <class T>
 struct Promise : PromiseBase {
     std::optional<T> value;
-    RoutineHandle<T> get_return_object() { return RoutineHandle<T>(std::coroutine_handle<Promise>::from_promise(*this)); }
+    RoutineHandle<T> get_return_object() {
+        return RoutineHandle<T>(std::coroutine_handle<Promise>::from_promise(*this));
+    }
     void return_value(T v) { value = std::move(v); }
 };
 

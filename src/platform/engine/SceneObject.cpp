@@ -20,7 +20,9 @@ void SceneObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-SceneObject* SceneObject::CreateChild(std::string childName) { return engine_->CreateObject(std::move(childName), this); }
+SceneObject* SceneObject::CreateChild(std::string childName) {
+    return engine_->CreateObject(std::move(childName), this);
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component, ComponentType::Id type) {
     Component& c = *component;

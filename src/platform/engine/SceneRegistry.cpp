@@ -12,7 +12,8 @@ void SceneRegistry::Register(int buildIndex, std::string name, SceneBuilder buil
         }
     }
     entries_.push_back({buildIndex, std::move(name), std::move(build)});
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.buildIndex < b.buildIndex; });
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.buildIndex < b.buildIndex; });
 }
 
 const SceneRegistry::Entry* SceneRegistry::Find(int buildIndex) const {

@@ -28,18 +28,24 @@ public:
     // Calls op on this script after delay seconds of game time; each request is a separate call.
     template <class T>
     void Invoke(void (T::*op)(), float delay) {
-        ScheduleInvoke(OpKey(op), [this, op] { (static_cast<T*>(this)->*op)(); }, delay, -1.f);
+        ScheduleInvoke(
+            OpKey(op), [this, op] { (static_cast<T*>(this)->*op)(); }, delay, -1.f);
     }
     // First call after delay, then every interval seconds until cancelled.
     template <class T>
     void InvokeRepeating(void (T::*op)(), float delay, float interval) {
-        ScheduleInvoke(OpKey(op), [this, op] { (static_cast<T*>(this)->*op)(); }, delay, interval);
+        ScheduleInvoke(
+            OpKey(op), [this, op] { (static_cast<T*>(this)->*op)(); }, delay, interval);
     }
     template <class T>
-    void CancelInvoke(void (T::*op)()) { CancelInvokeKey(OpKey(op)); }
+    void CancelInvoke(void (T::*op)()) {
+        CancelInvokeKey(OpKey(op));
+    }
     void CancelInvoke();
     template <class T>
-    bool IsInvoking(void (T::*op)()) const { return IsInvokingKey(OpKey(op)); }
+    bool IsInvoking(void (T::*op)()) const {
+        return IsInvokingKey(OpKey(op));
+    }
     bool IsInvoking() const;
 
 protected:
@@ -56,7 +62,6 @@ protected:
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnGUI(Gui&) { idlePasses_ |= kIdleOnGUI; }
     virtual void OnRenderImage(RenderTexture*, RenderTexture*) {}
-
 
 private:
     template <class F>

@@ -61,7 +61,8 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
                 const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(s.key.c_str());
                 char* end = nullptr;
                 s.value[0] = std::strtof(what.c_str(), &end);
-                const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+                const bool trigger =
+                    axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
                 ok = axis != SDL_CONTROLLER_AXIS_INVALID && end && *end == '\0' && std::isfinite(s.value[0]) &&
                      s.value[0] >= (trigger ? 0.f : -1.f) && s.value[0] <= 1.f;
             }
@@ -69,7 +70,8 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
             std::string what;
             ok = ok && static_cast<bool>(in >> s.finger >> what >> s.x >> s.y) && s.finger >= 0 &&
                  (what == "down" || what == "move" || what == "up");
-            s.kind = what == "down" ? Step::Kind::TouchDown : (what == "move" ? Step::Kind::TouchMove : Step::Kind::TouchUp);
+            s.kind =
+                what == "down" ? Step::Kind::TouchDown : (what == "move" ? Step::Kind::TouchMove : Step::Kind::TouchUp);
         } else if (command == "tilt") {
             s.kind = Step::Kind::Tilt;
             ok = ok && static_cast<bool>(in >> s.value[0] >> s.value[1] >> s.value[2]) && std::isfinite(s.value[0]) &&
@@ -169,8 +171,7 @@ bool InputScript::PlayPad(const Step& s) {
         SDL_PushEvent(&e);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -219,16 +220,15 @@ void InputScript::BeforeEvents() {
         case Step::Kind::PadDown:
         case Step::Kind::PadUp:
         case Step::Kind::PadAxis:
-        case Step::Kind::Tilt:
-            PlayPad(s);
-            continue;
+        case Step::Kind::Tilt: PlayPad(s); continue;
         case Step::Kind::TouchDown:
         case Step::Kind::TouchMove:
         case Step::Kind::TouchUp: {
             int w = 1, h = 1;
             if (window) SDL_GetWindowSize(window, &w, &h);
-            e.type = s.kind == Step::Kind::TouchDown ? SDL_FINGERDOWN
-                                                     : (s.kind == Step::Kind::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP);
+            e.type = s.kind == Step::Kind::TouchDown
+                         ? SDL_FINGERDOWN
+                         : (s.kind == Step::Kind::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP);
             e.tfinger.touchId = kScriptTouchDevice;
             e.tfinger.fingerId = s.finger;
             e.tfinger.x = static_cast<float>(s.x) / static_cast<float>(std::max(w, 1));

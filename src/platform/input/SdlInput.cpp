@@ -1,7 +1,7 @@
 #include "platform/input/SdlInput.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
@@ -106,7 +106,10 @@ struct SdlInput::Impl {
             p.kind = e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp;
             p.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
             p.position = Pointer(e.button.x, e.button.y);
-            p.button = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : (e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1));
+            p.button =
+                e.button.button == SDL_BUTTON_LEFT
+                    ? 0
+                    : (e.button.button == SDL_BUTTON_RIGHT ? 1 : (e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1));
             break;
         default:
             p.kind = K::Wheel;
@@ -127,13 +130,27 @@ struct SdlInput::Impl {
 
     void Button(Uint8 button, bool down, GamepadModule& pad) {
         switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: buttonA = down; if (down) pad.PressAccept(); break;
+        case SDL_CONTROLLER_BUTTON_A:
+            buttonA = down;
+            if (down) pad.PressAccept();
+            break;
         case SDL_CONTROLLER_BUTTON_X: buttonX = down; break;
-        case SDL_CONTROLLER_BUTTON_B: pad.SetHandBrake(down); if (down) pad.PressBack(); break;
-        case SDL_CONTROLLER_BUTTON_START: if (down) pad.PressStart(); break;
-        case SDL_CONTROLLER_BUTTON_Y: if (down) pad.PressView(); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: if (down) pad.PressDirection(PadDirection::Up); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: if (down) pad.PressDirection(PadDirection::Down); break;
+        case SDL_CONTROLLER_BUTTON_B:
+            pad.SetHandBrake(down);
+            if (down) pad.PressBack();
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            if (down) pad.PressStart();
+            break;
+        case SDL_CONTROLLER_BUTTON_Y:
+            if (down) pad.PressView();
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            if (down) pad.PressDirection(PadDirection::Up);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            if (down) pad.PressDirection(PadDirection::Down);
+            break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             pad.SetDpad(PadDirection::Left, down);
             if (down) pad.PressDirection(PadDirection::Left);
@@ -157,11 +174,13 @@ struct SdlInput::Impl {
                 // A pad with an accelerometer tilts to steer.
                 if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL))
                     SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
-                Log::Info(std::string("Game pad connected: ") + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed"));
+                Log::Info(std::string("Game pad connected: ") +
+                          (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed"));
             }
             break;
         case SDL_CONTROLLERSENSORUPDATE:
-            if (e.csensor.sensor == SDL_SENSOR_ACCEL) pad.SetTilt({e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]});
+            if (e.csensor.sensor == SDL_SENSOR_ACCEL)
+                pad.SetTilt({e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]});
             return;
         case SDL_SENSORUPDATE:
             // The device's own accelerometer (a handheld's or tablet's), opened at start.
@@ -190,8 +209,7 @@ struct SdlInput::Impl {
             lastPad = e.cbutton.which;
             Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, pad);
             break;
-        default:
-            return;
+        default: return;
         }
         pad.SetConnected(!pads.empty());
     }
@@ -225,7 +243,8 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (!e.key.repeat)
-            if (const KeyCode k = FromSdl(e.key.keysym.sym); k != KeyCode::None) input->SetKey(k, e.type == SDL_KEYDOWN);
+            if (const KeyCode k = FromSdl(e.key.keysym.sym); k != KeyCode::None)
+                input->SetKey(k, e.type == SDL_KEYDOWN);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -233,9 +252,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        ApplyPointerEvent(*input, impl_->ToPointer(e));
-        break;
+    case SDL_MOUSEWHEEL: ApplyPointerEvent(*input, impl_->ToPointer(e)); break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input->SetFocus(false);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input->SetFocus(true);

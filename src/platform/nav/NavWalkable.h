@@ -11,9 +11,9 @@ public:
     enum class Shape { Box, Plane };
 
     Shape shape = Shape::Box;
-    Vector3 center;              // local centre, metres
+    Vector3 center;                // local centre, metres
     Vector3 size = Vector3::one(); // local size; a plane uses x and z, metres
-    int area = 0;                // navigation area 0..15 (its bit in area masks)
+    int area = 0;                  // navigation area 0..15 (its bit in area masks)
 
     void AppendTo(NavGeometry& geometry) const override;
 };

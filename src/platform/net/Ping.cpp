@@ -117,14 +117,14 @@ void Ping::Probe::Wait(Clock::time_point sent) {
     while (true) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) break;
-        pollfd fds[2] = {{socket, static_cast<short>(m == Ping::Method::Tcp ? POLLOUT : POLLIN), 0},
-                         {stop, POLLIN, 0}};
+        pollfd fds[2] = {{socket, static_cast<short>(m == Ping::Method::Tcp ? POLLOUT : POLLIN), 0}, {stop, POLLIN, 0}};
         const int ready = poll(fds, 2, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0 || fds[1].revents) break;
         if (ready == 0) continue;
         if (IsAnswer(m, socket)) {
-            Finish(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count()));
+            Finish(
+                static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count()));
             return;
         }
         // A TCP connect that failed otherwise (unreachable) is final; an ICMP read that was not our

@@ -16,7 +16,7 @@ struct WebRequestLimits {
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 30'000;
     std::size_t maxBytes = 10u * 1024u * 1024u; // the body is abandoned past this size
-    long maxRedirects = 5;                       // redirects are followed to http and https only
+    long maxRedirects = 5;                      // redirects are followed to http and https only
 };
 
 // One GET request, run by the engine's NetModule and finished during a FrameBegin.

@@ -18,12 +18,11 @@ namespace {
 constexpr float kPadPress = 0.3f;
 
 constexpr std::array<DriveAction, DriveBindings::kActionCount> kActions = {
-    DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left, DriveAction::Right, DriveAction::Nitro,
-    DriveAction::HandBrake};
-constexpr std::array<PadControl, 7> kPadControls = {PadControl::None,        PadControl::RightTrigger,
-                                                    PadControl::LeftTrigger, PadControl::StickLeft,
-                                                    PadControl::StickRight,  PadControl::NitroButton,
-                                                    PadControl::HandBrakeButton};
+    DriveAction::Accelerate, DriveAction::Brake, DriveAction::Left,
+    DriveAction::Right,      DriveAction::Nitro, DriveAction::HandBrake};
+constexpr std::array<PadControl, 7> kPadControls = {
+    PadControl::None,       PadControl::RightTrigger, PadControl::LeftTrigger,    PadControl::StickLeft,
+    PadControl::StickRight, PadControl::NitroButton,  PadControl::HandBrakeButton};
 
 size_t Index(DriveAction action) { return static_cast<size_t>(action); }
 

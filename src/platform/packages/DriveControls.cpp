@@ -27,8 +27,9 @@ bool DriveControls::KeyPressed(DriveAction action) {
     const DriveBindings& bindings = DriveBindings::Current();
     const GamepadState* pad = GamepadModule::Current();
     // The D-pad steers step by step, as the arrow keys do, whatever the stick is bound to.
-    const bool dpad = pad && pad->connected &&
-                      ((action == DriveAction::Left && pad->dpadLeft) || (action == DriveAction::Right && pad->dpadRight));
+    const bool dpad =
+        pad && pad->connected &&
+        ((action == DriveAction::Left && pad->dpadLeft) || (action == DriveAction::Right && pad->dpadRight));
     return dpad || (pad && bindings.PadHeld(action, *pad)) || bindings.KeyHeld(action);
 }
 

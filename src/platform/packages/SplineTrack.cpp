@@ -13,7 +13,8 @@ constexpr float kHeadingBase = 0.25f;
 
 Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2.f + (p2 - p0) * t + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * t2 + (p1 * 3.f - p0 - p2 * 3.f + p3) * t3) *
+    return (p1 * 2.f + (p2 - p0) * t + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * t2 +
+            (p1 * 3.f - p0 - p2 * 3.f + p3) * t3) *
            0.5f;
 }
 } // namespace
@@ -47,7 +48,8 @@ void SplineTrack::Refresh() const {
     const int spans = loop && n > 1 ? n : n - 1;
     for (int s = 0; s < spans; ++s)
         for (int k = 1; k <= kSamplesPerSpan; ++k)
-            samples_.push_back(CatmullRom(at(s - 1), at(s), at(s + 1), at(s + 2), static_cast<float>(k) / kSamplesPerSpan));
+            samples_.push_back(
+                CatmullRom(at(s - 1), at(s), at(s + 1), at(s + 2), static_cast<float>(k) / kSamplesPerSpan));
     cumulative_.resize(samples_.size());
     cumulative_[0] = 0.f;
     for (size_t i = 1; i < samples_.size(); ++i)

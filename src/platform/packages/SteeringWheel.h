@@ -10,7 +10,7 @@ namespace tf {
 
 namespace ui {
 class Widget;
-}
+} // namespace ui
 
 // Sits on the wheel's widget (its rectangle gives the centre). A drag turns the wheel by the angle the pointer
 // sweeps round the centre, up to maxAngle either way; a pointer close to the centre has no clear angle and is

@@ -12,11 +12,11 @@ namespace tf {
 // Moves its object by distance along `track`, facing the way it runs; stops at the end of an open track.
 class TrainController : public Script {
 public:
-    Ref<SplineTrack> track;          // the track the train is on; switched at junctions
-    float distance = 0.f;            // along the track, metres
-    float maxSpeed = 15.f;           // speed at full input, metres per second
-    float acceleration = 2.f;        // speeding up, and slowing down when the input drops, m/s squared
-    float brakeDeceleration = 6.f;   // slowing down with the hand brake pulled, m/s squared
+    Ref<SplineTrack> track;        // the track the train is on; switched at junctions
+    float distance = 0.f;          // along the track, metres
+    float maxSpeed = 15.f;         // speed at full input, metres per second
+    float acceleration = 2.f;      // speeding up, and slowing down when the input drops, m/s squared
+    float brakeDeceleration = 6.f; // slowing down with the hand brake pulled, m/s squared
 
     // The speed slider's value, 0 (stand) to 1 (full speed); others are clamped.
     void SetSpeedInput(float value);

@@ -2,15 +2,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/math/Mathf.h"
 #include "platform/input/GamepadModule.h"
+#include "platform/math/Mathf.h"
 #include "platform/packages/DriveBindings.h"
+#include "platform/packages/detail/WheelRaycaster.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/PhysicsBackend.h"
-#include "platform/packages/detail/WheelRaycaster.h"
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 

@@ -15,9 +15,9 @@ class Rigidbody;
 
 // Where one wheel is, for drawing it.
 struct WheelPose {
-    Vector3 position;        // world centre of the wheel
-    float steerDegrees = 0;  // turned about the vehicle's up, positive to the right
-    float spinDegrees = 0;   // rolled about its axle
+    Vector3 position;       // world centre of the wheel
+    float steerDegrees = 0; // turned about the vehicle's up, positive to the right
+    float spinDegrees = 0;  // rolled about its axle
     bool grounded = false;
 };
 

@@ -14,10 +14,10 @@ struct VehicleTuning {
     // Low, so the machine stays on its wheels.
     Vector3 centerOfMass{0.f, 0.5f, 0.f};
 
-    float frontAxle = 1.15f;      // z of the front wheels
-    float rearAxle = -1.15f;      // z of the rear wheels
-    float frontHalfTrack = 0.8f;  // x of the front wheels
-    float rearHalfTrack = 0.9f;   // x of the rear wheels
+    float frontAxle = 1.15f;     // z of the front wheels
+    float rearAxle = -1.15f;     // z of the rear wheels
+    float frontHalfTrack = 0.8f; // x of the front wheels
+    float rearHalfTrack = 0.9f;  // x of the rear wheels
     float frontWheelRadius = 0.45f;
     float rearWheelRadius = 0.75f;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Collider: the shape of an object for contacts, trigger zones and casts; base of the concrete shapes.
 #include "platform/engine/Component.h"
-#include "platform/math/Vector3.h"
 #include "platform/math/Bounds.h"
+#include "platform/math/Vector3.h"
 
 #include <memory>
 

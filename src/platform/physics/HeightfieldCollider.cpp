@@ -33,8 +33,8 @@ std::unique_ptr<detail::BuiltShape> HeightfieldCollider::BuildShape(const Vector
     if (heights_.empty()) return built;
     built->heights = heights_;
     auto [lo, hi] = std::minmax_element(built->heights.begin(), built->heights.end());
-    auto field = std::make_unique<btHeightfieldTerrainShape>(columns_, rows_, built->heights.data(), *lo, *hi, 1,
-                                                             false);
+    auto field =
+        std::make_unique<btHeightfieldTerrainShape>(columns_, rows_, built->heights.data(), *lo, *hi, 1, false);
     Vector3 s{detail::PositiveLength(std::fabs(scale.x)), detail::PositiveLength(std::fabs(scale.y)),
               detail::PositiveLength(std::fabs(scale.z))};
     field->setLocalScaling(btVector3(cellSize_ * s.x, s.y, cellSize_ * s.z));

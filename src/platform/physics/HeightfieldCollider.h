@@ -11,7 +11,6 @@ namespace tf {
 // Always static: it never moves with a rigid body.
 class HeightfieldCollider : public Collider {
 public:
-
     // At least 2 x 2 samples and exactly columns * rows heights; anything else is refused with a log line.
     bool SetHeights(int columns, int rows, float cellSize, std::vector<float> heights);
     int columns() const { return columns_; }

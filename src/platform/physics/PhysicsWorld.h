@@ -2,8 +2,8 @@
 // PhysicsWorld: the engine module that simulates bodies and colliders in the fixed step, sends trigger and
 // collision messages after it, and answers casts. The first collider or rigid body creates it.
 #include "platform/engine/EngineModule.h"
-#include "platform/math/Vector3.h"
 #include "platform/math/Bounds.h"
+#include "platform/math/Vector3.h"
 #include "platform/physics/RaycastHit.h"
 
 #include <memory>

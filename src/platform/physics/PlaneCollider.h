@@ -7,7 +7,6 @@ namespace tf {
 // Always static: it never moves with a rigid body.
 class PlaneCollider : public Collider {
 public:
-
 private:
     std::unique_ptr<detail::BuiltShape> BuildShape(const Vector3& scale) const override;
 };

@@ -174,8 +174,7 @@ void Rigidbody::ApplyPendingForces(float dt) {
     Pending& p = pending_;
     const Vector3 force = p.force + p.acceleration * mass_;
     const Vector3 angularStep = p.angularAcceleration * dt + p.angularDeltaVelocity;
-    if (IsZero(force) && IsZero(p.deltaVelocity) && IsZero(p.torque) && IsZero(p.torqueImpulse) &&
-        IsZero(angularStep))
+    if (IsZero(force) && IsZero(p.deltaVelocity) && IsZero(p.torque) && IsZero(p.torqueImpulse) && IsZero(angularStep))
         return;
     // Force and torque are integrated over the step by the simulation; the rest change velocity at once.
     b.applyCentralForce(ToBullet(force));

@@ -105,11 +105,11 @@ private:
 
     // Forces gathered since the last step.
     struct Pending {
-        Vector3 force;         // N, through the mass
-        Vector3 acceleration;  // m/s^2
-        Vector3 deltaVelocity; // m/s, impulses already divided by the mass
-        Vector3 torque;        // N m, through the inertia
-        Vector3 torqueImpulse; // N m s, through the inertia
+        Vector3 force;                // N, through the mass
+        Vector3 acceleration;         // m/s^2
+        Vector3 deltaVelocity;        // m/s, impulses already divided by the mass
+        Vector3 torque;               // N m, through the inertia
+        Vector3 torqueImpulse;        // N m s, through the inertia
         Vector3 angularAcceleration;  // rad/s^2
         Vector3 angularDeltaVelocity; // rad/s
         std::optional<Vector3> movePosition;

@@ -8,7 +8,9 @@
 
 namespace tf {
 namespace {
-float Clamped(float value, float def, float lo, float hi) { return std::isnan(value) ? def : std::clamp(value, lo, hi); }
+float Clamped(float value, float def, float lo, float hi) {
+    return std::isnan(value) ? def : std::clamp(value, lo, hi);
+}
 } // namespace
 
 DisplaySettings DisplaySettings::Load(const SettingsStore& store) {

@@ -82,8 +82,8 @@ Vector2 Material::GetTextureOffset(std::string_view property) const {
 
 bool Material::HasProperty(std::string_view property) const {
     const int id = Shader::PropertyToID(property);
-    return id == kColorId || id == kMainTexId || floats_.count(id) || colors_.count(id) || vectors_.count(id) || matrices_.count(id) ||
-           textures_.count(id) || textureST_.count(id);
+    return id == kColorId || id == kMainTexId || floats_.count(id) || colors_.count(id) || vectors_.count(id) ||
+           matrices_.count(id) || textures_.count(id) || textureST_.count(id);
 }
 
 } // namespace tf

@@ -48,8 +48,8 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     bool ok = triangles.size() % 3 == 0;
     for (std::uint32_t i : triangles) ok = ok && i < vertices_.size();
     if (!ok) {
-        Log::Error("Mesh " + name + ": triangle list refused (" + std::to_string(triangles.size()) +
-                   " indices for " + std::to_string(vertices_.size()) + " vertices)");
+        Log::Error("Mesh " + name + ": triangle list refused (" + std::to_string(triangles.size()) + " indices for " +
+                   std::to_string(vertices_.size()) + " vertices)");
         triangles.clear();
     }
     triangles_ = std::move(triangles);

@@ -1,9 +1,9 @@
 #pragma once
 // Mesh: triangles with per-vertex positions, normals, texture coordinates and optional colours.
+#include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/math/Bounds.h"
 #include "platform/render/GpuResource.h"
 
 #include <cstdint>

@@ -89,7 +89,9 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
-std::vector<ParticleSystem*> ParticleSystem::All(const Engine& engine) { return EnabledList<ParticleSystem>::Of(engine); }
+std::vector<ParticleSystem*> ParticleSystem::All(const Engine& engine) {
+    return EnabledList<ParticleSystem>::Of(engine);
+}
 
 void ParticleSystem::OnEnable() {
     if (seed_ == 0) seed_ = NextSeed();

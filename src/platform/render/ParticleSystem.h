@@ -11,18 +11,18 @@ namespace tf {
 
 // How an emitter's particles are born and age. Directions and the birth box are in the emitter's own space.
 struct ParticleLook {
-    float rate = 0.f;              // particles a second at full emission; 0 emits nothing
-    float lifetime = 1.f;          // seconds
-    Vector3 velocity;              // speed at birth
-    float spread = 0.f;            // random extra speed in any direction, m/s
-    Vector3 birthBox;              // born anywhere in this box around the emitter
-    float gravity = 0.f;           // m/s^2 pulling down (negative: rises)
-    float drag = 0.f;              // share of the speed lost per second
-    float startSize = 0.3f;        // metres across at birth
-    float endSize = 0.6f;          // ... and at the end of its life
+    float rate = 0.f;       // particles a second at full emission; 0 emits nothing
+    float lifetime = 1.f;   // seconds
+    Vector3 velocity;       // speed at birth
+    float spread = 0.f;     // random extra speed in any direction, m/s
+    Vector3 birthBox;       // born anywhere in this box around the emitter
+    float gravity = 0.f;    // m/s^2 pulling down (negative: rises)
+    float drag = 0.f;       // share of the speed lost per second
+    float startSize = 0.3f; // metres across at birth
+    float endSize = 0.6f;   // ... and at the end of its life
     Color startColor = Color::white();
     Color endColor{1.f, 1.f, 1.f, 0.f};
-    int maxParticles = 32;         // alive at once, at full quality
+    int maxParticles = 32; // alive at once, at full quality
 };
 
 // One live particle, in world space.
@@ -71,7 +71,7 @@ private:
     void Emit();
 
     bool playing_ = false;
-    float owed_ = 0.f; // particles due but not yet born
+    float owed_ = 0.f;       // particles due but not yet born
     std::uint32_t seed_ = 0; // set when first shown
     std::vector<Particle> particles_;
 };

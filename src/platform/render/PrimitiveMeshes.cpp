@@ -84,8 +84,7 @@ void SphereBand(Builder& b, float r, float yOffset, int segments, int rings, flo
             else if (std::sin(theta0 + (theta1 - theta0) * static_cast<float>(j + 1) / static_cast<float>(rings)) <
                      1e-4f)
                 b.Tri(a, a + 1, c, out);
-            else
-                b.Quad(a, a + 1, c + 1, c, out);
+            else b.Quad(a, a + 1, c + 1, c, out);
         }
     }
 }
@@ -105,10 +104,8 @@ void Side(Builder& b, float r0, float y0, float r1, float y1, int segments) {
         auto p2 = b.Add(Ring(a1, r1, y1), n1, {u1, 1});
         auto p3 = b.Add(Ring(a0, r1, y1), n0, {u0, 1});
         Vector3 out = (n0 + n1).normalized();
-        if (r1 < 1e-6f)
-            b.Tri(p0, p1, p2, out);
-        else
-            b.Quad(p0, p1, p2, p3, out);
+        if (r1 < 1e-6f) b.Tri(p0, p1, p2, out);
+        else b.Quad(p0, p1, p2, p3, out);
     }
 }
 
@@ -140,7 +137,8 @@ std::shared_ptr<Mesh> PrimitiveMeshes::Plane(float sizeX, float sizeZ, int segme
     const auto s = static_cast<std::uint32_t>(segments);
     for (std::uint32_t j = 0; j <= s; ++j) {
         for (std::uint32_t i = 0; i <= s; ++i) {
-            float fx = static_cast<float>(i) / static_cast<float>(s), fz = static_cast<float>(j) / static_cast<float>(s);
+            float fx = static_cast<float>(i) / static_cast<float>(s),
+                  fz = static_cast<float>(j) / static_cast<float>(s);
             b.Add({(fx - 0.5f) * sizeX, 0, (fz - 0.5f) * sizeZ}, Vector3::up(), {fx, fz});
         }
     }
@@ -200,7 +198,8 @@ std::shared_ptr<Mesh> PrimitiveMeshes::Grid(const std::vector<float>& heights, i
         for (std::uint32_t i = 0; i < cols; ++i)
             b.Add({static_cast<float>(i) * cellSize, heights[j * cols + i], static_cast<float>(j) * cellSize},
                   Vector3::up(),
-                  {static_cast<float>(i) / static_cast<float>(cols - 1), static_cast<float>(j) / static_cast<float>(rws - 1)});
+                  {static_cast<float>(i) / static_cast<float>(cols - 1),
+                   static_cast<float>(j) / static_cast<float>(rws - 1)});
     for (std::uint32_t j = 0; j + 1 < rws; ++j)
         for (std::uint32_t i = 0; i + 1 < cols; ++i) {
             std::uint32_t a = j * cols + i;

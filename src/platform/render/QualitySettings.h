@@ -8,15 +8,15 @@ namespace tf {
 // What the renderer does at one quality level.
 struct QualityLevel {
     const char* name;
-    bool shadows;          // directional shadow map drawn
-    int shadowResolution;  // shadow map side, texels
-    float shadowDistance;  // metres from the camera covered by the shadow map
-    float renderScale;     // 3D scene drawn at this fraction of the window size, then scaled up
-    float drawDistance;    // metres; farther objects are skipped (and the far plane is at most this)
-    bool antiAliasing;     // edges smoothed by a pass over the finished picture
-    bool skyClouds;        // clouds drift across the sky
-    float softwareScale;   // renderScale when the pixels are shaded by the CPU
-    int reflectionSize;    // side of a mirroring water's picture, texels; 0: water does not mirror
+    bool shadows;         // directional shadow map drawn
+    int shadowResolution; // shadow map side, texels
+    float shadowDistance; // metres from the camera covered by the shadow map
+    float renderScale;    // 3D scene drawn at this fraction of the window size, then scaled up
+    float drawDistance;   // metres; farther objects are skipped (and the far plane is at most this)
+    bool antiAliasing;    // edges smoothed by a pass over the finished picture
+    bool skyClouds;       // clouds drift across the sky
+    float softwareScale;  // renderScale when the pixels are shaded by the CPU
+    int reflectionSize;   // side of a mirroring water's picture, texels; 0: water does not mirror
 };
 
 // How the 3D scene of one frame is drawn onto the window.

@@ -16,9 +16,9 @@ public:
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     Color fogColor{0.72f, 0.80f, 0.88f, 1.f};
-    float fogDensity = 0.01f;       // exponential modes
-    float fogStartDistance = 60.f;  // linear mode, metres from the camera
-    float fogEndDistance = 300.f; // drawn nearer where the draw distance is shorter, so fog hides its edge
+    float fogDensity = 0.01f;      // exponential modes
+    float fogStartDistance = 60.f; // linear mode, metres from the camera
+    float fogEndDistance = 300.f;  // drawn nearer where the draw distance is shorter, so fog hides its edge
     // The sky of cameras that clear to the sky; nullptr draws the gradient of the three colours below.
     std::shared_ptr<Material> skybox;
     Color skyTopColor{0.30f, 0.52f, 0.86f, 1.f};

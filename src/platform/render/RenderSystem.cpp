@@ -5,9 +5,6 @@
 #include "platform/files/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DisplaySettings.h"
-#include "platform/render/detail/GlContext.h"
-#include "platform/render/detail/GlEffectChain.h"
-#include "platform/render/detail/GlTexture.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SceneBuffer.h"
@@ -15,6 +12,9 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ScreenshotPath.h"
+#include "platform/render/detail/GlContext.h"
+#include "platform/render/detail/GlEffectChain.h"
+#include "platform/render/detail/GlTexture.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -96,8 +96,7 @@ void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
             window->KeepWithinLimits();
             Screen::SetSize(window->drawableWidth(), window->drawableHeight());
-        }
-        else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             Log::Info("Window closed");
             quit = true;
         }
@@ -107,8 +106,7 @@ void RenderSystem::Impl::HandleWindowEvent(const SDL_Event& e) {
         if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
         else if (e.key.keysym.sym == SDLK_F12) ShootToDataFolder();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -174,7 +172,8 @@ void RenderSystem::Impl::DrawFrame() {
     }
     scene->BeginFrame(engine, viewer);
 
-    const ScenePicture picture = QualitySettings::Picture(QualitySettings::current(), QualitySettings::softwareRenderer());
+    const ScenePicture picture =
+        QualitySettings::Picture(QualitySettings::current(), QualitySettings::softwareRenderer());
     const unsigned sceneFbo = buffer->Begin(width, height, picture.scale * Screen::renderScale(), picture.smoothing);
     const gl::DrawTarget screen{sceneFbo, buffer->width(), buffer->height()};
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);

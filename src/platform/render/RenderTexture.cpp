@@ -5,7 +5,7 @@
 namespace tf {
 namespace {
 constexpr int kMaxSide = 8192;
-}
+} // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
     : width_(std::clamp(width, 1, kMaxSide)), height_(std::clamp(height, 1, kMaxSide)),

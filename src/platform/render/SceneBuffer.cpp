@@ -85,8 +85,7 @@ void SceneBuffer::FitPicture(int windowWidth, int windowHeight, float renderScal
 
 bool SceneBuffer::Make(int w, int h) {
     // Errors left from before would be taken for this allocation's.
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -159,7 +158,8 @@ void SceneBuffer::Present() {
     glDisable(GL_CULL_FACE);
     present_->Use();
     present_->Set(present_->Uniform("uSmooth"), antiAliasing_ ? 1 : 0);
-    present_->Set(present_->Uniform("uTexel"), Vector2{1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_)});
+    present_->Set(present_->Uniform("uTexel"),
+                  Vector2{1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_)});
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);

@@ -4,10 +4,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/detail/GlContext.h"
-#include "platform/render/detail/GlMesh.h"
-#include "platform/render/detail/GlProgram.h"
-#include "platform/render/detail/GlTexture.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -19,6 +15,10 @@
 #include "platform/render/ShaderCatalog.h"
 #include "platform/render/Skybox.h"
 #include "platform/render/ViewVolume.h"
+#include "platform/render/detail/GlContext.h"
+#include "platform/render/detail/GlMesh.h"
+#include "platform/render/detail/GlProgram.h"
+#include "platform/render/detail/GlTexture.h"
 
 #include <epoxy/gl.h>
 
@@ -110,7 +110,8 @@ void SceneRenderer::Prepare(GlProgram& program, const View& view) {
     program.Set(program.Uniform("uLightDir"), dir);
     program.Set(program.Uniform("uLightColor"), Vector3{lc.r * k, lc.g * k, lc.b * k});
     program.Set(program.Uniform("uAmbient"), Vector3{rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b});
-    const float fogMode = !rs.fog ? 0.f : (rs.fogMode == FogMode::Linear ? 1.f : (rs.fogMode == FogMode::Exponential ? 2.f : 3.f));
+    const float fogMode =
+        !rs.fog ? 0.f : (rs.fogMode == FogMode::Linear ? 1.f : (rs.fogMode == FogMode::Exponential ? 2.f : 3.f));
     program.Set(program.Uniform("uFogColor"), rs.fogColor);
     const float fogEnd = std::min(rs.fogEndDistance, view.reach);
     const float fogStart = std::min(rs.fogStartDistance, fogEnd * 0.5f);
@@ -150,7 +151,8 @@ void SceneRenderer::DrawSky(Camera& camera, const View& view) {
     // Only sky programs can draw the sky; another material there falls back to the gradient.
     if (material && (!material->shader() || !material->shader()->name().starts_with("Skybox/"))) material.reset();
     const RenderSettings& settings = RenderSettings::current();
-    const char* gradient = settings.clouds && QualitySettings::current().skyClouds ? Shader::kSkyClouds : Shader::kSkyGradient;
+    const char* gradient =
+        settings.clouds && QualitySettings::current().skyClouds ? Shader::kSkyClouds : Shader::kSkyGradient;
     GlProgram* program = Program(material && material->shader() ? material->shader()->name() : gradient);
     if (!program) return;
     program->Use();
@@ -185,10 +187,12 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
 
     // The camera's rectangle, from its own target's pixels to this framebuffer's.
     const ViewportRect pr = camera.pixelRect();
-    const float sx = static_cast<float>(target.width) /
-                     static_cast<float>(onScreen || !camera.targetTexture ? Screen::width() : camera.targetTexture->width());
-    const float sy = static_cast<float>(target.height) /
-                     static_cast<float>(onScreen || !camera.targetTexture ? Screen::height() : camera.targetTexture->height());
+    const float sx =
+        static_cast<float>(target.width) /
+        static_cast<float>(onScreen || !camera.targetTexture ? Screen::width() : camera.targetTexture->width());
+    const float sy =
+        static_cast<float>(target.height) /
+        static_cast<float>(onScreen || !camera.targetTexture ? Screen::height() : camera.targetTexture->height());
     const GLint x = static_cast<GLint>(std::lround(pr.x * sx)), y = static_cast<GLint>(std::lround(pr.y * sy));
     const GLsizei w = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(pr.width * sx)));
     const GLsizei h = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(pr.height * sy)));
@@ -211,11 +215,8 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     }
-    case CameraClearFlags::Depth:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClearFlags::Nothing:
-        break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
     }
 
     // Visible renderers: in the culling mask, within draw distance and inside the frustum.
@@ -281,7 +282,8 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
                 blendState = blend;
             }
             const CullMode cull = item.material->cullMode;
-            const int cullWanted = cull == CullMode::Off ? 0 : (((cull == CullMode::Back) != Graphics::invertCulling) ? 1 : 2);
+            const int cullWanted =
+                cull == CullMode::Off ? 0 : (((cull == CullMode::Back) != Graphics::invertCulling) ? 1 : 2);
             if (cullWanted != cullState) {
                 if (cullWanted == 0) {
                     glDisable(GL_CULL_FACE);

@@ -9,11 +9,11 @@ namespace tf {
 class Shader {
 public:
     // Built-in names.
-    static constexpr const char* kStandard = "Standard";         // lit: light, ambient, fog, shadows
-    static constexpr const char* kTransparent = "Transparent";   // lit, alpha blended
-    static constexpr const char* kUnlit = "Unlit";               // colour x texture, no light
-    static constexpr const char* kSway = "Nature/Sway";          // lit, leaning in the wind by "_Sway"
-    static constexpr const char* kSkyGradient = "Skybox/Gradient"; // sky from three colours
+    static constexpr const char* kStandard = "Standard";               // lit: light, ambient, fog, shadows
+    static constexpr const char* kTransparent = "Transparent";         // lit, alpha blended
+    static constexpr const char* kUnlit = "Unlit";                     // colour x texture, no light
+    static constexpr const char* kSway = "Nature/Sway";                // lit, leaning in the wind by "_Sway"
+    static constexpr const char* kSkyGradient = "Skybox/Gradient";     // sky from three colours
     static constexpr const char* kSkyClouds = "Skybox/GradientClouds"; // the same with drifting clouds
 
     // The one shader with this name (shared, so its level of detail applies to all its materials);

@@ -214,10 +214,8 @@ const ShaderSource* ShaderCatalog::Find(std::string_view name) {
 void ShaderCatalog::Add(ShaderSource source) {
     auto& c = Catalog();
     auto it = std::find_if(c.begin(), c.end(), [&](const ShaderSource& s) { return s.name == source.name; });
-    if (it != c.end())
-        *it = std::move(source);
-    else
-        c.push_back(std::move(source));
+    if (it != c.end()) *it = std::move(source);
+    else c.push_back(std::move(source));
 }
 
 std::vector<std::string> ShaderCatalog::Names() {

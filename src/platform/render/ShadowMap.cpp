@@ -3,13 +3,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/detail/GlContext.h"
-#include "platform/render/detail/GlMesh.h"
-#include "platform/render/detail/GlProgram.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/detail/GlContext.h"
+#include "platform/render/detail/GlMesh.h"
+#include "platform/render/detail/GlProgram.h"
 
 #include <epoxy/gl.h>
 
@@ -60,7 +60,8 @@ void ShadowMap::Resize(int size) {
 void ShadowMap::Render(const Camera& viewer, const Light* sun, const QualityLevel& quality,
                        const std::vector<MeshRenderer*>& renderers) {
     drawCalls_ = 0;
-    const bool wanted = program_ && sun && sun->shadows != LightShadows::None && quality.shadows && quality.shadowResolution > 0;
+    const bool wanted =
+        program_ && sun && sun->shadows != LightShadows::None && quality.shadows && quality.shadowResolution > 0;
     if (!wanted) {
         active_ = false;
         return;
@@ -78,10 +79,11 @@ void ShadowMap::Render(const Camera& viewer, const Light* sun, const QualityLeve
     const Transform& eye = viewer.transform();
     const Vector3 centre = eye.position() + eye.forward() * radius;
     const Vector3 dir = sun->direction().normalized();
-    const Quaternion facing = Quaternion::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up());
+    const Quaternion facing =
+        Quaternion::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up());
     const Vector3 from = centre - dir * (radius * 3.f);
-    const Matrix4x4 view = Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::Rotate(Quaternion::Inverse(facing)) *
-                           Matrix4x4::Translate(-from);
+    const Matrix4x4 view =
+        Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::Rotate(Quaternion::Inverse(facing)) * Matrix4x4::Translate(-from);
     Matrix4x4 proj = Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.1f, radius * 6.f);
     // Snap to whole texels so the shadow edges do not crawl as the camera moves.
     const Vector4 origin = (proj * view) * Vector4{0, 0, 0, 1};

@@ -36,9 +36,7 @@ RemoteConfig& RemoteConfig::Of(Engine& engine) {
     return config;
 }
 
-int RemoteConfig::GetInt(const std::string& key, int defaultValue) {
-    return Of(Engine::Get()).Int(key, defaultValue);
-}
+int RemoteConfig::GetInt(const std::string& key, int defaultValue) { return Of(Engine::Get()).Int(key, defaultValue); }
 
 bool RemoteConfig::GetBool(const std::string& key, bool defaultValue) {
     return Of(Engine::Get()).Bool(key, defaultValue);
@@ -70,9 +68,7 @@ bool RemoteConfig::Deliver(std::string_view json) {
     return true;
 }
 
-void RemoteConfig::Fetch(std::string url) {
-    request_ = WebRequest::Get(std::move(url));
-}
+void RemoteConfig::Fetch(std::string url) { request_ = WebRequest::Get(std::move(url)); }
 
 int RemoteConfig::Int(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);

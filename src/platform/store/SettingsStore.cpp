@@ -24,9 +24,8 @@ constexpr int kBusyTimeoutMs = 250;
 
 // Table first, then the statements every call reuses. The value column has no declared type, so SQLite
 // keeps each value exactly as bound (no affinity conversions).
-constexpr const char* kSchemaSql =
-    "CREATE TABLE IF NOT EXISTS settings("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchemaSql = "CREATE TABLE IF NOT EXISTS settings("
+                                   "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 // The table as SQLite records it in the schema: a file holding anything else is not the game's.
 constexpr const char* kRecordedSchemaSql =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
@@ -80,10 +79,8 @@ bool IsDamage(int rc) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
-    case SQLITE_ERROR:
-        return true;
-    default:
-        return false;
+    case SQLITE_ERROR: return true;
+    default: return false;
     }
 }
 
@@ -166,10 +163,8 @@ struct SettingsStore::Db {
         Query q(set, clock);
         q.BindText(1, key);
         q.BindInt(2, static_cast<sqlite3_int64>(value.type));
-        if (value.type == ValueType::String)
-            q.BindText(3, value.text);
-        else
-            q.BindInt(3, value.number);
+        if (value.type == ValueType::String) q.BindText(3, value.text);
+        else q.BindInt(3, value.number);
         if (!Finish(q, "write \"" + key + "\"")) return false;
         values.insert_or_assign(key, std::move(value));
         return true;
@@ -341,8 +336,7 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const fs::path& file) {
         auto memory = OpenInMemory();
         const std::string kept = carried(*memory, aside);
         Log::Error("SettingsStore: " + shown + " was damaged (" + first.error + ") and was kept as " + aside.string() +
-                   ", but a fresh store could not be created (" + fresh.error + ")" + notKept + ", playing on" +
-                   kept);
+                   ", but a fresh store could not be created (" + fresh.error + ")" + notKept + ", playing on" + kept);
         return memory;
     }
     auto store = std::unique_ptr<SettingsStore>(new SettingsStore(std::move(fresh.db), file));

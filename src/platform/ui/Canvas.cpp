@@ -30,7 +30,8 @@ void CollectHits(const SceneObject& object, const Vector2& point, Widget*& top, 
     if (opened) {
         Widget* inside = opened;
         Widget* nested = nullptr;
-        for (const Transform* child : object.transform().children()) CollectHits(*child->gameObject(), point, inside, nested);
+        for (const Transform* child : object.transform().children())
+            CollectHits(*child->gameObject(), point, inside, nested);
         modal = nested ? nested : opened;
         top = nested ? nested : inside;
         return;

@@ -8,7 +8,7 @@
 
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::ui {
 

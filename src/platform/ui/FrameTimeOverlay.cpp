@@ -12,7 +12,9 @@
 
 namespace tf {
 namespace {
-double ScriptSeconds(const FramePhaseTimer& t) { return t.Seconds(FramePhase::Scripts) + t.Seconds(FramePhase::Triggers); }
+double ScriptSeconds(const FramePhaseTimer& t) {
+    return t.Seconds(FramePhase::Scripts) + t.Seconds(FramePhase::Triggers);
+}
 
 std::string Format(const char* pattern, double value) {
     char text[64];
@@ -117,7 +119,8 @@ void FrameTimeOverlay::Draw(Gui& gui) const {
     gui.Box({left, kTop, kWidth, height}, "");
     static const GuiStyle style{15, Color{1.f, 0.95f, 0.6f, 1.f}};
     for (size_t i = 0; i < lines.size(); ++i)
-        gui.Label({left + kPad, kTop + kPad + kLine * static_cast<float>(i), kWidth - kPad * 2.f, kLine}, lines[i], &style);
+        gui.Label({left + kPad, kTop + kPad + kLine * static_cast<float>(i), kWidth - kPad * 2.f, kLine}, lines[i],
+                  &style);
 }
 
 } // namespace tf

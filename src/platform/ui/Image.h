@@ -8,7 +8,7 @@
 
 namespace tf {
 class Texture;
-}
+} // namespace tf
 
 namespace tf::ui {
 
@@ -21,9 +21,9 @@ public:
 
     Image() { raycastTarget = true; }
 
-    std::string sprite;                // name of a sprite the renderer knows; empty: flat colour
-    std::shared_ptr<Texture> texture;  // drawn instead of the named sprite when set
-    Frame frame = Frame::Flat;         // how the theme frames it (flat, panel, button)
+    std::string sprite;               // name of a sprite the renderer knows; empty: flat colour
+    std::shared_ptr<Texture> texture; // drawn instead of the named sprite when set
+    Frame frame = Frame::Flat;        // how the theme frames it (flat, panel, button)
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Horizontal and vertical fills grow from the right or top edge instead of the left or bottom one.

@@ -4,7 +4,7 @@
 
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::ui {
 

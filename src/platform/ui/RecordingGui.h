@@ -11,7 +11,18 @@ namespace tf {
 
 class RecordingGui : public Gui {
 public:
-    enum class Kind { Label, Button, Box, Toggle, HorizontalScrollbar, VerticalScrollbar, Texture, Space, BeginVertical, EndVertical };
+    enum class Kind {
+        Label,
+        Button,
+        Box,
+        Toggle,
+        HorizontalScrollbar,
+        VerticalScrollbar,
+        Texture,
+        Space,
+        BeginVertical,
+        EndVertical
+    };
     // One call: its kind, text, rectangle (placed calls only) and value (toggle state, scrollbar value, space).
     struct Call {
         Kind kind;

@@ -27,7 +27,8 @@ std::vector<RichTextRun> SplitRichText(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
             const size_t close = text.find('>', i + 1);
-            const std::string_view tag = close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
+            const std::string_view tag =
+                close == std::string_view::npos ? std::string_view{} : text.substr(i + 1, close - i - 1);
             if (close != std::string_view::npos && IsStyleTag(tag)) {
                 if (tag == "b" || tag == "/b") {
                     boldDepth = tag == "b" ? boldDepth + 1 : std::max(0, boldDepth - 1);

@@ -6,7 +6,7 @@
 
 namespace tf {
 class Texture;
-}
+} // namespace tf
 
 namespace tf::ui {
 

@@ -79,15 +79,12 @@ ButtonState StateOf(const Button& button, const UiInputModule* pointer) {
 ButtonLook LookOf(const Color& base, ButtonState state, const Color& label) {
     const Color rim = Mix(Scaled(base, 0.55f), MenuPalette::buttonEdge, 0.5f);
     switch (state) {
-    case ButtonState::Normal:
-        return {base, rim, label, 0.f, 4.f};
-    case ButtonState::Hover:
-        return {Mix(base, Color::white(), 0.18f), rim, label, 0.f, 6.f};
-    case ButtonState::Pressed:
-        return {Scaled(base, 0.78f), Scaled(rim, 0.8f), label, 3.f, 1.f};
+    case ButtonState::Normal: return {base, rim, label, 0.f, 4.f};
+    case ButtonState::Hover: return {Mix(base, Color::white(), 0.18f), rim, label, 0.f, 6.f};
+    case ButtonState::Pressed: return {Scaled(base, 0.78f), Scaled(rim, 0.8f), label, 3.f, 1.f};
     case ButtonState::Disabled:
-        return {Faded(Mix(base, kGrey, kDisabledGrey), kDisabledAlpha), Faded(Mix(rim, kGrey, kDisabledGrey), kDisabledAlpha),
-                Faded(label, kDisabledAlpha), 0.f, 0.f};
+        return {Faded(Mix(base, kGrey, kDisabledGrey), kDisabledAlpha),
+                Faded(Mix(rim, kGrey, kDisabledGrey), kDisabledAlpha), Faded(label, kDisabledAlpha), 0.f, 0.f};
     }
     return {base, rim, label, 0.f, 4.f};
 }

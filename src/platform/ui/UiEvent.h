@@ -27,8 +27,8 @@ public:
     }
     // Calls op on target with an argument fixed when binding (a price, a level number, ...).
     template <class T, class P>
-        requires(sizeof...(Args) == 0)
-    void AddListener(T* target, void (T::*op)(P), std::type_identity_t<std::decay_t<P>> argument) {
+    requires(sizeof...(Args) == 0) void AddListener(T* target, void (T::*op)(P),
+                                                    std::type_identity_t<std::decay_t<P>> argument) {
         AddListener([ref = Ref<T>(target), op, argument] {
             if (T* t = ref.get()) (t->*op)(argument);
         });

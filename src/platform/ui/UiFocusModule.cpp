@@ -67,7 +67,8 @@ std::vector<Button*> UiFocusModule::Reachable(const Engine& engine) {
             if (Canvas::HitTestAll(engine, Centre(r)) == b) out.push_back(b);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](Button* a, Button* b) { return Centre(RectOf(*a)).y < Centre(RectOf(*b)).y; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Button* a, Button* b) { return Centre(RectOf(*a)).y < Centre(RectOf(*b)).y; });
     std::vector<Button*> ordered;
     for (const auto& row : Rows(out)) ordered.insert(ordered.end(), row.begin(), row.end());
     return ordered;
@@ -83,13 +84,15 @@ void UiFocusModule::FrameBegin() {
     const bool up = input->GetKeyDown(KeyCode::UpArrow) || (padOn && pad->menuUp);
     const bool down = input->GetKeyDown(KeyCode::DownArrow) || (padOn && pad->menuDown);
     const bool left = input->GetKeyDown(KeyCode::LeftArrow) || (padOn && pad->menuLeft);
-    const bool right = input->GetKeyDown(KeyCode::RightArrow) || input->GetKeyDown(KeyCode::Tab) || (padOn && pad->menuRight);
+    const bool right =
+        input->GetKeyDown(KeyCode::RightArrow) || input->GetKeyDown(KeyCode::Tab) || (padOn && pad->menuRight);
     const bool accept = input->GetKeyDown(KeyCode::Return) || (padOn && pad->accept);
     const bool back = input->GetKeyDown(KeyCode::Escape) || (padOn && pad->back);
 
     // A pointer going down puts the ring away: the player is using the screen itself.
-    const bool pointerDown = input->GetKeyDown(KeyCode::Mouse0) ||
-                             std::any_of(input->touches().begin(), input->touches().end(), [](const Touch& t) { return t.began; });
+    const bool pointerDown =
+        input->GetKeyDown(KeyCode::Mouse0) ||
+        std::any_of(input->touches().begin(), input->touches().end(), [](const Touch& t) { return t.began; });
     if (pointerDown) shown_ = false;
     if (!shown_ && !(up || down || left || right || accept || back)) return;
 

@@ -9,7 +9,7 @@
 
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::ui {
 

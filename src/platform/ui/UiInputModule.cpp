@@ -95,10 +95,9 @@ void UiInputModule::Down(Pointer& p) {
     p.pressed = Ref<Button>(blocked_ ? nullptr : Canvas::HitTestAll(engine_, p.point));
     p.over = static_cast<bool>(p.pressed);
     if (blocked_) return;
-    auto* slider = p.pressed ? nullptr
-                             : static_cast<Slider*>(UnderPointer(engine_, p.point, [](Behaviour* b) {
-                                   return dynamic_cast<Slider*>(b) != nullptr;
-                               }));
+    auto* slider = p.pressed ? nullptr : static_cast<Slider*>(UnderPointer(engine_, p.point, [](Behaviour* b) {
+        return dynamic_cast<Slider*>(b) != nullptr;
+    }));
     p.dragging = Ref<Slider>(slider && slider->interactable ? slider : nullptr);
     Behaviour* handler = p.pressed || slider ? nullptr : UnderPointer(engine_, p.point, AsHandler);
     p.handler = Ref<Behaviour>(handler);

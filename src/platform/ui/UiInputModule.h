@@ -57,8 +57,8 @@ private:
     // One pointer from its press to its release.
     struct Pointer {
         int id = kMouse;
-        Vector2 screen;   // pixels, origin bottom-left
-        Vector2 point;    // reference-canvas point
+        Vector2 screen;    // pixels, origin bottom-left
+        Vector2 point;     // reference-canvas point
         bool over = false; // over the button it pressed
         Ref<Button> pressed;
         Ref<Slider> dragging;

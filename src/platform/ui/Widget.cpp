@@ -84,7 +84,8 @@ void Span(const Transform& t, bool skipCovers, bool& any, Rect& span) {
                 any = true;
                 continue;
             }
-            const float x1 = std::max(span.x + span.width, r.x + r.width), y1 = std::max(span.y + span.height, r.y + r.height);
+            const float x1 = std::max(span.x + span.width, r.x + r.width),
+                        y1 = std::max(span.y + span.height, r.y + r.height);
             span.x = std::min(span.x, r.x);
             span.y = std::min(span.y, r.y);
             span.width = x1 - span.x;

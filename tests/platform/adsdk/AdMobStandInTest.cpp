@@ -18,7 +18,8 @@ protected:
     std::shared_ptr<InterstitialAd> Interstitial(std::vector<std::string>& events, std::string unit = "unit") {
         auto ad = InterstitialAd::Create(std::move(unit));
         ad->OnAdLoaded.AddListener([&] { events.push_back("loaded"); });
-        ad->OnAdFailedToLoad.AddListener([&](const AdFailedToLoadEventArgs& e) { events.push_back("failed:" + e.Message); });
+        ad->OnAdFailedToLoad.AddListener(
+            [&](const AdFailedToLoadEventArgs& e) { events.push_back("failed:" + e.Message); });
         ad->OnAdOpening.AddListener([&] { events.push_back("opening"); });
         ad->OnAdClosed.AddListener([&] { events.push_back("closed"); });
         ad->OnAdLeavingApplication.AddListener([&] { events.push_back("left"); });
@@ -158,7 +159,11 @@ TEST_F(AdMobStandIn, ABannerStripAppearsWhereItWasPlacedUntilDestroyed) {
 }
 
 TEST_F(AdMobStandIn, BannerPlacesFollowThePositionAndSize) {
-    const struct { AdSize size; AdPosition position; ui::Rect rect; } cases[] = {
+    const struct {
+        AdSize size;
+        AdPosition position;
+        ui::Rect rect;
+    } cases[] = {
         {AdSize::Banner, AdPosition::Top, {480.f, 0.f, 320.f, 50.f}},
         {AdSize::Leaderboard, AdPosition::TopRight, {552.f, 0.f, 728.f, 90.f}},
         {AdSize::MediumRectangle, AdPosition::Center, {490.f, 235.f, 300.f, 250.f}},

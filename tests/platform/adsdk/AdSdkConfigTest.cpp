@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/adsdk/AdSdkConfig.h"
+#include "common/EngineFixture.h"
 #include "platform/files/Files.h"
 
 namespace tf::test {
@@ -53,7 +53,10 @@ TEST_F(AdsSdkConfig, DamagedFilesAndUnusableValuesKeepTheDefaults) {
 }
 
 TEST_F(AdsSdkConfig, NumbersOutsideTheirRangeKeepTheDefaults) {
-    const struct { const char* json; const char* key; } cases[] = {
+    const struct {
+        const char* json;
+        const char* key;
+    } cases[] = {
         {R"({"deviceScale": 1e-30})", "deviceScale"},
         {R"({"deviceScale": 1e30})", "deviceScale"},
         {R"({"admob": {"banner": {"loadDelay": 1e9}}})", "loadDelay"},
@@ -63,9 +66,11 @@ TEST_F(AdsSdkConfig, NumbersOutsideTheirRangeKeepTheDefaults) {
         {R"({"rewardAmount": 1e300})", "rewardAmount"},
         {R"({"nativeImages": 100000})", "nativeImages"},
         {R"({"safeAreaWidth": 99999999})", "safeAreaWidth"},
-        {R"({"admob": {"banner": {"failMessage": ")" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+        {R"({"admob": {"banner": {"failMessage": ")"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-         R"("}}})", "failMessage"},
+         R"("}}})",
+         "failMessage"},
     };
     const AdSdkConfig defaults;
     for (const auto& c : cases) {

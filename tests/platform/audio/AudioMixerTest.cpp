@@ -90,8 +90,8 @@ TEST(AudioMixerTest, ClipsAreResampledByRateAndPitchAndTheSumIsClamped) {
     m.Play(slow);
     m.Play(fast);
     const auto out = Mix(m, 30);
-    EXPECT_EQ(out[5 * 2], 1.f);              // 1.8 clamped
-    EXPECT_NEAR(out[15 * 2], 0.9f, 1e-6f);   // only the slow one
+    EXPECT_EQ(out[5 * 2], 1.f);            // 1.8 clamped
+    EXPECT_NEAR(out[15 * 2], 0.9f, 1e-6f); // only the slow one
     EXPECT_EQ(out[25 * 2], 0.f);
 }
 
@@ -101,8 +101,8 @@ TEST(AudioMixerTest, AGameSeekMovesTheVoiceButSmallDriftDoesNot) {
     for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 1000.f;
     AudioVoice v = Voice(1, AudioClip::Create("ramp", ramp, 100, 1));
     m.Play(v);
-    Mix(m, 10); // now at 0.1 s
-    v.position = 0.2;  // within the drift allowance
+    Mix(m, 10);       // now at 0.1 s
+    v.position = 0.2; // within the drift allowance
     std::vector<AudioVoice> list = {v};
     m.Submit(list, 1.f, false);
     EXPECT_NEAR(Mix(m, 1)[0], 0.010f, 1e-6f);

@@ -3,8 +3,8 @@
 #include "common/EngineFixture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/AudioTestClips.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Time.h"
 
 namespace tf {

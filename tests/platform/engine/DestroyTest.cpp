@@ -1,5 +1,5 @@
-#include "platform/engine/RecordingFixture.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RecordingFixture.h"
 #include "platform/engine/Ref.h"
 
 namespace tf {

@@ -66,8 +66,8 @@ TEST_F(EngineFrameOrder, HooksRoutinesAndDelayedCallsRunInFrameOrder) {
 
     log.clear();
     Step();
-    EXPECT_EQ(log, (CallLog{"p.FixedUpdate", "physics", "p.Update", "p.routine.NextFrame", "p.Delayed",
-                            "p.LateUpdate"}));
+    EXPECT_EQ(log,
+              (CallLog{"p.FixedUpdate", "physics", "p.Update", "p.routine.NextFrame", "p.Delayed", "p.LateUpdate"}));
 
     log.clear();
     Step();

@@ -17,8 +17,7 @@ using std::chrono::milliseconds;
 // Busy until the steady clock has moved on by at least d, so each phase is known to hold that much.
 void Spin(milliseconds d) {
     const auto until = std::chrono::steady_clock::now() + d;
-    while (std::chrono::steady_clock::now() < until) {
-    }
+    while (std::chrono::steady_clock::now() < until) {}
 }
 
 class SpinningScript : public Script {

@@ -122,8 +122,8 @@ struct LifetimeCase {
 TEST_F(EngineInvoke, DeactivationStopsRoutinesAndKeepsDelayedCalls) {
     const std::vector<LifetimeCase> cases = {
         {"object deactivated", [](Engine&, Delayer& d) { d.gameObject()->SetActive(false); }, false, true},
-        {"parent deactivated",
-         [](Engine&, Delayer& d) { d.transform().parent()->gameObject()->SetActive(false); }, false, true},
+        {"parent deactivated", [](Engine&, Delayer& d) { d.transform().parent()->gameObject()->SetActive(false); },
+         false, true},
         {"script disabled", [](Engine&, Delayer& d) { d.SetEnabled(false); }, true, true},
         {"object destroyed", [](Engine& e, Delayer& d) { e.Destroy(d.gameObject()); }, false, false},
         {"script destroyed", [](Engine& e, Delayer& d) { e.Destroy(&d); }, false, false},

@@ -1,6 +1,6 @@
 // A kept FindObjectOfType result always equals a fresh search, whatever changed in the scene since.
-#include "common/EngineFixture.h"
 #include "platform/engine/KeptFind.h"
+#include "common/EngineFixture.h"
 #include "platform/engine/Script.h"
 
 #include <functional>
@@ -28,17 +28,20 @@ TEST_F(KeptFindTest, FollowsEveryChangeThatAltersTheFirstMatch) {
         {"first shown", [&] { first->SetActive(true); }},
         {"its script switched off", [&] { a->SetEnabled(false); }},
         {"its script switched on", [&] { a->SetEnabled(true); }},
-        {"an ancestor hidden", [&] {
+        {"an ancestor hidden",
+         [&] {
              first->transform().SetParent(&parent->transform());
              parent->SetActive(false);
          }},
         {"the ancestor shown", [&] { parent->SetActive(true); }},
         {"a script added on an earlier object", [&] { zero->AddComponent<Marked>(); }},
-        {"that object destroyed", [&] {
+        {"that object destroyed",
+         [&] {
              engine->Destroy(zero);
              Step();
          }},
-        {"every match destroyed", [&] {
+        {"every match destroyed",
+         [&] {
              engine->Destroy(parent);
              engine->Destroy(second);
              Step();

@@ -1,7 +1,7 @@
+#include "platform/engine/Time.h"
 #include "common/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Script.h"
-#include "platform/engine/Time.h"
 
 #include <vector>
 

@@ -53,14 +53,32 @@ protected:
 
 TEST_F(TransformCache, EveryKindOfAncestorChangeReachesTheKeptPosesBelow) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"root moved", [this] { root->SetPosition({-3, 2, 7}); }},
+        {"root moved",
+         [this] {
+             root->SetPosition({-3, 2, 7});
+         }},
         {"root turned", [this] { root->SetRotation(Quaternion::Euler(10, 45, 0)); }},
-        {"root scaled", [this] { root->SetLocalScale({2, 3, 0.5f}); }},
-        {"root translated", [this] { root->Translate({1, 0, 1}); }},
-        {"root rotated about a point", [this] { root->RotateAround({0, 0, 0}, Vector3::up(), 30); }},
+        {"root scaled",
+         [this] {
+             root->SetLocalScale({2, 3, 0.5f});
+         }},
+        {"root translated",
+         [this] {
+             root->Translate({1, 0, 1});
+         }},
+        {"root rotated about a point",
+         [this] {
+             root->RotateAround({0, 0, 0}, Vector3::up(), 30);
+         }},
         {"middle turned", [this] { middle->Rotate(Vector3::right(), 20); }},
-        {"middle moved in world space", [this] { middle->SetPosition({1, 1, 1}); }},
-        {"middle looks at a point", [this] { middle->LookAt(Vector3{0, 10, 0}); }},
+        {"middle moved in world space",
+         [this] {
+             middle->SetPosition({1, 1, 1});
+         }},
+        {"middle looks at a point",
+         [this] {
+             middle->LookAt(Vector3{0, 10, 0});
+         }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);

@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/files/Files.h"
+#include "common/EngineFixture.h"
 #include "platform/store/TempDir.h"
 
 #include "platform/engine/Log.h"
@@ -45,7 +45,10 @@ TEST_F(FilesTest, ReadsRefuseWhatIsNotASmallRegularFile) {
     ASSERT_TRUE(Files::WriteAllText(big, std::string(Files::kMaxReadBytes + 1, ' ')));
     const fs::path capped = dir.Path() / "capped.json";
     ASSERT_TRUE(Files::WriteAllText(capped, std::string(Files::kMaxReadBytes, ' ')));
-    const struct { fs::path file; const char* why; } refused[] = {
+    const struct {
+        fs::path file;
+        const char* why;
+    } refused[] = {
         {dir.Path(), "not a regular file"},
         {"/dev/zero", "not a regular file"},
         {fifo, "not a regular file"},

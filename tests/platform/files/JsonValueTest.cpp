@@ -20,11 +20,11 @@ TEST(JsonValue, IntTakesOnlyIntegralNumbersThatFitAnInt) {
         const char* text;
         std::optional<int> value;
     };
-    for (const Case& c : {Case{"0", 0}, Case{"-7", -7}, Case{"3.0", 3}, Case{"2147483647", 2147483647},
-                          Case{"-2147483648", -2147483647 - 1}, Case{"2147483648", std::nullopt},
-                          Case{"-2147483649", std::nullopt}, Case{"18446744073709551615", std::nullopt},
-                          Case{"2.5", std::nullopt}, Case{"1e300", std::nullopt}, Case{"\"4\"", std::nullopt},
-                          Case{"true", std::nullopt}, Case{"null", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"0", 0}, Case{"-7", -7}, Case{"3.0", 3}, Case{"2147483647", 2147483647},
+          Case{"-2147483648", -2147483647 - 1}, Case{"2147483648", std::nullopt}, Case{"-2147483649", std::nullopt},
+          Case{"18446744073709551615", std::nullopt}, Case{"2.5", std::nullopt}, Case{"1e300", std::nullopt},
+          Case{"\"4\"", std::nullopt}, Case{"true", std::nullopt}, Case{"null", std::nullopt}}) {
         EXPECT_EQ(JsonValue::Parse(c.text)->Int(), c.value) << c.text;
     }
 }

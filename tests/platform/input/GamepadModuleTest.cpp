@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/input/GamepadModule.h"
+#include "common/EngineFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/packages/DriveControls.h"

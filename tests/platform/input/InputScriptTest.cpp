@@ -1,5 +1,5 @@
-#include "platform/engine/Log.h"
 #include "platform/input/InputScript.h"
+#include "platform/engine/Log.h"
 #include "platform/store/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,18 @@ namespace {
 TEST(InputScriptTest, CommandsParseInFrameOrderAndBadLinesAreSkipped) {
     Log::SetEcho(false);
     Log::Clear();
-    const auto steps = InputScript::Parse(
-        "# click the mode button, then drive\n"
-        "12 down 640 360\n"
-        "10 move 640 360   # hover first\n"
-        "13 up 640 360\n"
-        "20 key Right down\n"
-        "\n"
-        "x move 1 2\n"
-        "21 key Right sideways\n"
-        "0 move 1 1\n"
-        "22 jump\n"
-        "30 click PlayButton\n"
-        "31 click\n");
+    const auto steps = InputScript::Parse("# click the mode button, then drive\n"
+                                          "12 down 640 360\n"
+                                          "10 move 640 360   # hover first\n"
+                                          "13 up 640 360\n"
+                                          "20 key Right down\n"
+                                          "\n"
+                                          "x move 1 2\n"
+                                          "21 key Right sideways\n"
+                                          "0 move 1 1\n"
+                                          "22 jump\n"
+                                          "30 click PlayButton\n"
+                                          "31 click\n");
     using K = InputScript::Step::Kind;
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].frame, 10);
@@ -41,23 +40,22 @@ TEST(InputScriptTest, CommandsParseInFrameOrderAndBadLinesAreSkipped) {
 TEST(InputScriptTest, PadTouchAndTiltLinesParseAndBadOnesAreSkipped) {
     Log::SetEcho(false);
     Log::Clear();
-    const auto steps = InputScript::Parse(
-        "1 pad a down\n"
-        "2 pad dpdown up\n"
-        "3 pad leftx -0.5\n"
-        "4 pad righttrigger 1\n"
-        "5 touch 1 down 100 200\n"
-        "6 touch 1 move 110 210\n"
-        "7 touch 1 up 110 210\n"
-        "8 tilt 0.5 9.7 -0.2\n"
-        "9 pad wobble down\n"     // no such button
-        "9 pad leftx 1.5\n"       // past full travel
-        "9 pad lefttrigger -1\n"  // a trigger only goes down
-        "9 pad lefty fast\n"
-        "9 touch -1 down 1 2\n"
-        "9 touch 0 press 1 2\n"
-        "9 touch 0 down 1\n"
-        "9 tilt 1 2\n");
+    const auto steps = InputScript::Parse("1 pad a down\n"
+                                          "2 pad dpdown up\n"
+                                          "3 pad leftx -0.5\n"
+                                          "4 pad righttrigger 1\n"
+                                          "5 touch 1 down 100 200\n"
+                                          "6 touch 1 move 110 210\n"
+                                          "7 touch 1 up 110 210\n"
+                                          "8 tilt 0.5 9.7 -0.2\n"
+                                          "9 pad wobble down\n"    // no such button
+                                          "9 pad leftx 1.5\n"      // past full travel
+                                          "9 pad lefttrigger -1\n" // a trigger only goes down
+                                          "9 pad lefty fast\n"
+                                          "9 touch -1 down 1 2\n"
+                                          "9 touch 0 press 1 2\n"
+                                          "9 touch 0 down 1\n"
+                                          "9 tilt 1 2\n");
     using K = InputScript::Step::Kind;
     ASSERT_EQ(steps.size(), 8u);
     const K kinds[] = {K::PadDown, K::PadUp, K::PadAxis, K::PadAxis, K::TouchDown, K::TouchMove, K::TouchUp, K::Tilt};
@@ -78,8 +76,8 @@ TEST(InputScriptTest, ScriptsAreBoundedAndOnlyRegularFilesAreRead) {
     test::TempDir dir;
     const std::filesystem::path big = dir.Path() / "big.txt";
     test::WriteBytes(big, std::string(InputScript::kMaxBytes + 1, '\n'));
-    for (const std::filesystem::path& file : {dir.Path(), std::filesystem::path("/dev/zero"), big,
-                                              dir.Path() / "missing.txt"}) {
+    for (const std::filesystem::path& file :
+         {dir.Path(), std::filesystem::path("/dev/zero"), big, dir.Path() / "missing.txt"}) {
         SCOPED_TRACE(file);
         Log::Clear();
         EXPECT_FALSE(InputScript::Load(file));

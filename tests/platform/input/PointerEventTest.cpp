@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/input/PointerEvent.h"
+#include "common/EngineFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

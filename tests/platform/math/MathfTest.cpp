@@ -14,8 +14,10 @@ struct ScalarCase {
 
 TEST(MathfTest, SaturatingAddHoldsAtBothEndsOfTheRange) {
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-    const struct { int a, b, expected; } cases[] = {
-        {1, 2, 3}, {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {kMax, kMax, kMax},
+    const struct {
+        int a, b, expected;
+    } cases[] = {
+        {1, 2, 3},        {kMax, 1, kMax},  {kMax - 1, 1, kMax}, {kMax, kMax, kMax},
         {kMin, -1, kMin}, {kMin, kMax, -1}, {-5, 3, -2},
     };
     for (const auto& c : cases) EXPECT_EQ(Mathf::SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
@@ -47,8 +49,13 @@ TEST(MathfTest, SmoothStepIsClampedHermite) {
 
 TEST(MathfTest, RepeatWrapsIntoHalfOpenRange) {
     const ScalarCase cases[] = {
-        {370.f, 360.f, 10.f}, {-10.f, 360.f, 350.f}, {360.f, 360.f, 0.f}, {720.f, 360.f, 0.f},
-        {7.5f, 2.5f, 0.f},    {-0.5f, 2.f, 1.5f},    {0.f, 360.f, 0.f},
+        {370.f, 360.f, 10.f},
+        {-10.f, 360.f, 350.f},
+        {360.f, 360.f, 0.f},
+        {720.f, 360.f, 0.f},
+        {7.5f, 2.5f, 0.f},
+        {-0.5f, 2.f, 1.5f},
+        {0.f, 360.f, 0.f},
         // A tiny negative value rounds to length; it must read as the start of the range.
         {-1e-7f, 360.f, 0.f},
     };
@@ -66,9 +73,9 @@ TEST(MathfTest, RepeatWrapsIntoHalfOpenRange) {
 
 TEST(MathfTest, DeltaAngleIsShortestSignedDifference) {
     const ScalarCase cases[] = {
-        {0.f, 90.f, 90.f},    {0.f, 270.f, -90.f},  {350.f, 10.f, 20.f}, {10.f, 350.f, -20.f},
-        {0.f, 180.f, 180.f},  {180.f, 0.f, 180.f},  {0.f, -180.f, 180.f}, {0.f, 540.f, 180.f},
-        {720.f, 0.f, 0.f},    {30.f, -690.f, 0.f},  {-45.f, 45.f, 90.f},
+        {0.f, 90.f, 90.f},   {0.f, 270.f, -90.f}, {350.f, 10.f, 20.f},  {10.f, 350.f, -20.f},
+        {0.f, 180.f, 180.f}, {180.f, 0.f, 180.f}, {0.f, -180.f, 180.f}, {0.f, 540.f, 180.f},
+        {720.f, 0.f, 0.f},   {30.f, -690.f, 0.f}, {-45.f, 45.f, 90.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " -> " << c.b);

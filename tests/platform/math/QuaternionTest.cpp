@@ -1,6 +1,6 @@
-#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/MathExpect.h"
+#include "platform/math/Mathf.h"
 
 #include <gtest/gtest.h>
 
@@ -161,10 +161,17 @@ TEST(QuaternionTest, FromToRotationTurnsFromOntoTo) {
     const struct {
         Vector3 from, to;
     } cases[] = {
-        {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 3}, {1, 1, 0}}, {{1, 2, 3}, {-2, 0.5f, 1}},
-        {{1, 0, 0}, {-1, 0, 0}}, {{0, 1, 0}, {0, -2, 0}}, {{1, 1, 1}, {-1, -1, -1}}, {{0, 0, 1}, {0, 0, 1}},
+        {{1, 0, 0}, {0, 1, 0}},
+        {{0, 0, 3}, {1, 1, 0}},
+        {{1, 2, 3}, {-2, 0.5f, 1}},
+        {{1, 0, 0}, {-1, 0, 0}},
+        {{0, 1, 0}, {0, -2, 0}},
+        {{1, 1, 1}, {-1, -1, -1}},
+        {{0, 0, 1}, {0, 0, 1}},
         // Nearly equal and nearly opposite directions still land on to.
-        {{1, 0, 0}, {1, 1e-4f, 0}}, {{1, 0, 0}, {-1, 1e-3f, 0}}, {{0, 0, 1}, {1e-3f, 0, -1}},
+        {{1, 0, 0}, {1, 1e-4f, 0}},
+        {{1, 0, 0}, {-1, 1e-3f, 0}},
+        {{0, 0, 1}, {1e-3f, 0, -1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.from) + " to " + testing::PrintToString(c.to));

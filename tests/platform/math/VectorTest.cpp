@@ -1,6 +1,6 @@
+#include "platform/math/MathExpect.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
-#include "platform/math/MathExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,10 @@ TEST(Vector3Test, AngleIsUnsignedDegrees) {
         Vector3 from, to;
         float degrees;
     } cases[] = {
-        {Vector3::right(), Vector3::up(), 90.f},
-        {Vector3::right(), Vector3::left(), 180.f},
-        {Vector3::right(), {5, 0, 0}, 0.f},
-        {{1, 0, 0}, {1, 1, 0}, 45.f},
-        {{1, 0, 0}, {-1, -1, 0}, 135.f},
-        {{0, 0, 2}, {0, -3, -3}, 135.f},
-        {{1, 0, 0}, {1, 1e-4f, 0}, 0.0057296f},
-        {{1, 0, 0}, {-1, 1e-4f, 0}, 179.99427f},
+        {Vector3::right(), Vector3::up(), 90.f}, {Vector3::right(), Vector3::left(), 180.f},
+        {Vector3::right(), {5, 0, 0}, 0.f},      {{1, 0, 0}, {1, 1, 0}, 45.f},
+        {{1, 0, 0}, {-1, -1, 0}, 135.f},         {{0, 0, 2}, {0, -3, -3}, 135.f},
+        {{1, 0, 0}, {1, 1e-4f, 0}, 0.0057296f},  {{1, 0, 0}, {-1, 1e-4f, 0}, 179.99427f},
         {Vector3::zero(), Vector3::up(), 0.f},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 #include "platform/engine/Log.h"
-#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavFixture.h"
+#include "platform/nav/NavMeshAgent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/nav/NavFixture.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshWorld.h"
-#include "platform/nav/NavFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/engine/Log.h"
-#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavFixture.h"
+#include "platform/nav/NavMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,9 @@ TEST_F(NavPathTest, PathAroundWallIsCompleteAndKeepsClearOfIt) {
         }
     }
     // Around the wall's end, not through it: the detour reaches past z = 6.
-    const auto far = std::max_element(path.corners.begin(), path.corners.end(),
-                                      [](const Vector3& a, const Vector3& b) { return std::fabs(a.z) < std::fabs(b.z); });
+    const auto far = std::max_element(path.corners.begin(), path.corners.end(), [](const Vector3& a, const Vector3& b) {
+        return std::fabs(a.z) < std::fabs(b.z);
+    });
     EXPECT_GT(std::fabs(far->z), 6.f + kRadius - 0.05f);
 }
 

@@ -1,5 +1,5 @@
-#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavFixture.h"
+#include "platform/nav/NavMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/net/Application.h"
+#include "common/EngineFixture.h"
 #include "platform/net/NetModule.h"
 #include "platform/net/Network.h"
 

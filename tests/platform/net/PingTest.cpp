@@ -1,9 +1,9 @@
+#include "platform/net/Ping.h"
 #include "common/EngineFixture.h"
 #include "platform/net/LocalHttpServer.h"
-#include "platform/net/Ping.h"
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tf::test {

@@ -1,8 +1,8 @@
+#include "platform/net/WebGet.h"
 #include "common/EngineFixture.h"
 #include "platform/engine/Script.h"
 #include "platform/net/LocalHttpServer.h"
 #include "platform/net/NetPump.h"
-#include "platform/net/WebGet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "platform/net/WebRequest.h"
 #include "common/EngineFixture.h"
 #include "platform/net/LocalHttpServer.h"
-#include "platform/net/NetPump.h"
 #include "platform/net/NetModule.h"
-#include "platform/net/WebRequest.h"
+#include "platform/net/NetPump.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,9 @@ TEST_F(NetWebRequest, BodiesPastTheCapAreAbandoned) {
     };
     const Case cases[] = {
         {"declared length over the default cap", {.streamBytes = 50u << 20}, WebRequestLimits{}.maxBytes},
-        {"chunked stream over the default cap", {.streamBytes = 50u << 20, .chunked = true}, WebRequestLimits{}.maxBytes},
+        {"chunked stream over the default cap",
+         {.streamBytes = 50u << 20, .chunked = true},
+         WebRequestLimits{}.maxBytes},
         {"declared length over a small cap", {.streamBytes = 3000}, 2000},
         {"chunked over a small cap", {.streamBytes = 200000, .chunked = true}, 100000},
     };

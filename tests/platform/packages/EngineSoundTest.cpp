@@ -1,6 +1,6 @@
+#include "platform/packages/EngineSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTestClips.h"
-#include "platform/packages/EngineSound.h"
 #include "platform/packages/VehicleFixture.h"
 #include "platform/packages/VehicleTuning.h"
 

@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/packages/SmoothFollowCamera.h"
+#include "common/EngineFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The on-screen steering wheel turned through the pointer, as the UI input module hands it the drags.
+#include "platform/packages/SteeringWheel.h"
 #include "common/EngineFixture.h"
 #include "platform/input/InputModule.h"
-#include "platform/packages/SteeringWheel.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

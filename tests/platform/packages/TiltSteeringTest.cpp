@@ -1,9 +1,9 @@
 // Tilt steering: an accelerometer, else the pad's stick, or a pointer held on the driving view off the centre.
+#include "platform/packages/TiltSteering.h"
 #include "common/EngineFixture.h"
 #include "platform/input/GamepadModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/math/Mathf.h"
-#include "platform/packages/TiltSteering.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -94,7 +94,9 @@ TEST_F(TiltSteeringTest, ASensorSteersByTheRollFromTheAngleHeldWhenTheLevelStart
     ASSERT_TRUE(tilt->hasNeutral());
     EXPECT_NEAR(tilt->neutralDegrees(), 10.f, 1e-3f);
     // Full lock at 30 degrees from the neutral angle; clockwise steers right.
-    const struct { float degrees, steer; } cases[] = {{10.f, 0.f}, {25.f, 0.5f}, {-5.f, -0.5f}, {70.f, 1.f}, {-60.f, -1.f}};
+    const struct {
+        float degrees, steer;
+    } cases[] = {{10.f, 0.f}, {25.f, 0.5f}, {-5.f, -0.5f}, {70.f, 1.f}, {-60.f, -1.f}};
     for (const auto& c : cases) {
         pad->SetTilt(Rolled(c.degrees));
         pad->SetStick(0.8f); // the stick gives way to the sensor

@@ -1,7 +1,7 @@
 // The virtual joystick: axes from a drag, clamped to the ring, released to zero, input axes otherwise.
+#include "platform/packages/VirtualJoystick.h"
 #include "common/EngineFixture.h"
 #include "platform/input/InputModule.h"
-#include "platform/packages/VirtualJoystick.h"
 
 namespace tf::test {
 namespace {
@@ -19,7 +19,7 @@ TEST_F(Joystick, DragFromThePressPointSetsTheAxes) {
     };
     const Case cases[] = {
         {{50, 0}, 0.5f, 0.f},
-        {{0, 100}, 0.f, 1.f},   // up is positive
+        {{0, 100}, 0.f, 1.f}, // up is positive
         {{-25, -50}, -0.25f, -0.5f},
         {{300, 400}, 0.6f, 0.8f}, // beyond the ring: full deflection, same direction
     };

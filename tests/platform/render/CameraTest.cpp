@@ -1,6 +1,6 @@
+#include "platform/render/Camera.h"
 #include "common/EngineFixture.h"
 #include "platform/math/MathExpect.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 
@@ -20,7 +20,7 @@ protected:
 TEST_F(CameraTest, ViewMatrixPutsWhatIsAheadOnNegativeZAndKeepsRightAndUp) {
     Camera* cam = MakeCamera("Cam", {1, 2, 3}, Quaternion::Euler(0, 90, 0)); // looking along +x
     const Matrix4x4 view = cam->worldToCameraMatrix();
-    EXPECT_TRUE(Near(view.MultiplyPoint3x4({6, 2, 3}), {0, 0, -5}));         // 5 m ahead
+    EXPECT_TRUE(Near(view.MultiplyPoint3x4({6, 2, 3}), {0, 0, -5})); // 5 m ahead
     EXPECT_TRUE(Near(view.MultiplyPoint3x4(Vector3{1, 2, 3} + cam->transform().right()), {1, 0, 0}));
     EXPECT_TRUE(Near(view.MultiplyPoint3x4({1, 3, 3}), {0, 1, 0}));
     EXPECT_TRUE(Near(cam->cameraToWorldMatrix().MultiplyPoint3x4({0, 0, -5}), {6, 2, 3}));
@@ -133,7 +133,8 @@ TEST_F(CameraTest, RenderCallbacksStopWithTheirOwner) {
     Camera* cam = MakeCamera("Cam", {});
     SceneObject* owner = engine->CreateObject("Owner");
     int pre = 0, post = 0;
-    cam->AddRenderCallbacks(*owner, [&] { ++pre; }, [&] { ++post; });
+    cam->AddRenderCallbacks(
+        *owner, [&] { ++pre; }, [&] { ++post; });
     cam->RunPreRender();
     cam->RunPostRender();
     engine->Destroy(owner);
@@ -147,7 +148,8 @@ TEST_F(CameraTest, RenderCallbacksStopWithTheirOwner) {
 TEST_F(CameraTest, RenderWithoutAWindowDoesNothing) {
     Camera* cam = MakeCamera("Cam", {});
     int pre = 0;
-    cam->AddRenderCallbacks(*cam->gameObject(), [&] { ++pre; }, nullptr);
+    cam->AddRenderCallbacks(
+        *cam->gameObject(), [&] { ++pre; }, nullptr);
     cam->Render();
     EXPECT_EQ(pre, 0);
 }

@@ -80,7 +80,11 @@ TEST_F(DisplaySettingsTest, TheScreenKeepsItsScalesInRange) {
 }
 
 TEST(DisplaySettingsFirstStart, TheInterfaceSizeFollowsTheScreensSizeAndDensity) {
-    const struct { const char* screen; int width, height; float dpi, scale; } cases[] = {
+    const struct {
+        const char* screen;
+        int width, height;
+        float dpi, scale;
+    } cases[] = {
         {"7-inch handheld, 1280 x 800", 1280, 800, 216.f, 1.25f},
         {"6-inch phone in landscape", 2400, 1080, 400.f, 1.5f},
         {"15-inch laptop", 1920, 1080, 141.f, 1.f},

@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/render/Material.h"
+#include "common/EngineFixture.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"

@@ -1,5 +1,5 @@
-#include "common/MeshChecks.h"
 #include "platform/render/MeshBuilder.h"
+#include "common/MeshChecks.h"
 #include "platform/render/PrimitiveMeshes.h"
 
 #include <gtest/gtest.h>
@@ -48,24 +48,53 @@ const Color kRed{1.f, 0.f, 0.f, 1.f};
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshBuilderShapes,
     ::testing::Values(
-        Case{"SharpBox", [](MeshBuilder& b) { b.Box({2.f, 1.f, 3.f}, 0.f, kRed); }, {}},
-        Case{"BevelledBox", [](MeshBuilder& b) { b.Box({2.f, 1.f, 3.f}, 0.2f, kRed); }, {}},
+        Case{"SharpBox",
+             [](MeshBuilder& b) {
+                 b.Box({2.f, 1.f, 3.f}, 0.f, kRed);
+             },
+             {}},
+        Case{"BevelledBox",
+             [](MeshBuilder& b) {
+                 b.Box({2.f, 1.f, 3.f}, 0.2f, kRed);
+             },
+             {}},
         // A bevel wider than the box is cut back so the box stays a box.
-        Case{"OverBevelledBox", [](MeshBuilder& b) { b.Box({0.2f, 2.f, 2.f}, 5.f, kRed); }, {}},
+        Case{"OverBevelledBox",
+             [](MeshBuilder& b) {
+                 b.Box({0.2f, 2.f, 2.f}, 5.f, kRed);
+             },
+             {}},
         Case{"PlacedBox",
-             [](MeshBuilder& b) { b.Box({1.f, 2.f, 1.f}, 0.1f, kRed, Placement({3.f, 1.f, 0.f}, {30.f, 45.f, 10.f}, {2.f, 1.f, 0.5f})); },
+             [](MeshBuilder& b) {
+                 b.Box({1.f, 2.f, 1.f}, 0.1f, kRed, Placement({3.f, 1.f, 0.f}, {30.f, 45.f, 10.f}, {2.f, 1.f, 0.5f}));
+             },
              {3.f, 1.f, 0.f}},
-        Case{"LatheCylinder", [](MeshBuilder& b) { b.Lathe({{0.f, 0.f}, {1.f, 0.f}, {1.f, 2.f}, {0.f, 2.f}}, 12, kRed); },
+        Case{"LatheCylinder",
+             [](MeshBuilder& b) {
+                 b.Lathe({{0.f, 0.f}, {1.f, 0.f}, {1.f, 2.f}, {0.f, 2.f}}, 12, kRed);
+             },
              {0.f, 1.f, 0.f}},
         Case{"LatheDome",
-             [](MeshBuilder& b) { b.Lathe({{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.7f, 1.4f}, {0.3f, 1.6f}, {0.f, 1.65f}}, 10, kRed); },
+             [](MeshBuilder& b) {
+                 b.Lathe({{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.7f, 1.4f}, {0.3f, 1.6f}, {0.f, 1.65f}}, 10, kRed);
+             },
              {0.f, 0.8f, 0.f}},
-        Case{"LatheRing",
-             [](MeshBuilder& b) { b.Lathe({{0.5f, -0.2f}, {1.f, -0.2f}, {1.1f, 0.f}, {1.f, 0.2f}, {0.5f, 0.2f}, {0.5f, -0.2f}}, 16, kRed); },
-             {}, false},
-        Case{"Prism", [](MeshBuilder& b) { b.Prism(4.f, 2.f, 6.f, kRed, Placement({0.f, 5.f, 0.f}, {0.f, 90.f, 0.f})); },
+        Case{
+            "LatheRing",
+            [](MeshBuilder& b) {
+                b.Lathe({{0.5f, -0.2f}, {1.f, -0.2f}, {1.1f, 0.f}, {1.f, 0.2f}, {0.5f, 0.2f}, {0.5f, -0.2f}}, 16, kRed);
+            },
+            {},
+            false},
+        Case{"Prism",
+             [](MeshBuilder& b) {
+                 b.Prism(4.f, 2.f, 6.f, kRed, Placement({0.f, 5.f, 0.f}, {0.f, 90.f, 0.f}));
+             },
              {0.f, 4.7f, 0.f}},
-        Case{"AppendedSphere", [](MeshBuilder& b) { b.Append(*PrimitiveMeshes::Sphere(1.f, 12, 8), kRed, Placement({0.f, 2.f, 0.f})); },
+        Case{"AppendedSphere",
+             [](MeshBuilder& b) {
+                 b.Append(*PrimitiveMeshes::Sphere(1.f, 12, 8), kRed, Placement({0.f, 2.f, 0.f}));
+             },
              {0.f, 2.f, 0.f}}),
     [](const auto& shown) { return std::string(shown.param.name); });
 

@@ -1,10 +1,10 @@
 // Particle systems: emission while playing at the quality's share, the cap, ageing, and the batch that draws them.
+#include "platform/render/ParticleSystem.h"
 #include "common/EngineFixture.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBatch.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 
 namespace tf::test {

@@ -1,6 +1,6 @@
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/engine/Log.h"
 #include "platform/math/MathExpect.h"
-#include "platform/render/PrimitiveMeshes.h"
 
 #include <functional>
 
@@ -45,14 +45,19 @@ TEST_P(PrimitiveMeshesTest, ClosedShapesFaceOutwardWithUnitNormals) {
     EXPECT_EQ(inward, 0) << s.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshesTest,
-                         ::testing::Values(
-                             Shape{"Box", [] { return PrimitiveMeshes::Box({2, 1, 3}); }, {2, 1, 3}, {0, 0, 0}},
-                             Shape{"Cylinder", [] { return PrimitiveMeshes::Cylinder(); }, {1, 2, 1}, {0, 0, 0}},
-                             Shape{"Sphere", [] { return PrimitiveMeshes::Sphere(); }, {1, 1, 1}, {0, 0, 0}},
-                             Shape{"Capsule", [] { return PrimitiveMeshes::Capsule(); }, {1, 2, 1}, {0, 0, 0}},
-                             Shape{"Cone", [] { return PrimitiveMeshes::Cone(); }, {1, 1, 1}, {0, 0.3f, 0}}),
-                         [](const auto& shown) { return std::string(shown.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveMeshesTest,
+    ::testing::Values(Shape{"Box",
+                            [] {
+                                return PrimitiveMeshes::Box({2, 1, 3});
+                            },
+                            {2, 1, 3},
+                            {0, 0, 0}},
+                      Shape{"Cylinder", [] { return PrimitiveMeshes::Cylinder(); }, {1, 2, 1}, {0, 0, 0}},
+                      Shape{"Sphere", [] { return PrimitiveMeshes::Sphere(); }, {1, 1, 1}, {0, 0, 0}},
+                      Shape{"Capsule", [] { return PrimitiveMeshes::Capsule(); }, {1, 2, 1}, {0, 0, 0}},
+                      Shape{"Cone", [] { return PrimitiveMeshes::Cone(); }, {1, 1, 1}, {0, 0.3f, 0}}),
+    [](const auto& shown) { return std::string(shown.param.name); });
 
 TEST(PrimitiveMeshesGridTest, PlaneAndTerrainFaceUp) {
     auto plane = PrimitiveMeshes::Plane(10, 4, 3);

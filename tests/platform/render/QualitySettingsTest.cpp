@@ -1,5 +1,5 @@
-#include "common/EngineFixture.h"
 #include "platform/render/QualitySettings.h"
+#include "common/EngineFixture.h"
 #include "platform/render/Screen.h"
 
 namespace tf {
@@ -75,7 +75,8 @@ TEST_F(QualitySettingsTest, KnowsTheCpuRasterisersByTheirNames) {
         {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false},
         {"", false},
     };
-    for (const auto& [name, software] : cases) EXPECT_EQ(QualitySettings::IsSoftwareRendererName(name), software) << name;
+    for (const auto& [name, software] : cases)
+        EXPECT_EQ(QualitySettings::IsSoftwareRendererName(name), software) << name;
 }
 
 } // namespace

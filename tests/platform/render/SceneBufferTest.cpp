@@ -11,7 +11,11 @@ namespace {
 // The offscreen picture never asks the driver for more than it allows, nor more than the memory budget, and
 // keeps the window's proportions.
 TEST(SceneBufferTest, ThePictureKeepsWithinTheSideLimitAndTheBudget) {
-    const struct { int w, h; float scale; int maxSide, expectW, expectH; } cases[] = {
+    const struct {
+        int w, h;
+        float scale;
+        int maxSide, expectW, expectH;
+    } cases[] = {
         {1280, 720, 1.f, 8192, 1280, 720},
         {1280, 720, 0.5f, 8192, 640, 360},
         {32767, 32767, 1.f, 16384, 5792, 5792}, // the budget binds before the side

@@ -25,7 +25,9 @@ struct ScreenshotImage {
         }
         return img;
     }
-    const std::uint8_t* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3u]; }
+    const std::uint8_t* At(int x, int y) const {
+        return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3u];
+    }
     // Distinct colours, counted on a grid of sample points (a blank or single-colour frame has one).
     size_t DistinctColours(int step = 4) const {
         std::set<std::uint32_t> seen;

@@ -1,15 +1,14 @@
-#include "platform/files/ImageBytes.h"
 #include "platform/render/Texture2D.h"
+#include "platform/files/ImageBytes.h"
 
 #include <gtest/gtest.h>
-
 
 namespace tf {
 namespace {
 
 TEST(FilesTexture2D, DecodesPngExactly) {
-    const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0,
-                                         1, 2, 3, 4,     5, 6, 7, 8,     9, 10, 11, 12};
+    const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 255, 0, 128, 0, 0,  255, 0,
+                                         1,   2, 3, 4,   5, 6,   7, 8,   9, 10, 11,  12};
     Texture2D tex;
     ASSERT_TRUE(tex.LoadImage(test::EncodePng(3, 2, rgba)));
     EXPECT_EQ(tex.width(), 3);
@@ -57,7 +56,8 @@ TEST(FilesTexture2D, RefusesWhatIsNotADecodablePictureAndStaysAsItWas) {
         EXPECT_EQ(tex.revision(), revision) << "case " << i;
     }
     Texture2D widest;
-    EXPECT_TRUE(widest.LoadImage(test::EncodePng(Texture2D::kMaxSide, 1, test::Solid(Texture2D::kMaxSide, 1, 0, 0, 0))));
+    EXPECT_TRUE(
+        widest.LoadImage(test::EncodePng(Texture2D::kMaxSide, 1, test::Solid(Texture2D::kMaxSide, 1, 0, 0, 0))));
 }
 
 } // namespace

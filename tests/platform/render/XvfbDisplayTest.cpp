@@ -18,8 +18,9 @@ protected:
         return text.str();
     }
     ScreenshotImage Shoot(const XvfbServer& x, const std::string& name, const std::string& script) {
-        return shots.Shoot(x, {"--scene", "RenderTest", "--frames", "12", "--input-script", shots.Script(name, script).string()},
-                           name);
+        return shots.Shoot(
+            x, {"--scene", "RenderTest", "--frames", "12", "--input-script", shots.Script(name, script).string()},
+            name);
     }
 
     GameShots shots;
@@ -60,10 +61,12 @@ TEST_F(XvfbDisplayTest, FullscreenIsKeptForTheNextStartAndF12SavesAPicture) {
     Shoot(x, "toggle", "3 key F11 down\n4 key F11 up\n6 key F12 down\n7 key F12 up\n");
     EXPECT_TRUE(DisplaySettings::Load(*SettingsStore::OpenFile(shots.dataDir() / "settings.db")).fullScreen);
     std::vector<std::filesystem::path> pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(shots.dataDir() / "screenshots")) pictures.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(shots.dataDir() / "screenshots"))
+        pictures.push_back(entry.path());
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].filename().string().rfind("shot-", 0), 0u) << pictures[0];
-    EXPECT_NE(LogOf("toggle").find("Screenshot saved to " + pictures[0].string()), std::string::npos) << LogOf("toggle");
+    EXPECT_NE(LogOf("toggle").find("Screenshot saved to " + pictures[0].string()), std::string::npos)
+        << LogOf("toggle");
     EXPECT_EQ(ScreenshotImage::Load(pictures[0]).width, 1280);
 
     // Started again fullscreen, the window keeps the display's size when asked for another.

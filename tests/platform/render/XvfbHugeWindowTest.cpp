@@ -18,8 +18,9 @@ TEST(XvfbHugeWindowTest, AResizePastTheDriversLimitsIsHeldToTheLargestDrawableSi
         SCOPED_TRACE(quality);
         const std::string name = std::string("huge-") + quality;
         const ScreenshotImage shot =
-            shots.Shoot(x, {"--scene", "RenderTest", "--frames", "3", "--quality", quality, "--input-script",
-                            shots.Script(name, "1 resize 32767 32767\n").string()},
+            shots.Shoot(x,
+                        {"--scene", "RenderTest", "--frames", "3", "--quality", quality, "--input-script",
+                         shots.Script(name, "1 resize 32767 32767\n").string()},
                         name);
         EXPECT_EQ(shot.width, gl::kMaxFramebufferSide);
         EXPECT_EQ(shot.height, gl::kMaxFramebufferSide);

@@ -87,8 +87,8 @@ public:
         }
         // -displayfd: Xvfb picks a free display and writes its number once it accepts clients.
         const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> argv = {xvfb.string(), "-displayfd", fd, "-screen", "0", "1280x720x24",
-                                         "-nolisten", "tcp", "-noreset"};
+        std::vector<std::string> argv = {xvfb.string(), "-displayfd", fd,    "-screen", "0",
+                                         "1280x720x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> args;
         for (auto& a : argv) args.push_back(a.data());
         args.push_back(nullptr);
@@ -163,13 +163,14 @@ inline int RunGame(const XvfbServer& x, const std::vector<std::string>& args, co
     // Under a sanitizer build, the window system and GL driver keep allocations to the end; leaks of the
     // game itself are caught by the headless tests, which run in this process.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string sanitizer = std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    const std::string sanitizer =
+        std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
     // The test suite runs many tests at once: a few rasterizer threads each share the machine better.
     const char* threads = std::getenv("LP_NUM_THREADS");
     const std::string rasterizers = std::string("LP_NUM_THREADS=") + (threads && *threads ? threads : "4");
-    return RunProgram(argv,
-                      {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", sanitizer, rasterizers},
-                      logFile);
+    return RunProgram(
+        argv, {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1", sanitizer, rasterizers},
+        logFile);
 }
 
 } // namespace tf::test

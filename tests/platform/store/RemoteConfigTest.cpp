@@ -1,8 +1,8 @@
+#include "platform/store/RemoteConfig.h"
 #include "common/EngineFixture.h"
 #include "platform/files/Files.h"
 #include "platform/net/LocalHttpServer.h"
 #include "platform/net/NetPump.h"
-#include "platform/store/RemoteConfig.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/engine/Log.h"
-#include "platform/store/detail/SqliteGuard.h"
 #include "platform/store/TempDir.h"
+#include "platform/store/detail/SqliteGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -56,7 +56,8 @@ void Apply(SettingsStore& store, const Write& w) {
 
 bool Holds(const SettingsStore& store, const Write& w) {
     if (const int* v = std::get_if<int>(&w.value)) return store.HasKey(w.key) && store.GetInt(w.key, *v + 1) == *v;
-    if (const float* f = std::get_if<float>(&w.value)) return store.HasKey(w.key) && store.GetFloat(w.key, *f + 1.f) == *f;
+    if (const float* f = std::get_if<float>(&w.value))
+        return store.HasKey(w.key) && store.GetFloat(w.key, *f + 1.f) == *f;
     if (const std::string* s = std::get_if<std::string>(&w.value)) return store.GetString(w.key, *s + "?") == *s;
     return !store.HasKey(w.key);
 }
@@ -73,8 +74,7 @@ bool Holds(const SettingsStore& store, const Write& w) {
     }
     // Everything written: wait to be killed like the rest.
     char byte = 0;
-    while (::read(go, &byte, 1) == 1) {
-    }
+    while (::read(go, &byte, 1) == 1) {}
     std::_Exit(0);
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 int ErrorLines() {
     const auto& lines = Log::Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
 }
 
 // Runs `body` in a forked child and returns its exit code (-1 when it did not exit normally). The child ends

@@ -71,8 +71,7 @@ protected:
 
     // Opens the damaged file and checks the recovery: the old bytes kept aside, one error line naming both files
     // and how many keys came across, at least `minKept` of the healthy file's keys, and none with a wrong value.
-    std::unique_ptr<SettingsStore> OpenAndExpectRecovery(const std::string& damaged, int asideNumber,
-                                                         int minKept = 0) {
+    std::unique_ptr<SettingsStore> OpenAndExpectRecovery(const std::string& damaged, int asideNumber, int minKept = 0) {
         auto store = SettingsStore::OpenFile(file);
         EXPECT_EQ(store->File(), file);
         int kept = 0;

@@ -74,8 +74,9 @@ TEST_F(FrameTimeOverlayTest, LinesShowRateSplitAndDrawCalls) {
     f.renderMs = 14.0;
     f.otherMs = 1.03;
     f.drawCalls = 312;
-    const std::vector<std::string> expected = {"60 fps",           "frame 16.78 ms",   "scripts 0.50 ms", "physics 1.25 ms",
-                                               "rendering 14.00 ms", "rest 1.03 ms", "312 draw calls"};
+    const std::vector<std::string> expected = {"60 fps",          "frame 16.78 ms",     "scripts 0.50 ms",
+                                               "physics 1.25 ms", "rendering 14.00 ms", "rest 1.03 ms",
+                                               "312 draw calls"};
     EXPECT_EQ(FrameTimeOverlay::Lines(f), expected);
 }
 

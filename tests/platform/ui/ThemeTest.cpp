@@ -1,5 +1,6 @@
 // The interface theme decided headless: a button shows each state visibly apart, the pointer gives the state,
 // and every icon is its own glyph of the icon font.
+#include "platform/ui/Theme.h"
 #include "common/EngineFixture.h"
 #include "platform/art/Palette.h"
 #include "platform/input/InputModule.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Theme.h"
 #include "platform/ui/UiInputModule.h"
 
 #include <algorithm>

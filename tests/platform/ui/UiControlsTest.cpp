@@ -96,8 +96,9 @@ TEST_F(UiControlsTest, SliderClampsRoundsAndReportsOnlyChanges) {
     s->minValue = 0.f;
     s->maxValue = 10.f;
     s->wholeNumbers = true;
-    const struct { float in, out, normalized; } cases[] = {
-        {2.4f, 2.f, 0.2f}, {2.6f, 3.f, 0.3f}, {-4.f, 0.f, 0.f}, {12.f, 10.f, 1.f}};
+    const struct {
+        float in, out, normalized;
+    } cases[] = {{2.4f, 2.f, 0.2f}, {2.6f, 3.f, 0.3f}, {-4.f, 0.f, 0.f}, {12.f, 10.f, 1.f}};
     for (const auto& c : cases) {
         s->SetValue(c.in);
         EXPECT_FLOAT_EQ(s->value(), c.out) << c.in;

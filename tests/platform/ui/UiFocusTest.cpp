@@ -142,7 +142,10 @@ TEST_F(UiFocusTest, ThePadsStickMovesTheFocusOncePerPushPastHalfWay) {
     pad->PressDirection(PadDirection::Right);
     Step();
     EXPECT_EQ(Focused(), "A");
-    const struct { float x; const char* focused; } pushes[] = {
+    const struct {
+        float x;
+        const char* focused;
+    } pushes[] = {
         {0.4f, "A"}, {0.6f, "B"}, {0.9f, "B"}, {0.4f, "B"}, {0.2f, "B"}, {0.7f, "C"}, {0.f, "C"}, {-0.8f, "B"},
     };
     for (const auto& p : pushes) {

@@ -123,7 +123,6 @@ TEST_F(UiPointerTest, DriveButtonsAreHeldWhileThePointerIsDown) {
     EXPECT_EQ(pointer->handler(), nullptr);
 }
 
-
 // Fingers on a touch screen: each finger is its own pointer, in canvas points on the 1280 x 720 window.
 class UiTouchTest : public UiPointerTest {
 protected:
@@ -174,7 +173,11 @@ TEST_F(UiTouchTest, AButtonHeldByTwoFingersStaysHeldUntilTheLastLetsGo) {
 TEST_F(UiTouchTest, AButtonAnswersOnReleaseInsideItOnly) {
     MakeButton("Play", {100, 100, 200, 80});
     MakeButton("Quit", {100, 300, 200, 80});
-    const struct { const char* name; float upX, upY; std::vector<std::string> clicks; } cases[] = {
+    const struct {
+        const char* name;
+        float upX, upY;
+        std::vector<std::string> clicks;
+    } cases[] = {
         {"lifted inside", 160, 140, {"Play"}},
         {"slid off and lifted on another button", 160, 340, {}},
         {"slid off and lifted on nothing", 700, 140, {}},

@@ -88,7 +88,7 @@ TEST_F(UiScaleTest, WidgetsKeepTheirPlaceAndTheirContentScalesWithThem) {
 TEST_F(UiScaleTest, AClickLandsOnTheScaledButtonAndNotWhereItWasBefore) {
     Screen::SetUiScale(1.5f);
     Image* dialog = Panel(canvas->gameObject(), "Dialog", {340, 170, 600, 380});
-    ButtonOn(Panel(dialog->gameObject(), "Yes", {20, 300, 100, 60})); // drawn at 220..370 x 525..615
+    ButtonOn(Panel(dialog->gameObject(), "Yes", {20, 300, 100, 60}));   // drawn at 220..370 x 525..615
     ButtonOn(Panel(canvas->gameObject(), "Pause", {1180, 90, 80, 60})); // drawn at 1140.7..1260.7 x 85.9..175.9
     ClickAt(365, 480);  // on the unscaled Yes only: the dialog's face, no button
     ClickAt(1150, 170); // on the scaled pause button only

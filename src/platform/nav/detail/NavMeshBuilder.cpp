@@ -137,8 +137,8 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavGeometry& geometry, 
         return Fail("regions");
 
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, kMaxContourError, static_cast<int>(kMaxEdgeLength / s.cellSize),
-                                      *contours))
+    if (!contours ||
+        !rcBuildContours(&ctx, *chf, kMaxContourError, static_cast<int>(kMaxEdgeLength / s.cellSize), *contours))
         return Fail("contours");
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> poly(rcAllocPolyMesh());
     if (!poly || !rcBuildPolyMesh(&ctx, *contours, DT_VERTS_PER_POLYGON, *poly)) return Fail("polygons");

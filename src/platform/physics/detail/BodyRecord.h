@@ -13,7 +13,7 @@
 
 namespace tf {
 class Rigidbody;
-}
+} // namespace tf
 
 namespace tf::detail {
 

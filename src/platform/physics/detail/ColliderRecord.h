@@ -13,7 +13,7 @@
 
 namespace tf {
 class Collider;
-}
+} // namespace tf
 
 namespace tf::detail {
 

@@ -23,12 +23,13 @@ inline void TagObject(btCollisionObject& o, ObjectKind kind, void* record, int f
 }
 inline int FlagsOf(const btCollisionObject* o) { return o->getUserIndex2(); }
 inline ColliderRecord* ColliderOf(const btCollisionObject* o) {
-    return o->getUserIndex() == static_cast<int>(ObjectKind::Collider) ? static_cast<ColliderRecord*>(o->getUserPointer())
-                                                                      : nullptr;
+    return o->getUserIndex() == static_cast<int>(ObjectKind::Collider)
+               ? static_cast<ColliderRecord*>(o->getUserPointer())
+               : nullptr;
 }
 inline BodyRecord* BodyRecordOf(const btCollisionObject* o) {
     return o->getUserIndex() == static_cast<int>(ObjectKind::Body) ? static_cast<BodyRecord*>(o->getUserPointer())
-                                                                  : nullptr;
+                                                                   : nullptr;
 }
 // The body an object moves with: itself, the body a trigger follows, or nullptr.
 inline BodyRecord* MovingBodyOf(const btCollisionObject* o) {

@@ -11,7 +11,9 @@ namespace tf::detail {
 inline constexpr float kMinShapeLength = 1e-4f;
 
 inline float PositiveLength(float v) { return std::max(std::fabs(v), kMinShapeLength); }
-inline Vector3 PositiveExtent(const Vector3& v) { return {PositiveLength(v.x), PositiveLength(v.y), PositiveLength(v.z)}; }
+inline Vector3 PositiveExtent(const Vector3& v) {
+    return {PositiveLength(v.x), PositiveLength(v.y), PositiveLength(v.z)};
+}
 inline float MaxAbs(float a, float b, float c) { return std::max({std::fabs(a), std::fabs(b), std::fabs(c)}); }
 
 } // namespace tf::detail

@@ -159,7 +159,8 @@ void PhysicsWorld::Impl::Place(ColliderRecord& r, std::vector<BodyRecord*>& grow
     BodyRecord* body = NearestBody(c, [](const Rigidbody& rb) { return rb.record_; });
     if (body && r.built->staticOnly) {
         if (!r.warnedStatic) {
-            Log::Error("Collider on '" + c.gameObject()->name + "' is static ground and does not move with a Rigidbody");
+            Log::Error("Collider on '" + c.gameObject()->name +
+                       "' is static ground and does not move with a Rigidbody");
             r.warnedStatic = true;
         }
         body = nullptr;
@@ -331,9 +332,11 @@ void PhysicsWorld::Impl::Rebuild(BodyRecord& b) {
     }
     body.updateInertiaTensor();
     auto axis = [&](RigidbodyConstraints flag) { return HasConstraint(rb.constraints(), flag) ? 0.f : 1.f; };
-    body.setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX), axis(RigidbodyConstraints::FreezePositionY),
+    body.setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX),
+                                   axis(RigidbodyConstraints::FreezePositionY),
                                    axis(RigidbodyConstraints::FreezePositionZ)));
-    body.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX), axis(RigidbodyConstraints::FreezeRotationY),
+    body.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
+                                    axis(RigidbodyConstraints::FreezeRotationY),
                                     axis(RigidbodyConstraints::FreezeRotationZ)));
     body.setFlags(rb.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     ApplyDamping(b);

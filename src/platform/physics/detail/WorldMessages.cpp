@@ -65,7 +65,7 @@ struct PhysicsWorld::Impl::ContactMessage {
 };
 
 void PhysicsWorld::Impl::ForEachCollider(const btCollisionObject* object,
-                                        const std::function<void(ColliderRecord&)>& f) {
+                                         const std::function<void(ColliderRecord&)>& f) {
     if (ColliderRecord* c = detail::ColliderOf(object)) {
         f(*c);
     } else if (BodyRecord* b = detail::BodyRecordOf(object)) {
@@ -108,8 +108,7 @@ std::vector<ColliderPair> PhysicsWorld::Impl::FindTriggerOverlaps() {
                     last->shapeB == sb && last->poseA == pa && last->poseB == pb && last->minA == minA &&
                     last->maxA == maxA && last->minB == minB && last->maxB == maxB)
                     memo.overlap = last->overlap;
-                else
-                    memo.overlap = detail::ShapesOverlap(dispatcher, info, {sa, pa, ca.owner()}, {sb, pb, cb.owner()});
+                else memo.overlap = detail::ShapesOverlap(dispatcher, info, {sa, pa, ca.owner()}, {sb, pb, cb.owner()});
                 tested.push_back(memo);
                 if (memo.overlap) found.push_back(ColliderPair::Of(ca, cb));
             });
@@ -159,9 +158,8 @@ void PhysicsWorld::Impl::FindNewContacts(std::vector<ContactMessage>& out) {
         }
         touches.push_back(t);
     }
-    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-        return x.pair != y.pair ? x.pair < y.pair : x.gap < y.gap;
-    });
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& x, const Touch& y) { return x.pair != y.pair ? x.pair < y.pair : x.gap < y.gap; });
     for (size_t i = 0; i < touches.size(); ++i) {
         if (i > 0 && touches[i].pair == touches[i - 1].pair) continue; // the closest manifold of a pair leads
         const Touch& t = touches[i];
@@ -169,8 +167,8 @@ void PhysicsWorld::Impl::FindNewContacts(std::vector<ContactMessage>& out) {
         if (!before && t.gap > kTouchDistance) continue;
         now.push_back(t.pair);
         if (!before)
-            out.push_back({Side::Of(*t.pair.a), Side::Of(*t.pair.b), detail::FromBullet(t.point),
-                           detail::FromBullet(t.normal)});
+            out.push_back(
+                {Side::Of(*t.pair.a), Side::Of(*t.pair.b), detail::FromBullet(t.point), detail::FromBullet(t.normal)});
     }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
@@ -220,7 +218,8 @@ void PhysicsWorld::Impl::Deliver(const ContactMessage& m) {
         Collision collision;
         collision.collider = other.collider.get();
         collision.rigidbody = other.body.get();
-        collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : collision.collider->gameObject();
+        collision.gameObject =
+            collision.rigidbody ? collision.rigidbody->gameObject() : collision.collider->gameObject();
         collision.point = m.point;
         collision.normal = normal;
         collision.relativeVelocity = to.velocity - other.velocity;

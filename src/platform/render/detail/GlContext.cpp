@@ -12,7 +12,7 @@ namespace {
 bool g_alive = false;
 // A fault that repeats every frame would flood the log; the first few are enough.
 int g_errorsLeft = 20;
-}
+} // namespace
 
 bool ContextAlive() { return g_alive; }
 void SetContextAlive(bool alive) { g_alive = alive; }

@@ -1,10 +1,10 @@
 #include "platform/render/detail/GlEffectChain.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/detail/GlTexture.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
+#include "platform/render/detail/GlTexture.h"
 
 #include <epoxy/gl.h>
 

@@ -1,7 +1,7 @@
 #include "platform/render/detail/GlMesh.h"
 
-#include "platform/render/detail/GlContext.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/detail/GlContext.h"
 
 #include <epoxy/gl.h>
 
@@ -11,7 +11,7 @@ namespace tf::gl {
 namespace {
 // Interleaved: position 3, normal 3, uv 2, colour 4.
 constexpr int kFloatsPerVertex = 12;
-}
+} // namespace
 
 GlMesh::GlMesh() {
     glGenVertexArrays(1, &vao_);
@@ -52,8 +52,8 @@ void GlMesh::Upload(const Mesh& mesh) {
         const Vector3 normal = n.empty() ? Vector3::up() : n[i];
         const Vector2 texcoord = uv.empty() ? Vector2{} : uv[i];
         const Color colour = c.empty() ? Color::white() : c[i];
-        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, texcoord.x, texcoord.y,
-                                 colour.r, colour.g, colour.b, colour.a});
+        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, texcoord.x, texcoord.y, colour.r,
+                                 colour.g, colour.b, colour.a});
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -4,7 +4,7 @@
 
 namespace tf {
 class Mesh;
-}
+} // namespace tf
 
 namespace tf::gl {
 

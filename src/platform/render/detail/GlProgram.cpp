@@ -1,8 +1,8 @@
 #include "platform/render/detail/GlProgram.h"
 
 #include "platform/engine/Log.h"
-#include "platform/render/detail/GlContext.h"
 #include "platform/render/Shader.h"
+#include "platform/render/detail/GlContext.h"
 
 #include <epoxy/gl.h>
 
@@ -76,7 +76,8 @@ int GlProgram::PropertyUniform(int propertyId) {
     if (propertyId < 0) return -1;
     const auto index = static_cast<size_t>(propertyId);
     if (index >= byProperty_.size()) byProperty_.resize(index + 1, -2);
-    if (byProperty_[index] == -2) byProperty_[index] = glGetUniformLocation(id_, Shader::PropertyName(propertyId).c_str());
+    if (byProperty_[index] == -2)
+        byProperty_[index] = glGetUniformLocation(id_, Shader::PropertyName(propertyId).c_str());
     return byProperty_[index];
 }
 

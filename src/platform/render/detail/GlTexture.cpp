@@ -1,9 +1,9 @@
 #include "platform/render/detail/GlTexture.h"
 
 #include "platform/engine/Log.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/detail/GlContext.h"
-#include "platform/render/RenderTexture.h"
 
 #include <epoxy/gl.h>
 

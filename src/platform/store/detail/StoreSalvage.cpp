@@ -18,12 +18,14 @@ constexpr std::size_t kHeaderBytes = 100;
 constexpr std::array<std::uint32_t, 8> kPageSizes = {4096, 1024, 512, 2048, 8192, 16384, 32768, 65536};
 
 void PutBig(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
-    for (int i = width - 1; i >= 0; --i, value >>= 8) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);
 }
 
 std::uint32_t GetBig(const std::string& bytes, std::size_t at, int width) {
     std::uint32_t out = 0;
-    for (int i = 0; i < width; ++i) out = (out << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < width; ++i)
+        out = (out << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return out;
 }
 
@@ -102,8 +104,7 @@ std::vector<StoredRow> ReadCopy(std::string image) {
     // The buffer stays ours and outlives the connection; SQLite only reads it.
     auto* data = reinterpret_cast<unsigned char*>(image.data());
     const auto size = static_cast<sqlite3_int64>(image.size());
-    if (sqlite3_deserialize(db.get(), "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-        return rows;
+    if (sqlite3_deserialize(db.get(), "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) return rows;
     Sweep(db.get(), clock, true, rows, nullptr);
     // From the other end for what lies beyond a page that stopped the forward sweep for good.
     std::vector<StoredRow> tail;

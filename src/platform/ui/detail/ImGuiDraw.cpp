@@ -8,7 +8,9 @@
 
 namespace tf::ui {
 namespace {
-ImVec2 Lerp(const ImVec2& a, const ImVec2& b, float tx, float ty) { return {a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty}; }
+ImVec2 Lerp(const ImVec2& a, const ImVec2& b, float tx, float ty) {
+    return {a.x + (b.x - a.x) * tx, a.y + (b.y - a.y) * ty};
+}
 
 // Flat shapes use the font atlas's white texel.
 ImTextureID FlatTexture() { return ImGui::GetIO().Fonts->TexID; }
@@ -101,7 +103,8 @@ void DrawRadialFill(ImDrawList& list, ImTextureID texture, const ImVec2& min, co
 
     auto uvAt = [&](const ImVec2& p) {
         if (flat) return white;
-        return Lerp(uv0, uv1, (p.x - min.x) / std::max(max.x - min.x, 1e-6f), (p.y - min.y) / std::max(max.y - min.y, 1e-6f));
+        return Lerp(uv0, uv1, (p.x - min.x) / std::max(max.x - min.x, 1e-6f),
+                    (p.y - min.y) / std::max(max.y - min.y, 1e-6f));
     };
     list.PushTextureID(flat ? FlatTexture() : texture);
     const int triangles = static_cast<int>(angles.size()) - 1;

@@ -1,9 +1,9 @@
 #include "platform/ui/detail/ImGuiGui.h"
 
-#include "platform/render/detail/GlTexture.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/detail/ImGuiDraw.h"
+#include "platform/render/detail/GlTexture.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/detail/ImGuiDraw.h"
 
 #include <algorithm>
 #include <string>
@@ -51,8 +51,9 @@ bool ImGuiGui::Button(const ui::Rect& rect, std::string_view text) {
 void ImGuiGui::Box(const ui::Rect& rect, std::string_view text) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     list.AddRectFilled({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, kBoxColor, 4.f);
-    ui::DrawTextInRect(list, font_, ImGui::GetFontSize(), {rect.x, rect.y + 2.f}, {rect.x + rect.width, rect.y + rect.height},
-                       IM_COL32_WHITE, ui::StripRichText(text), ui::TextAnchor::UpperCenter);
+    ui::DrawTextInRect(list, font_, ImGui::GetFontSize(), {rect.x, rect.y + 2.f},
+                       {rect.x + rect.width, rect.y + rect.height}, IM_COL32_WHITE, ui::StripRichText(text),
+                       ui::TextAnchor::UpperCenter);
 }
 
 bool ImGuiGui::Toggle(const ui::Rect& rect, bool value, std::string_view text) {

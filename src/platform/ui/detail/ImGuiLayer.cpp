@@ -3,11 +3,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/detail/ImGuiGui.h"
 #include "platform/ui/FrameTimeOverlay.h"
 #include "platform/ui/GuiLayer.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UiInputModule.h"
+#include "platform/ui/detail/ImGuiGui.h"
 #include "platform/ui/detail/UiRenderer.h"
 
 #include <SDL.h>

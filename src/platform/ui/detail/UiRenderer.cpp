@@ -2,14 +2,12 @@
 
 #include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/detail/GlTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/detail/GlTexture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiFocusModule.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/detail/ImGuiDraw.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
@@ -17,7 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/UiFocusModule.h"
 #include "platform/ui/UiInputModule.h"
+#include "platform/ui/detail/ImGuiDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +63,8 @@ struct Painter {
         const Color shadow = MenuPalette::shadow;
         for (int i = kShadowLayers; i >= 1; --i) {
             const float grow = reach * static_cast<float>(i) / kShadowLayers;
-            list.AddRectFilled({lo.x - grow * 0.5f, lo.y - grow * 0.5f + dy}, {hi.x + grow * 0.5f, hi.y + grow * 0.5f + dy},
+            list.AddRectFilled({lo.x - grow * 0.5f, lo.y - grow * 0.5f + dy},
+                               {hi.x + grow * 0.5f, hi.y + grow * 0.5f + dy},
                                ToImColor(WithAlpha(shadow, 1.f / kShadowLayers)), radius + grow);
         }
     }
@@ -100,7 +101,8 @@ struct Painter {
     Carry DrawImage(const Image& img, const SceneObject& o, Carry carry) const {
         Rect r = img.ScreenRect();
         r.y += carry.dy;
-        std::shared_ptr<Texture> tex = img.texture ? img.texture : (img.sprite.empty() ? nullptr : SpriteLibrary::Find(img.sprite));
+        std::shared_ptr<Texture> tex =
+            img.texture ? img.texture : (img.sprite.empty() ? nullptr : SpriteLibrary::Find(img.sprite));
         const ImTextureID id = TextureId(tex.get());
         const ImVec2 lo = P(r.x, r.y), hi = P(r.x + r.width, r.y + r.height);
         const float s = img.uiScale();
@@ -110,7 +112,8 @@ struct Painter {
         if (isButton) {
             const ButtonLook look = LookOf(color, StateOf(*button, input), Color::white());
             if (img.frame == Frame::Button) DrawButtonFace(id, lo, hi, look, s);
-            else if (img.frame == Frame::Flat) ui::DrawImage(list, id, lo, hi, {0.f, 1.f}, {1.f, 0.f}, ToImColor(look.face));
+            else if (img.frame == Frame::Flat)
+                ui::DrawImage(list, id, lo, hi, {0.f, 1.f}, {1.f, 0.f}, ToImColor(look.face));
             else Fill(id, lo, hi, ToImColor(look.face), Px(kCornerRadius * 0.8f, s));
             return {carry.dy + look.sink * s, carry.alpha * look.label.a};
         }
@@ -144,8 +147,9 @@ struct Painter {
         }
         const Image::LinearPart part = img.LinearFill(r);
         if (part.rect.width <= 0.f || part.rect.height <= 0.f) return;
-        ui::DrawImage(list, id, P(part.rect.x, part.rect.y), P(part.rect.x + part.rect.width, part.rect.y + part.rect.height),
-                      {part.u0, part.v1}, {part.u1, part.v0}, col);
+        ui::DrawImage(list, id, P(part.rect.x, part.rect.y),
+                      P(part.rect.x + part.rect.width, part.rect.y + part.rect.height), {part.u0, part.v1},
+                      {part.u1, part.v0}, col);
     }
 
     // The whole image turned about its centre, degrees clockwise on screen.
@@ -199,8 +203,10 @@ struct Painter {
         const float alpha = s.interactable ? 1.f : 0.5f;
         const float x = lo.x + (hi.x - lo.x) * s.normalizedValue();
         const float track = std::max(h * 0.18f, 2.f);
-        list.AddRectFilled({lo.x, midY - track}, {hi.x, midY + track}, ToImColor(WithAlpha(MenuPalette::track, alpha)), track);
-        list.AddRectFilled({lo.x, midY - track}, {x, midY + track}, ToImColor(WithAlpha(MenuPalette::mark, alpha)), track);
+        list.AddRectFilled({lo.x, midY - track}, {hi.x, midY + track}, ToImColor(WithAlpha(MenuPalette::track, alpha)),
+                           track);
+        list.AddRectFilled({lo.x, midY - track}, {x, midY + track}, ToImColor(WithAlpha(MenuPalette::mark, alpha)),
+                           track);
         const bool held = input && input->dragging() == &s;
         const float knob = std::max(h * (held ? 0.5f : 0.42f), 4.f);
         list.AddCircleFilled({x, midY + 2.f}, knob, ToImColor(WithAlpha(MenuPalette::shadow, alpha)));
@@ -265,12 +271,19 @@ struct Painter {
 } // namespace
 
 void UiRenderer::Draw(ImDrawList& list, float width, float height) {
-    const Painter painter{list,  body_,  title_, width / Canvas::kReferenceWidth, height / Canvas::kReferenceHeight,
-                          width, height, engine_.GetModule<UiInputModule>()};
+    const Painter painter{list,
+                          body_,
+                          title_,
+                          width / Canvas::kReferenceWidth,
+                          height / Canvas::kReferenceHeight,
+                          width,
+                          height,
+                          engine_.GetModule<UiInputModule>()};
     for (const Canvas* canvas : Canvas::ActiveCanvases(engine_)) painter.DrawCanvas(*canvas->gameObject());
     if (const UiFocusModule* focus = engine_.GetModule<UiFocusModule>())
         if (const Button* b = focus->focused()) painter.DrawFocusRing(*b);
-    if (const Toast* toast = engine_.GetModule<Toast>(); toast && toast->current()) painter.DrawToast(*toast->current());
+    if (const Toast* toast = engine_.GetModule<Toast>(); toast && toast->current())
+        painter.DrawToast(*toast->current());
 }
 
 } // namespace tf::ui

@@ -1,11 +1,12 @@
 #pragma once
 // UiRenderer: draws every active canvas's widgets (images with their fills, raw images, text, sliders,
-// themed panels and buttons, dialog backdrops, icons) and the toast, scaled from the 1280 x 720 reference canvas to the window.
+// themed panels and buttons, dialog backdrops, icons) and the toast, scaled from the 1280 x 720 reference canvas to the
+// window.
 #include <imgui.h>
 
 namespace tf {
 class Engine;
-}
+} // namespace tf
 
 namespace tf::ui {
 
