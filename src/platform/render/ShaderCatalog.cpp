@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 
 namespace tf {
 namespace {
 
-// Vertex stage shared by the surface programs. Attributes: 0 position, 1 normal, 2 uv, 3 colour.
-const char* kSurfaceVertex = R"(#version 330 core
+// Vertex stage shared by the surface programs. Attributes: 0 position, 1 normal, 2 uv, 3 colour. With SWAY
+// defined it adds a gentle wind: each vertex leans by the square of its height above the mesh's base ("_Sway"
+// metres at one metre up), in a slow wave that rolls across the world.
+const char* kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -21,38 +24,10 @@ uniform mat4 uProj;
 uniform mat3 uNormalMatrix;
 uniform mat4 uLightSpace;
 uniform vec4 _MainTex_ST;
-out vec3 vNormal;
-out vec2 vUV;
-out vec4 vColor;
-out vec4 vLightPos;
-out float vDepth;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec4 view = uView * world;
-    vNormal = uNormalMatrix * aNormal;
-    vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
-    vColor = aColor;
-    vLightPos = uLightSpace * world;
-    vDepth = -view.z;
-    gl_Position = uProj * view;
-}
-)";
-
-// The surface vertex stage with a gentle wind: each vertex leans by the square of its height above the mesh's
-// base ("_Sway" metres at one metre up), in a slow wave that rolls across the world.
-const char* kSwayVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProj;
-uniform mat3 uNormalMatrix;
-uniform mat4 uLightSpace;
-uniform vec4 _MainTex_ST;
+#ifdef SWAY
 uniform float _Sway;
 uniform float uTime;
+#endif
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
@@ -60,9 +35,11 @@ out vec4 vLightPos;
 out float vDepth;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef SWAY
     float phase = uTime * 1.6 + dot(world.xz, vec2(0.31, 0.17));
     float lean = _Sway * max(aPosition.y, 0.0) * max(aPosition.y, 0.0);
     world.xz += vec2(sin(phase), 0.5 * sin(phase * 0.7 + 1.3)) * lean;
+#endif
     vec4 view = uView * world;
     vNormal = uNormalMatrix * aNormal;
     vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
@@ -72,6 +49,8 @@ void main() {
     gl_Position = uProj * view;
 }
 )";
+const std::string kSurfaceVertex = std::string("#version 330 core") + kSurfaceVertexBody;
+const std::string kSwayVertex = std::string("#version 330 core\n#define SWAY") + kSurfaceVertexBody;
 
 // Directional light with ambient, a filtered shadow map and fog.
 const char* kLitFragment = R"(#version 330 core
@@ -191,10 +170,10 @@ std::string SkyFragment(bool clouds) { return std::string(kSkyHead) + (clouds ? 
 
 std::deque<ShaderSource>& Catalog() {
     static std::deque<ShaderSource> c = {
-        {Shader::kStandard, kSurfaceVertex, kLitFragment, true, false},
-        {Shader::kTransparent, kSurfaceVertex, kLitFragment, true, true},
-        {Shader::kSway, kSwayVertex, kLitFragment, true, false},
-        {Shader::kUnlit, kSurfaceVertex, kUnlitFragment, false, false},
+        {Shader::kStandard, kSurfaceVertex.c_str(), kLitFragment, true, false},
+        {Shader::kTransparent, kSurfaceVertex.c_str(), kLitFragment, true, true},
+        {Shader::kSway, kSwayVertex.c_str(), kLitFragment, true, false},
+        {Shader::kUnlit, kSurfaceVertex.c_str(), kUnlitFragment, false, false},
         {Shader::kSkyGradient, kSkyVertex, SkyFragment(false), false, false},
         {Shader::kSkyClouds, kSkyVertex, SkyFragment(true), false, false},
         EffectShaders::MirrorWater(),
