@@ -14,7 +14,20 @@ bool Matches(const std::vector<T>& list, size_t vertexCount, const std::string& 
 }
 } // namespace
 
+void Mesh::SetGenerator(std::function<void(Mesh&)> make) {
+    Clear();
+    generator_ = std::move(make);
+}
+
+void Mesh::MakeNow() {
+    // Taken out first: the generator fills the mesh through the setters, which must not run it again.
+    auto make = std::move(generator_);
+    generator_ = nullptr;
+    make(*this);
+}
+
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    Made();
     vertices_ = std::move(vertices);
     if (!Matches(normals_, vertices_.size(), name, "normal")) normals_.clear();
     if (!Matches(uv_, vertices_.size(), name, "uv")) uv_.clear();
@@ -30,21 +43,25 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
+    Made();
     normals_ = Matches(normals, vertices_.size(), name, "normal") ? std::move(normals) : std::vector<Vector3>{};
     Changed();
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
+    Made();
     uv_ = Matches(uv, vertices_.size(), name, "uv") ? std::move(uv) : std::vector<Vector2>{};
     Changed();
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
+    Made();
     colors_ = Matches(colors, vertices_.size(), name, "colour") ? std::move(colors) : std::vector<Color>{};
     Changed();
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
+    Made();
     bool ok = triangles.size() % 3 == 0;
     for (std::uint32_t i : triangles) ok = ok && i < vertices_.size();
     if (!ok) {
@@ -57,6 +74,7 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
 }
 
 void Mesh::Clear() {
+    generator_ = nullptr;
     vertices_.clear();
     normals_.clear();
     uv_.clear();
@@ -67,6 +85,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateNormals() {
+    Made();
     std::vector<Vector3> n(vertices_.size(), Vector3::zero());
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
         const std::uint32_t a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
@@ -82,6 +101,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
+    Made();
     if (vertices_.empty()) {
         bounds_ = {};
         return;

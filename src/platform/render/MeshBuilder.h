@@ -28,8 +28,15 @@ struct Placement {
     Placement Then(const Placement& inner) const;
 };
 
+// Shapes are recorded, not made: the mesh makes its geometry when it is first read (drawn, measured), so a
+// headless run that never draws never pays for it.
 class MeshBuilder {
 public:
+    MeshBuilder();
+    ~MeshBuilder();
+    MeshBuilder(MeshBuilder&&) noexcept;
+    MeshBuilder& operator=(MeshBuilder&&) noexcept;
+
     // A box of full size whose edges are cut back by bevel metres (0: sharp), with smooth normals across the
     // bevels so the edges catch the light.
     void Box(const Vector3& size, float bevel, const Color& color, const Placement& at = {});
@@ -43,21 +50,15 @@ public:
     // Another mesh's triangles in one colour.
     void Append(const Mesh& mesh, const Color& color, const Placement& at = {});
 
-    size_t vertexCount() const { return positions_.size(); }
-    bool empty() const { return positions_.empty(); }
+    size_t vertexCount() const { return vertexCount_; }
+    bool empty() const { return vertexCount_ == 0; }
     // The gathered shapes as a mesh; the builder is empty afterwards.
     std::shared_ptr<Mesh> Build(std::string name);
 
 private:
-    std::uint32_t Add(const Vector3& p, const Vector3& n, const Color& c);
-    // Winds the triangle so its front faces the way its vertex normals point; drops slivers of no area.
-    void Tri(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
-
-    std::vector<Vector3> positions_;
-    std::vector<Vector3> normals_;
-    std::vector<Color> colors_;
-    std::vector<std::uint32_t> triangles_;
+    struct Shape;
+    std::vector<Shape> shapes_;
+    size_t vertexCount_ = 0;
 };
 
 } // namespace tf

@@ -22,8 +22,10 @@ class MeshBuilderShapes : public ::testing::TestWithParam<Case> {};
 TEST_P(MeshBuilderShapes, AreClosedAndFaceOutwards) {
     MeshBuilder b;
     GetParam().add(b);
+    const size_t announced = b.vertexCount();
     auto mesh = b.Build("shape");
     ASSERT_GT(mesh->triangleCount(), 0u);
+    EXPECT_EQ(mesh->vertexCount(), announced) << "the builder counts what its shapes will make";
     ASSERT_EQ(mesh->normals().size(), mesh->vertexCount());
     ASSERT_EQ(mesh->colors().size(), mesh->vertexCount());
     EXPECT_EQ(test::OpenOrFlippedEdges(*mesh), 0);
@@ -113,6 +115,32 @@ TEST(MeshBuilder, MergesShapesWithTheirOwnColoursAndPlaces) {
     }
     EXPECT_NEAR(mesh->bounds().size().y, 4.f, 1e-4f);
     EXPECT_NEAR(mesh->bounds().size().x, 11.f, 1e-4f);
+}
+
+// Shapes are made when the mesh is first read, from what they were given at the time.
+TEST(MeshBuilder, MakesTheGeometryOnFirstReadFromTheShapesAsGiven) {
+    auto source = PrimitiveMeshes::Box();
+    const size_t sourceVertices = source->vertexCount();
+    MeshBuilder b;
+    std::vector<Vector2> profile{{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    b.Lathe(profile, 8, kRed);
+    b.Append(*source, kRed, Placement({0.f, 3.f, 0.f}));
+    const size_t announced = b.vertexCount();
+    auto mesh = b.Build("later");
+    profile.assign(2, Vector2{});
+    source->Clear();
+    EXPECT_EQ(mesh->vertexCount(), announced);
+    EXPECT_EQ(announced, 3 * 2 * 9 + sourceVertices);
+    EXPECT_NEAR(mesh->bounds().max().y, 3.5f, 1e-4f);
+}
+
+TEST(MeshBuilder, ShapesThatMakeNothingLeaveItEmpty) {
+    MeshBuilder b;
+    b.Lathe({{1.f, 0.f}}, 12, kRed);
+    b.Lathe({{0.f, 0.f}, {1.f, 1.f}}, 2, kRed);
+    b.Append(Mesh{}, kRed);
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(b.Build("none")->vertexCount(), 0u);
 }
 
 TEST(MeshBuilder, BevelRoundsTheCornersInwards) {
