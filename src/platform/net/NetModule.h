@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace tf {
+namespace detail {
+struct CurlApi;
+} // namespace detail
 
 // Package identifier used when nothing else is configured.
 inline constexpr const char* kDefaultAppIdentifier = "com.tractorfarm.game";
@@ -52,6 +55,7 @@ private:
     void Release(WebRequest& request);
     void ReapChildren();
 
+    const detail::CurlApi* curl_ = nullptr;
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> active_;
     std::vector<pid_t> children_;
