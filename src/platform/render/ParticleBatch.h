@@ -17,6 +17,9 @@ public:
     static constexpr int kMaxBillboards = 768;
     static constexpr const char* kShaderName = "Particles/Billboard";
 
+    ParticleBatch();
+    ~ParticleBatch() override;
+
     // The scene's batch, made (with its own object) on first use.
     static ParticleBatch& Ensure(Engine& engine);
     // The material every particle is drawn with (vertex colours carry each particle's tint).
