@@ -56,17 +56,19 @@ float SmoothNoise(int x, int y, int cell, unsigned seed) {
 // Near-white picture speckled towards a colour: drawn over a material, it keeps the material's colour and
 // gives it grain. A blend of a coarse and a fine noise so it reads at a distance and close up.
 std::shared_ptr<Texture2D> Speckle(const Color& speck, unsigned seed, float strength) {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(kSide * kSide * 4);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const float coarse = SmoothNoise(x, y, 16, seed);
-            const float fine = SmoothNoise(x, y, 2, seed + 1u);
-            const float t = strength * (0.6f * coarse + 0.4f * fine);
-            const auto mix = [&](float channel) { return Byte(0.9f * ((1.f - t) + t * channel)); };
-            rgba.insert(rgba.end(), {mix(speck.r), mix(speck.g), mix(speck.b), 255});
-        }
-    return std::make_shared<Texture2D>(kSide, kSide, rgba);
+    return std::make_shared<Texture2D>(kSide, kSide, [speck, seed, strength] {
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(kSide * kSide * 4);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float coarse = SmoothNoise(x, y, 16, seed);
+                const float fine = SmoothNoise(x, y, 2, seed + 1u);
+                const float t = strength * (0.6f * coarse + 0.4f * fine);
+                const auto mix = [&](float channel) { return Byte(0.9f * ((1.f - t) + t * channel)); };
+                rgba.insert(rgba.end(), {mix(speck.r), mix(speck.g), mix(speck.b), 255});
+            }
+        return rgba;
+    });
 }
 
 LevelTexture TextureSet(const CropLook& look, unsigned seed) {

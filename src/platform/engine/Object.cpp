@@ -8,7 +8,12 @@ namespace tf {
 namespace {
 // Live objects by id. Ids only grow, so a stale handle can never see a newer object.
 std::unordered_map<InstanceId, Object*>& Live() {
-    static std::unordered_map<InstanceId, Object*> live;
+    // Room for a whole level's objects and components from the start, so building one never rehashes.
+    static std::unordered_map<InstanceId, Object*> live = [] {
+        std::unordered_map<InstanceId, Object*> map;
+        map.reserve(1u << 14);
+        return map;
+    }();
     return live;
 }
 InstanceId g_nextId = 1;

@@ -59,6 +59,18 @@ Texture2D::Texture2D(int width, int height, const std::vector<std::uint8_t>& rgb
     std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
 }
 
+Texture2D::Texture2D(int width, int height, std::function<std::vector<std::uint8_t>()> paint)
+    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), paint_(std::move(paint)) {}
+
+void Texture2D::PaintNow() {
+    // Taken out first, so nothing the painter reads can run it again.
+    auto paint = std::move(paint_);
+    paint_ = nullptr;
+    const std::vector<std::uint8_t> rgba = paint();
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4u, 0);
+    std::copy_n(rgba.begin(), std::min(rgba.size(), pixels_.size()), pixels_.begin());
+}
+
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, int maxSide) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
@@ -67,6 +79,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, int maxSide) {
                          : StartsWith(bytes, kJpeg) ? DecodeJpeg(bytes, maxSide, w, h, rgba)
                                                     : false;
     if (!decoded) return false;
+    paint_ = nullptr;
     width_ = w;
     height_ = h;
     pixels_ = std::move(rgba);

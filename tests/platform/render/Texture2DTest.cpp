@@ -16,6 +16,28 @@ TEST(FilesTexture2D, DecodesPngExactly) {
     EXPECT_EQ(tex.pixels(), rgba);
 }
 
+// A picture painted in code is painted once, when its pixels are first read; a short paint leaves the rest
+// blank, and a picture loaded over it replaces the pending paint.
+TEST(FilesTexture2D, PaintsOnTheFirstReadOfItsPixels) {
+    int paints = 0;
+    auto paint = [&paints] {
+        ++paints;
+        return std::vector<std::uint8_t>{9, 8, 7, 6};
+    };
+    Texture2D tex(2, 1, paint);
+    EXPECT_EQ(tex.width(), 2);
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(tex.pixels(), (std::vector<std::uint8_t>{9, 8, 7, 6, 0, 0, 0, 0}));
+    tex.revision();
+    EXPECT_EQ(paints, 1);
+
+    Texture2D loaded(2, 1, paint);
+    const std::vector<std::uint8_t> rgba{1, 2, 3, 4};
+    ASSERT_TRUE(loaded.LoadImage(test::EncodePng(1, 1, rgba)));
+    EXPECT_EQ(loaded.pixels(), rgba);
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(FilesTexture2D, DecodesJpegToRgba) {
     Texture2D tex(2, 2);
     ASSERT_TRUE(tex.LoadImage(test::EncodeJpeg(16, 8, test::Solid(16, 8, 200, 40, 90))));
