@@ -1,6 +1,7 @@
 // Trigger messages: enter, stay each step, exit, and what hiding, showing and destroying do to them.
 #include "PhysicsFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tf::test {
@@ -9,6 +10,7 @@ namespace {
 // A scene under test: build it, then drive it step by step; every message lands in the log with its step.
 class TriggerScene : public PhysicsFixture {
 public:
+    using PhysicsFixture::BoxBody;
     using PhysicsFixture::engine;
     using PhysicsFixture::log;
     using PhysicsFixture::Record;
@@ -229,6 +231,35 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTrigger, testing::ValuesIn(kCases), [](
     for (const char* c = shown.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 });
+
+// Turned boxes against a zone: overlapping in the box's bounds alone is not touching, however turned.
+TEST(PhysicsTriggerBoxes, EnterOnlyWhereTheTurnedBoxesMeet) {
+    const struct {
+        Vector3 at, euler;
+        bool meets;
+    } cases[] = {
+        {{1.4f, 0.f, 0.f}, {}, true},
+        {{1.6f, 0.f, 0.f}, {}, false},
+        {{1.6f, 0.f, 0.f}, {0.f, 45.f, 0.f}, true},
+        {{1.8f, 0.f, 0.f}, {0.f, 45.f, 0.f}, false},
+        {{1.5f, 1.5f, 0.f}, {0.f, 0.f, 45.f}, false},
+        {{1.2f, 1.2f, 0.f}, {0.f, 0.f, 45.f}, true},
+        {{1.45f, 1.45f, 1.45f}, {35.f, 45.f, 0.f}, false},
+        {{1.2f, 1.2f, 1.2f}, {35.f, 45.f, 0.f}, true},
+        {{0.f, 0.f, 0.f}, {10.f, 20.f, 30.f}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z << " turned " << c.euler.x << ","
+                                        << c.euler.y << "," << c.euler.z);
+        TriggerScene s;
+        s.RecordedZone("Zone", {0, 0, 0});
+        SceneObject* box = s.BoxBody("Box", c.at, 1.f, true);
+        box->transform().SetEulerAngles(c.euler);
+        s.StepOnce();
+        const bool entered = std::find(s.log.begin(), s.log.end(), "1: Zone enter Box") != s.log.end();
+        EXPECT_EQ(entered, c.meets);
+    }
+}
 
 } // namespace
 } // namespace tf::test

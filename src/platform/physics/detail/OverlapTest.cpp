@@ -1,8 +1,11 @@
 #include "platform/physics/detail/OverlapTest.h"
 
+#include "platform/physics/detail/BoxOverlap.h"
+
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 namespace tf::detail {
 namespace {
@@ -17,9 +20,17 @@ public:
     bool touching = false;
 };
 
+BoxAt Box(const ShapeAt& s) {
+    const auto* box = static_cast<const btBoxShape*>(s.shape);
+    return {box->getHalfExtentsWithMargin(), box->getMargin(), s.pose};
+}
+
 } // namespace
 
 bool ShapesOverlap(btDispatcher& dispatcher, const btDispatcherInfo& info, const ShapeAt& a, const ShapeAt& b) {
+    // Most trigger pairs are two boxes well inside or well apart; only near-touching ones need the full test.
+    if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        if (const std::optional<bool> clear = BoxesOverlapClearly(Box(a), Box(b))) return *clear;
     btCollisionObjectWrapper wa(nullptr, a.shape, a.owner, a.pose, -1, -1);
     btCollisionObjectWrapper wb(nullptr, b.shape, b.owner, b.pose, -1, -1);
     btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
