@@ -18,6 +18,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace tf::content {
@@ -25,6 +27,9 @@ namespace {
 
 // Vehicles stand this high above the ground when placed, so their wheels settle onto it.
 constexpr float kStandHeight = 0.05f;
+// How far the dirt and, over it, the foam stand off the paint: enough to win the depth test at a distance.
+constexpr float kDirtCoat = 0.025f;
+constexpr float kFoamCoat = 0.05f;
 
 SceneObject* VehicleRoot(PrefabKit& kit, SceneObject* parent, std::string name, const VehicleTuning& tuning) {
     SceneObject* root = kit.Group(parent, std::move(name), {0.f, kStandHeight, 0.f});
@@ -54,12 +59,15 @@ void Wheels(PrefabKit& kit, SceneObject* root, SceneObject* body, const VehicleT
     }
 }
 
-// The dirt and the soap foam drawn over the body; the zone handler sets their alpha.
-std::shared_ptr<Material> Overlay(PrefabKit& kit, SceneObject* parent, std::string name, const Color& color,
-                                  const Vector3& size, const Vector3& at) {
-    SceneObject* overlay = kit.Group(parent, std::move(name), at);
+// The dirt and the soap foam drawn as a thin coat over the body's paint, so a dirty vehicle keeps its shape;
+// the zone handler sets their alpha.
+std::shared_ptr<Material> Overlay(PrefabKit& kit, SceneObject* body, std::string name, const Color& color,
+                                  const Mesh& paint, float thickness) {
+    SceneObject* overlay = kit.engine().CreateObject(std::move(name), body);
+    overlay->AddComponent<MeshFilter>(CoatOf(paint, thickness));
     auto material = PrefabKit::Overlay(color);
-    kit.Look(overlay, Shape::Box, size, color)->SetSharedMaterial(material);
+    auto* renderer = overlay->AddComponent<MeshRenderer>(material);
+    renderer->castShadows = false;
     return material;
 }
 
@@ -92,8 +100,8 @@ SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, 
     kit.Model(body, "Paint", look.paint, paint);
     kit.Model(body, "Trim", look.trim, Color::white());
     Wheels(kit, root, body, tuning, paint);
-    zones->Dirt = Overlay(kit, root, "DirtOverlay", ZonePalette::dirt, {1.7f, 1.5f, 3.5f}, {0.f, 1.3f, 0.f});
-    zones->SoapFoam = Overlay(kit, root, "FoamOverlay", ZonePalette::foam, {1.75f, 1.55f, 3.55f}, {0.f, 1.3f, 0.f});
+    zones->Dirt = Overlay(kit, body, "DirtOverlay", ZonePalette::dirt, *look.paint, kDirtCoat);
+    zones->SoapFoam = Overlay(kit, body, "FoamOverlay", ZonePalette::foam, *look.paint, kFoamCoat);
 
     SceneObject* marker = kit.Group(root, "AttachMarker", {0.f, 1.2f, -2.3f});
     kit.Part(marker, "Ring", Shape::Cylinder, {0.8f, 0.05f, 0.8f}, ZonePalette::guide, {}, {90.f, 0.f, 0.f});
@@ -125,8 +133,8 @@ SceneObject* MakeHarvester(PrefabKit& kit, SceneObject* parent, std::string name
     kit.Model(body, "Paint", look.paint, paint);
     kit.Model(body, "Trim", look.trim, Color::white());
     Wheels(kit, root, body, tuning, MachinePalette::yellow);
-    zones->Dirt = Overlay(kit, root, "DirtOverlay", ZonePalette::dirt, {3.f, 2.3f, 6.f}, {0.f, 2.f, 0.f});
-    zones->SoapFoam = Overlay(kit, root, "FoamOverlay", ZonePalette::foam, {3.05f, 2.35f, 6.05f}, {0.f, 2.f, 0.f});
+    zones->Dirt = Overlay(kit, body, "DirtOverlay", ZonePalette::dirt, *look.paint, kDirtCoat);
+    zones->SoapFoam = Overlay(kit, body, "FoamOverlay", ZonePalette::foam, *look.paint, kFoamCoat);
     SceneObject* coin = kit.Effect(root, "CoinEffect", {0.f, 4.5f, 0.f});
     coin->AddComponent<AudioSource>()->clip = SynthSounds::Get().coin;
     zones->coinEffect = coin;

@@ -1,6 +1,7 @@
 #include "content/VehicleMeshes.h"
 
 #include "platform/art/Palette.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 
 #include <cmath>
@@ -42,6 +43,19 @@ void Cab(MeshBuilder& paint, MeshBuilder& trim, const Vector3& centre, const Vec
 }
 
 } // namespace
+
+std::shared_ptr<Mesh> CoatOf(const Mesh& body, float thickness) {
+    std::vector<Vector3> vertices = body.vertices();
+    const std::vector<Vector3>& normals = body.normals();
+    for (size_t i = 0; i < vertices.size() && i < normals.size(); ++i) vertices[i] += normals[i] * thickness;
+    auto coat = std::make_shared<Mesh>();
+    coat->name = body.name + "Coat";
+    coat->SetVertices(std::move(vertices));
+    coat->SetNormals(normals);
+    coat->SetColors(body.colors());
+    coat->SetTriangles(body.triangles());
+    return coat;
+}
 
 Color TractorPaint(int index) { return index == 1 ? MachinePalette::red : MachinePalette::yellow; }
 

@@ -35,6 +35,9 @@ std::shared_ptr<Mesh> RotorMesh(float span);
 // in rimColor and a hub.
 std::shared_ptr<Mesh> WheelMesh(float radius, float width, const Color& rimColor);
 
+// A copy of a body mesh with every vertex pushed out along its normal: a coat (dirt, foam) drawn over it.
+std::shared_ptr<Mesh> CoatOf(const Mesh& body, float thickness);
+
 // The paint of a tractor as the garage shows it: index 0 the farm tractor, 1 the pro tractor.
 Color TractorPaint(int index);
 

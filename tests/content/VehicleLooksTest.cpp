@@ -4,9 +4,13 @@
 #include "content/TractorPrefabs.h"
 #include "content/VehicleMeshes.h"
 #include "content/VehicleWheels.h"
+#include "mission/TriggerObject.h"
 #include "platform/art/Palette.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
 
 namespace tf::content {
 namespace {
@@ -55,6 +59,41 @@ TEST_F(VehicleLooks, WheelsAreClosedTreadedMeshesSizedToTheirAxles) {
     for (const VehicleLook& look : {TractorLook(), HarvesterLook()}) {
         EXPECT_GT(look.paint->triangleCount(), 0u);
         EXPECT_GT(look.trim->triangleCount(), 0u);
+    }
+}
+
+// Dirt and foam are thin coats over the painted panels, drawn in the materials the zone handler tints,
+// not boxes round the vehicle that hide its shape.
+TEST_F(VehicleLooks, DirtAndFoamCoatThePaintClosely) {
+    PrefabKit kit(*engine);
+    for (SceneObject* vehicle :
+         {MakeTractor(kit, nullptr, "Tractor", false, nullptr), MakeHarvester(kit, nullptr, "Harvester", false)}) {
+        SCOPED_TRACE(vehicle->name);
+        const auto* zones = vehicle->GetComponent<TriggerObject>();
+        Transform* body = vehicle->transform().Find("Body");
+        ASSERT_TRUE(zones && body);
+        const Mesh& paint = *body->Find("Paint")->gameObject()->GetComponent<MeshFilter>()->mesh;
+        const struct {
+            const char* name;
+            const std::shared_ptr<Material>& material;
+        } coats[] = {{"DirtOverlay", zones->Dirt}, {"FoamOverlay", zones->SoapFoam}};
+        float last = 0.f;
+        for (const auto& coat : coats) {
+            SCOPED_TRACE(coat.name);
+            Transform* overlay = body->Find(coat.name);
+            ASSERT_NE(overlay, nullptr);
+            const auto* renderer = overlay->gameObject()->GetComponent<MeshRenderer>();
+            ASSERT_TRUE(renderer);
+            EXPECT_EQ(renderer->sharedMaterial(), coat.material);
+            const Mesh& mesh = *overlay->gameObject()->GetComponent<MeshFilter>()->mesh;
+            EXPECT_EQ(mesh.triangles(), paint.triangles());
+            const Vector3 grow = mesh.bounds().extents - paint.bounds().extents;
+            for (float g : {grow.x, grow.y, grow.z}) {
+                EXPECT_GT(g, last) << "the coat stands off the paint, foam over dirt";
+                EXPECT_LT(g, 0.1f) << "the coat hugs the paint";
+            }
+            last = std::min({grow.x, grow.y, grow.z});
+        }
     }
 }
 
