@@ -132,9 +132,10 @@ ParticleLook EffectLooks::Straw() {
     l.birthBox = {0.6f, 0.3f, 0.2f};
     l.gravity = 4.f;
     l.drag = 0.6f;
-    l.startSize = 0.3f;
-    l.endSize = 0.45f;
-    l.startColor = FarmPalette::stubble;
+    // Small chaff that thins out as it scatters, not balls of straw.
+    l.startSize = 0.14f;
+    l.endSize = 0.22f;
+    l.startColor = WithAlpha(FarmPalette::stubble, 0.9f);
     l.endColor = WithAlpha(FarmPalette::wheat, 0.f);
     l.maxParticles = 48;
     return l;

@@ -16,6 +16,7 @@ constexpr float kFurrowHeight = 0.22f;
 constexpr float kRowHeight = 0.08f;
 constexpr float kShootHeight = 0.28f;
 constexpr float kPlantHeight = 0.55f;
+constexpr float kMissedBolls = 0.1f; // share of the places along the stubble rows where a boll was left
 
 // The same scatter on every build, so a field always looks the same.
 class Scatter {
@@ -184,11 +185,14 @@ void AddFieldLook(MeshBuilder& b, FieldState state, LevelCrop crop, float width,
         const int rows = RowCount(width, kRowSpacing * 0.5f);
         for (int i = 0; i < rows; ++i) Ridge(b, RowX(i, rows, width), floor, 0.14f, 0.12f, depth, look.top);
         if (crop == LevelCrop::Cotton) {
-            // A few bolls the picker missed.
+            // A stray boll the picker missed here and there, not a second crop.
             Scatter s;
             AlongRows(width, depth, high ? 1.2f : 2.4f, [&](float x, float z) {
-                b.Box({0.12f, 0.12f, 0.12f}, 0.f, look.accent,
-                      Placement({x + s.Around(0.3f), floor + 0.06f, z}, {45.f, 30.f, 0.f}));
+                const bool missed = s.Next() < kMissedBolls;
+                const float dx = s.Around(0.3f);
+                if (missed)
+                    b.Box({0.12f, 0.12f, 0.12f}, 0.f, look.accent,
+                          Placement({x + dx, floor + 0.06f, z}, {45.f, 30.f, 0.f}));
             });
         }
         Slab(b, width, depth, floor, look.ground);

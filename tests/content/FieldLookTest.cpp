@@ -88,6 +88,26 @@ TEST(FieldLook, EachStateAndCropPicksItsReliefColoursAndSway) {
     }
 }
 
+// Cotton stubble is cut rows with a stray boll here and there, at either detail, far from the ripe crop's.
+TEST(FieldLook, CottonStubbleKeepsOnlyAFewStrayBolls) {
+    MeshBuilder one;
+    one.Box({0.12f, 0.12f, 0.12f}, 0.f, P::cotton, Placement(Vector3{}));
+    const auto bolls = [](FieldState state, FieldDetail detail) {
+        MeshBuilder b;
+        content::AddFieldLook(b, state, LevelCrop::Cotton, 10.f, 10.f, 0.05f, detail);
+        const auto mesh = b.Build("Look");
+        return std::count_if(mesh->colors().begin(), mesh->colors().end(),
+                             [](const Color& c) { return Same(c, P::cotton); });
+    };
+    const auto perBoll = static_cast<long>(one.vertexCount());
+    for (FieldDetail detail : {FieldDetail::High, FieldDetail::Low}) {
+        const long stubble = bolls(FieldState::Stubble, detail) / perBoll;
+        EXPECT_GE(stubble, 1) << "a few were missed";
+        EXPECT_LE(stubble, 16) << "no more than one in ten places of a 10 x 10 m field";
+    }
+    EXPECT_GT(bolls(FieldState::Ripe, FieldDetail::High), 10 * bolls(FieldState::Stubble, FieldDetail::High));
+}
+
 TEST(FieldLook, CropsDrawFewerPlantsAtLowDetail) {
     for (FieldState state : {FieldState::Watered, FieldState::Weak, FieldState::Ripe}) {
         for (LevelCrop crop : {LevelCrop::Wheat, LevelCrop::Corn, LevelCrop::Cotton}) {
