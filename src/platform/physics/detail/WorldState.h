@@ -18,6 +18,17 @@ namespace tf {
 
 class SceneObject;
 
+namespace detail {
+// Bullet's pools for contacts and pair algorithms, sized for a level's few hundred pairs instead of its
+// default thousands (touching megabytes at every world's start); beyond them Bullet takes from the heap.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+} // namespace detail
+
 struct PhysicsWorld::Impl {
     explicit Impl(Engine& engine);
     ~Impl();
@@ -46,7 +57,7 @@ struct PhysicsWorld::Impl {
     void ForEachCollider(const btCollisionObject* object, const std::function<void(detail::ColliderRecord&)>& f);
 
     Engine& engine;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{detail::SmallPools()};
     detail::SolidDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
