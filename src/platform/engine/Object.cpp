@@ -11,7 +11,7 @@ std::unordered_map<InstanceId, Object*>& Live() {
     // Room for a whole level's objects and components from the start, so building one never rehashes.
     static std::unordered_map<InstanceId, Object*> live = [] {
         std::unordered_map<InstanceId, Object*> map;
-        map.reserve(1u << 14);
+        map.reserve(1u << 16);
         return map;
     }();
     return live;
