@@ -57,7 +57,10 @@ public:
 
 private:
     struct Shape;
+    struct Appended;
     std::vector<Shape> shapes_;
+    std::vector<std::vector<Vector2>> profiles_;
+    std::vector<Appended> appended_;
     size_t vertexCount_ = 0;
 };
 
