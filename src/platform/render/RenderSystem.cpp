@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/files/Files.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraOrder.h"
 #include "platform/render/DisplaySettings.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
@@ -155,18 +156,15 @@ void RenderSystem::Impl::ApplyScreenRequests() {
 
 void RenderSystem::Impl::DrawFrame() {
     const int width = Screen::width(), height = Screen::height();
-    std::vector<Camera*> cameras;
+    std::vector<Camera*> active;
     for (Camera* c : Camera::allCameras())
-        if (c->gameObject()->activeInHierarchy()) cameras.push_back(c);
-    // Render-texture cameras first, so the screen cameras can show their pictures; then by depth.
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-        const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
-        if (at != bt) return at;
-        return a->depth < b->depth;
-    });
+        if (c->gameObject()->activeInHierarchy()) active.push_back(c);
+    const std::vector<Camera*> cameras = CamerasToDraw(std::move(active));
 
+    // Shadows fall around what the player sees: the main camera unless another one hides it.
     const Camera* viewer = Camera::main();
-    if (!viewer) {
+    if (std::find(cameras.begin(), cameras.end(), viewer) == cameras.end()) {
+        viewer = nullptr;
         for (auto it = cameras.rbegin(); it != cameras.rend() && !viewer; ++it)
             if (!(*it)->targetTexture) viewer = *it;
     }
