@@ -37,7 +37,7 @@ void MirrorReflection::Awake() {
 void MirrorReflection::LateUpdate() {
     alpha = Mathf::Clamp01(alpha);
     // Low quality levels draw plain water: the mirror draws the scene a second time.
-    const int size = QualitySettings::current().reflectionSize;
+    const int size = QualitySettings::active().reflectionSize;
     const bool mirrored = enableMirrorReflection && size > 0;
     if (oceanMaterial) {
         if (const auto& shader = oceanMaterial->shader())

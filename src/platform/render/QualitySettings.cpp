@@ -8,13 +8,13 @@ namespace {
 // lowest level draws at a reduced size. A CPU rasteriser's cost follows the pixels shaded, so there every
 // level draws smaller, the lower ones more so.
 constexpr QualityLevel kLevels[QualitySettings::kLevelCount] = {
-    {"Very Low", false, 0, 0.f, 0.6f, 150.f, false, false, 0.45f, 0},
-    {"Low", false, 0, 0.f, 1.f, 200.f, false, false, 0.5f, 0},
-    {"Medium Low", false, 0, 0.f, 1.f, 250.f, false, false, 0.55f, 0},
-    {"Medium", false, 0, 0.f, 1.f, 300.f, false, false, 0.6f, 256},
-    {"Medium High", true, 1024, 50.f, 1.f, 350.f, false, true, 0.65f, 256},
-    {"High", true, 1024, 60.f, 1.f, 450.f, true, true, 0.7f, 512},
-    {"Ultra", true, 1536, 70.f, 1.f, 600.f, true, true, 0.7f, 512},
+    {"Very Low", false, 0, 0.f, 0.6f, 150.f, false, false, 0.45f, 0, 0, 0},
+    {"Low", false, 0, 0.f, 1.f, 200.f, false, false, 0.5f, 0, 0, 0},
+    {"Medium Low", false, 0, 0.f, 1.f, 250.f, false, false, 0.55f, 0, 0, 0},
+    {"Medium", false, 0, 0.f, 1.f, 300.f, false, false, 0.6f, 256, 0, 128},
+    {"Medium High", true, 1024, 50.f, 1.f, 350.f, false, true, 0.65f, 256, 768, 128},
+    {"High", true, 1024, 60.f, 1.f, 450.f, true, true, 0.7f, 512, 768, 256},
+    {"Ultra", true, 1536, 70.f, 1.f, 600.f, true, true, 0.7f, 512, 1024, 256},
 };
 int g_level = QualitySettings::kDefaultLevel;
 bool g_software = false;
@@ -38,6 +38,15 @@ bool QualitySettings::IsSoftwareRendererName(std::string_view renderer) {
 ScenePicture QualitySettings::Picture(const QualityLevel& level, bool software) {
     if (software) return {std::min(level.renderScale, level.softwareScale), false};
     return {level.renderScale, level.antiAliasing};
+}
+
+QualityLevel QualitySettings::ForRenderer(const QualityLevel& level, bool software) {
+    QualityLevel drawn = level;
+    if (software) {
+        drawn.shadowResolution = std::min(level.shadowResolution, level.softwareShadowResolution);
+        drawn.reflectionSize = std::min(level.reflectionSize, level.softwareReflectionSize);
+    }
+    return drawn;
 }
 
 } // namespace tf

@@ -17,6 +17,10 @@ struct QualityLevel {
     bool skyClouds;       // clouds drift across the sky
     float softwareScale;  // renderScale when the pixels are shaded by the CPU
     int reflectionSize;   // side of a mirroring water's picture, texels; 0: water does not mirror
+    // What a CPU rasteriser draws instead: its cost follows the texels filled, and the rippled water and the
+    // soft shadow edges hide the coarser pictures.
+    int softwareShadowResolution;
+    int softwareReflectionSize;
 };
 
 // How the 3D scene of one frame is drawn onto the window.
@@ -34,6 +38,8 @@ public:
     // Levels outside 0..6 are clamped into range.
     static void SetQualityLevel(int level);
     static const QualityLevel& current() { return Level(GetQualityLevel()); }
+    // The current level as the renderer in use draws it (see ForRenderer).
+    static QualityLevel active() { return ForRenderer(current(), softwareRenderer()); }
     static const QualityLevel& Level(int level);
     static std::string LevelName(int level) { return Level(level).name; }
 
@@ -45,6 +51,8 @@ public:
     // The scene picture for a level: a CPU rasteriser draws fewer pixels and skips the smoothing pass, which
     // the scaling up already softens.
     static ScenePicture Picture(const QualityLevel& level, bool software);
+    // A level with the shadow map and mirror sizes of a CPU rasteriser when software is set.
+    static QualityLevel ForRenderer(const QualityLevel& level, bool software);
 
     static void ResetDefaults() { SetQualityLevel(kDefaultLevel); }
 };

@@ -84,7 +84,7 @@ void SceneRenderer::BeginFrame(const Engine& engine, const Camera* shadowViewer)
         if (r->gameObject()->activeInHierarchy() && r->mesh()) renderers_.push_back(r);
     sun_ = Light::Sun(engine);
     if (shadowViewer) {
-        shadow_.Render(*shadowViewer, sun_, QualitySettings::current(), renderers_);
+        shadow_.Render(*shadowViewer, sun_, QualitySettings::active(), renderers_);
         drawCalls_ += shadow_.drawCalls();
     }
 }

@@ -66,6 +66,29 @@ TEST_F(QualitySettingsTest, SoftwareRendererDrawsFewerPixelsWithoutTheSmoothingP
     EXPECT_GT(QualitySettings::Level(6).reflectionSize, 0);
 }
 
+TEST_F(QualitySettingsTest, SoftwareRendererFillsSmallerShadowMapsAndMirrors) {
+    for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
+        const QualityLevel& q = QualitySettings::Level(level);
+        const QualityLevel gpu = QualitySettings::ForRenderer(q, false);
+        const QualityLevel cpu = QualitySettings::ForRenderer(q, true);
+        EXPECT_EQ(gpu.shadowResolution, q.shadowResolution) << q.name;
+        EXPECT_EQ(gpu.reflectionSize, q.reflectionSize) << q.name;
+        // The same things stay on; only their pictures shrink.
+        EXPECT_EQ(cpu.shadows, q.shadows) << q.name;
+        EXPECT_EQ(cpu.shadowResolution > 0, q.shadowResolution > 0) << q.name;
+        EXPECT_EQ(cpu.reflectionSize > 0, q.reflectionSize > 0) << q.name;
+        EXPECT_LE(cpu.shadowResolution, q.shadowResolution) << q.name;
+        EXPECT_LE(cpu.reflectionSize, q.reflectionSize) << q.name;
+    }
+    const QualityLevel ultra = QualitySettings::ForRenderer(QualitySettings::Level(6), true);
+    EXPECT_LE(ultra.shadowResolution * ultra.shadowResolution, 1536 * 1536 / 2);
+    EXPECT_LE(ultra.reflectionSize, 256);
+    QualitySettings::SetSoftwareRenderer(true);
+    EXPECT_EQ(QualitySettings::active().reflectionSize, ultra.reflectionSize);
+    QualitySettings::SetSoftwareRenderer(false);
+    EXPECT_EQ(QualitySettings::active().reflectionSize, QualitySettings::Level(6).reflectionSize);
+}
+
 TEST_F(QualitySettingsTest, KnowsTheCpuRasterisersByTheirNames) {
     const std::pair<const char*, bool> cases[] = {
         {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
