@@ -49,10 +49,15 @@ const ImWchar* IconRanges() {
 // A face from file at pixels with the icons merged into it; nullptr when the file is missing.
 ImFont* LoadFace(ImGuiIO& io, const char* file, float pixels) {
     if (!std::filesystem::exists(file)) return nullptr;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(file, pixels, nullptr, kGlyphs);
+    // These faces are only ever drawn at or below their size, where sub-pixel placement gains nothing; without
+    // the extra horizontal samples the atlas is a third as wide and is built before the first frame far sooner.
+    ImFontConfig face;
+    face.OversampleH = 1;
+    ImFont* font = io.Fonts->AddFontFromFileTTF(file, pixels, &face, kGlyphs);
     if (!font) return nullptr;
     if (std::filesystem::exists(kIconFontFile)) {
         ImFontConfig merge;
+        merge.OversampleH = 1;
         merge.MergeMode = true;
         merge.GlyphMinAdvanceX = pixels;
         io.Fonts->AddFontFromFileTTF(kIconFontFile, pixels * 0.9f, &merge, IconRanges());
