@@ -27,6 +27,12 @@ void MenuOrbitCamera::Update() {
     Place();
 }
 
+void MenuFarmReveal::Update() {
+    if (++frames_ < 2) return;
+    if (SceneObject* f = farm.get()) f->SetActive(true);
+    SetEnabled(false);
+}
+
 void MenuOrbitCamera::Place() {
     const float radians = angle * 0.017453293f;
     transform().SetPosition(focus + Vector3{-radius * std::sin(radians), height, -radius * std::cos(radians)});
@@ -49,6 +55,12 @@ void BuildMenuFarm(MenuParts& parts) {
     auto* orbit = eye->AddComponent<MenuOrbitCamera>();
     orbit->focus = kFocus;
     orbit->angle = 20.f;
+
+    // Headless there is nothing to draw, so the farm is there from the start.
+    if (!engine.config().headless) {
+        world->SetActive(false);
+        engine.CreateObject("MenuFarmReveal")->AddComponent<MenuFarmReveal>()->farm = world;
+    }
 }
 
 } // namespace tf::content

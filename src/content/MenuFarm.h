@@ -1,6 +1,7 @@
 #pragma once
 // MenuFarm: the live farm behind the main menu and the mode and level lists: the farm, the sun, the chosen
 // tractor parked in the yard and a camera circling the yard slowly.
+#include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/math/Vector3.h"
 
@@ -25,7 +26,20 @@ private:
     void Place();
 };
 
-// Builds the farm world the menu's screens are drawn over.
+// Shows the farm from the menu's second frame on, so the first one (under the menu's cover) is on screen at
+// once and the farm's meshes and shader programs are made behind the cover.
+class MenuFarmReveal : public Script {
+public:
+    Ref<SceneObject> farm;
+
+protected:
+    void Update() override;
+
+private:
+    int frames_ = 0;
+};
+
+// Builds the farm world the menu's screens are drawn over (in a window, shown by a MenuFarmReveal).
 void BuildMenuFarm(MenuParts& parts);
 
 } // namespace tf::content

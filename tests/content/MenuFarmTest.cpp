@@ -85,5 +85,21 @@ TEST_F(MenuFarm, MainMenuAndLevelScreensLetTheFarmShowThrough) {
     expectSeeThrough("LevelSelectionCanvas");
 }
 
+TEST_F(MenuFarm, RevealShowsTheFarmFromTheSecondFrameOn) {
+    SceneObject* farm = engine->CreateObject("Farm");
+    farm->SetActive(false);
+    auto* reveal = engine->CreateObject("Reveal")->AddComponent<content::MenuFarmReveal>();
+    reveal->farm = farm;
+    Step();
+    EXPECT_FALSE(farm->activeSelf()) << "the first frame is shown without the farm";
+    Step();
+    EXPECT_TRUE(farm->activeSelf());
+    EXPECT_FALSE(reveal->enabled());
+    // A farm gone with its scene leaves nothing to show.
+    auto* orphan = engine->CreateObject("Reveal2")->AddComponent<content::MenuFarmReveal>();
+    Step(3);
+    EXPECT_FALSE(orphan->enabled());
+}
+
 } // namespace
 } // namespace tf::test
