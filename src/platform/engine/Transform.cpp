@@ -100,9 +100,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Cannot change the parent of '" + owner_->name + "' while its tree is being destroyed");
         return;
     }
-    Vector3 p = position();
-    Quaternion r = rotation();
-    Vector3 s = lossyScale();
+    // The world pose is read only when it is to stay: a new child (the usual case) keeps its local one.
+    Vector3 p, s;
+    Quaternion r;
+    if (worldPositionStays) {
+        p = position();
+        r = rotation();
+        s = lossyScale();
+    }
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
