@@ -1,5 +1,6 @@
 // Trigger messages: enter, stay each step, exit, and what hiding, showing and destroying do to them.
 #include "PhysicsFixture.h"
+#include "platform/physics/CapsuleCollider.h"
 
 #include <algorithm>
 #include <functional>
@@ -257,6 +258,41 @@ TEST(PhysicsTriggerBoxes, EnterOnlyWhereTheTurnedBoxesMeet) {
         box->transform().SetEulerAngles(c.euler);
         s.StepOnce();
         const bool entered = std::find(s.log.begin(), s.log.end(), "1: Zone enter Box") != s.log.end();
+        EXPECT_EQ(entered, c.meets);
+    }
+}
+
+// A capsule (a standing person) against a zone: the round ends and the turned body count, not its bounds.
+TEST(PhysicsTriggerBoxes, ACapsuleEntersOnlyWhereItMeetsTheZone) {
+    const struct {
+        Vector3 at, euler;
+        bool meets;
+    } cases[] = {
+        {{0.f, 0.f, 0.f}, {}, true},
+        {{1.4f, 0.f, 0.f}, {}, true},
+        {{1.6f, 0.f, 0.f}, {}, false},
+        {{0.f, 1.9f, 0.f}, {}, true},
+        {{0.f, 2.1f, 0.f}, {}, false},
+        {{1.3f, 1.9f, 1.3f}, {}, false},
+        {{1.9f, 0.f, 0.f}, {0.f, 0.f, 90.f}, true},
+        {{2.1f, 0.f, 0.f}, {0.f, 0.f, 90.f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z << " turned " << c.euler.z);
+        TriggerScene s;
+        s.RecordedZone("Zone", {0, 0, 0});
+        SceneObject* person = s.engine->CreateObject("Person");
+        person->transform().SetPosition(c.at);
+        person->transform().SetEulerAngles(c.euler);
+        {
+            auto batch = s.engine->BatchActivation();
+            auto* capsule = person->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.5f);
+            capsule->SetHeight(2.f);
+            person->AddComponent<Rigidbody>()->SetKinematic(true);
+        }
+        s.StepOnce();
+        const bool entered = std::find(s.log.begin(), s.log.end(), "1: Zone enter Person") != s.log.end();
         EXPECT_EQ(entered, c.meets);
     }
 }
