@@ -91,12 +91,13 @@ void Matrix4x4::SetColumn(int col, const Vector4& v) {
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    // Column by column, so a column's four rows are worked side by side; each element still sums its
+    // products in the order k = 0..3 from zero, as the row-by-column formula reads.
     Matrix4x4 r = zero();
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float s = 0.f;
-            for (int k = 0; k < 4; ++k) s += (*this)(row, k) * o(k, col);
-            r(row, col) = s;
+    for (int col = 0; col < 4; ++col)
+        for (int k = 0; k < 4; ++k) {
+            const float b = o.m[col * 4 + k];
+            for (int row = 0; row < 4; ++row) r.m[col * 4 + row] += m[k * 4 + row] * b;
         }
     return r;
 }
