@@ -2,6 +2,7 @@
 
 #include "ads/Adscaller_Qor.h"
 #include "content/AdPrefabs.h"
+#include "content/HudFade.h"
 #include "content/MinimapPrefab.h"
 #include "content/PointerSprites.h"
 #include "content/SynthSounds.h"
@@ -335,6 +336,7 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
 
     SceneObject* fade = MakeFullPanel(canvas, "FadeInOut", {0.f, 0.f, 0.f, 0.5f}, false);
     fade->GetComponent<ui::Image>()->raycastTarget = false;
+    fade->AddComponent<HudFade>()->seconds = UIManagerObject::kFadeSeconds;
     manager->FadeInOut = fade->GetComponent<ui::Image>();
     SceneObject* chainFade = MakeFullPanel(canvas, "ChainFade", Color::clear(), false);
     hud.chainFade = chainFade->GetComponent<ui::Image>();

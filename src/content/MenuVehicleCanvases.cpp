@@ -1,5 +1,6 @@
 #include "content/Economy.h"
 #include "content/MenuParts.h"
+#include "content/VehicleMeshes.h"
 #include "content/WidgetPrefabs.h"
 #include "frontend/DogSelectionManager.h"
 #include "frontend/LevelDecider.h"
@@ -141,6 +142,10 @@ void BuildGarageCanvas(MenuParts& parts) {
         colour->onClick.AddListener(vehicles, &DogSelectionManager::ShowEntry, entry);
         SceneObject* card = colour->gameObject();
         MakeLockCover(card, {0.f, 0.f, 180.f, 60.f}, entry > 0);
+        // A chip of the paint itself, so the button says its colour before its caption is read.
+        MakePanel(card, "Swatch", {14.f, 16.f, 28.f, 28.f}, TractorPaint(entry))
+            ->GetComponent<ui::Image>()
+            ->raycastTarget = false;
         MakeLabel(card, "Caption", entry == 0 ? "Yellow" : "Red", {0.f, 0.f, 180.f, 60.f});
         vehicles->selectedDogPanel.push_back(card);
     }

@@ -179,7 +179,7 @@ void UIManagerObject::WorkingDoneAfter() { SetLabel(PercentageText, "100%"); }
 
 void UIManagerObject::ShowFadeInFadeOut() {
     if (ui::Image* fade = FadeInOut.get()) fade->gameObject()->SetActive(true);
-    Invoke(&UIManagerObject::HideFadeInOut, 2.5f);
+    Invoke(&UIManagerObject::HideFadeInOut, kFadeSeconds);
 }
 
 void UIManagerObject::HideFadeInOut() {

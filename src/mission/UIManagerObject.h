@@ -63,6 +63,8 @@ public:
     // Redraws the work bar and percentage from the level's patches left.
     void WorkingDone();
     void WorkingDoneAfter();
+    // How long the stage-change fade stays up.
+    static constexpr float kFadeSeconds = 2.5f;
     void ShowFadeInFadeOut();
     void HideFadeInOut();
 
