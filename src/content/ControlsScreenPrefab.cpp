@@ -29,7 +29,7 @@ ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
     cover->scalesAsOne = true;
     cover->modal = true; // over the settings dialog it is opened from
     MakeBox(screen, "Frame", {190.f, 40.f, 900.f, 640.f});
-    MakeLabel(screen, "Title", "Controls", {190.f, 60.f, 900.f, 60.f}, 36);
+    MakeTitle(screen, "Title", "Controls", {190.f, 60.f, 900.f, 60.f}, 40);
     auto* menu = screen->AddComponent<ControlsMenu>();
     for (size_t i = 0; i < kRowNames.size(); ++i) {
         const auto action = static_cast<DriveAction>(i);
