@@ -68,7 +68,7 @@ void FlyingCharacter::Update() {
 void FlyingCharacter::FixedUpdate() {
     Rigidbody* rb = body_.get();
     if (!rb) return;
-    if (!controls) controls = DriveControls::Find(engine());
+    if (!controls) controls = sceneControls_.Get(engine());
     const DriveControls* c = controls.get();
     auto held = [&](DriveAction a) { return DriveControls::Pressed(c, a) ? 1.f : 0.f; };
     const float throttle = held(DriveAction::Accelerate) - held(DriveAction::Brake);

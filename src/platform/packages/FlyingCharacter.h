@@ -1,5 +1,6 @@
 #pragma once
 // FlyingCharacter: a walker that can take off, fly at a set height and land (the spraying robot).
+#include "platform/engine/KeptFind.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/packages/DriveControls.h"
@@ -37,6 +38,8 @@ private:
     enum class Phase { Walking, Flying, Landing };
 
     Ref<Rigidbody> body_;
+    // The scene's controls while none are set: searched for again only after the scene changed.
+    KeptFind<DriveControls> sceneControls_;
     Phase phase_ = Phase::Walking;
     float cruiseAltitude_ = 0.f;
 };

@@ -135,7 +135,7 @@ void VehicleController::FixedUpdate() {
 }
 
 void VehicleController::Drive(Wheels& wheels, float dt) {
-    if (!controls) controls = DriveControls::Find(engine());
+    if (!controls) controls = sceneControls_.Get(engine());
     const DriveControls* c = controls.get();
     const bool accelerate = DriveControls::Pressed(c, DriveAction::Accelerate);
     const bool brake = DriveControls::Pressed(c, DriveAction::Brake);

@@ -1,5 +1,6 @@
 #pragma once
 // VehicleController: drives a wheeled vehicle on raycast wheels from the drive controls.
+#include "platform/engine/KeptFind.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/math/Vector3.h"
@@ -70,6 +71,8 @@ private:
 
     std::unique_ptr<Wheels> wheels_;
     Ref<Rigidbody> body_;
+    // The scene's controls while none are set: searched for again only after the scene changed.
+    KeptFind<DriveControls> sceneControls_;
     float nitro_ = 100.f;
     bool nitroActive_ = false;
     float steering_ = 0.f;

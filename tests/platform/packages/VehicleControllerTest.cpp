@@ -36,6 +36,19 @@ TEST_F(Vehicle, AcceleratePressedForThreeSecondsMovesForwardSeveralMetres) {
     EXPECT_GT(tractor->wheel(2).spinDegrees, 0.f);
 }
 
+TEST_F(Vehicle, ControlsShownAfterItStartedAreObeyed) {
+    controls->gameObject()->SetActive(false);
+    VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
+    Hold(DriveAction::Accelerate);
+    StepSeconds(1.f);
+    const Vector3 start = tractor->transform().position();
+    EXPECT_LT(tractor->speedKmh(), 0.1f);
+    controls->gameObject()->SetActive(true);
+    StepSeconds(2.f);
+    EXPECT_GT((tractor->transform().position() - start).z, 2.f);
+    EXPECT_EQ(tractor->controls.get(), controls);
+}
+
 TEST_F(Vehicle, SteersTowardsThePressedSide) {
     struct Case {
         DriveAction side;
