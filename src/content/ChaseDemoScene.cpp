@@ -16,6 +16,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavWalkable.h"
 #include "platform/physics/BoxCollider.h"
@@ -125,6 +126,8 @@ void BuildChaseDemoScene(Engine& engine) {
     SceneObject* sun = engine.CreateObject("Sun");
     sun->transform().SetRotation(Quaternion::Euler(55.f, -40.f, 0.f));
     sun->AddComponent<Light>();
+    // The chase runs round blocks: the default voxel, whatever an earlier scene baked with.
+    NavMeshWorld::Of(engine).settings = NavMeshBuildSettings{};
     // The ground comes first so the agents find the mesh when they are placed.
     SceneObject* ground = MakeSolid(engine, "Ground", PrimitiveMeshes::Plane(kGroundSize, kGroundSize, 4),
                                     {0.42f, 0.45f, 0.42f, 1.f}, Vector3::zero());

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavWalkable.h"
 #include "platform/physics/BoxCollider.h"
@@ -118,6 +119,8 @@ void PathManager(Engine& engine, Camera* camera) {
 
 void BuildDroneScene(Engine& engine) {
     Sun(engine);
+    // The paths wind between obstacles: the default voxel, whatever an earlier scene baked with.
+    NavMeshWorld::Of(engine).settings = NavMeshBuildSettings{};
     Ground(engine);
     Obstacles(engine);
     SceneObject* drone = MakeDrone(engine, {0.f, 1.f, 0.f});

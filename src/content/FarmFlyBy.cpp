@@ -10,6 +10,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/nav/NavWalkable.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -31,6 +32,9 @@ constexpr float kFlightSeconds = 5.4f;
 constexpr float kStartHeight = 28.f; // metres above the ground at the first stop
 constexpr float kBeyondField = 45.f; // the first stop lies this far past the field's centre, metres
 constexpr float kLeadIn = 8.f;       // the dolly starts this far short of the first stop, metres
+// The lane is one flat plane far wider than its clearance: coarse voxels give the dolly the same straight legs
+// and bake in a few percent of the default's time.
+constexpr float kLaneCellSize = 2.f;
 
 // The ground track of the flight: where the dolly starts, the stops beyond the field, over it, over the stand,
 // round behind the vehicle and into the driving camera's place.
@@ -65,6 +69,9 @@ void AirLane(PrefabKit& kit, SceneObject* rig, const std::vector<Vector3>& route
         lo = {Mathf::Min(lo.x, p.x), 0.f, Mathf::Min(lo.z, p.z)};
         hi = {Mathf::Max(hi.x, p.x), 0.f, Mathf::Max(hi.z, p.z)};
     }
+    NavMeshBuildSettings& bake = NavMeshWorld::Of(kit.engine()).settings;
+    bake = NavMeshBuildSettings{};
+    bake.cellSize = kLaneCellSize;
     SceneObject* lane = kit.Group(rig, "AirLane", Aloft((lo + hi) * 0.5f));
     auto* walkable = lane->AddComponent<NavWalkable>();
     walkable->shape = NavWalkable::Shape::Plane;
