@@ -34,12 +34,6 @@ constexpr float kBankOver = 3.f;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0.f, v.z}; }
 
-// The tightest circle the rear axle can drive at walking pace.
-float TurnRadius(const VehicleController& vehicle) {
-    const VehicleTuning& t = vehicle.tuning;
-    return (t.frontAxle - t.rearAxle) / std::tan(t.maxSteerAngle * Mathf::Deg2Rad);
-}
-
 bool Held(const SceneObject& body) {
     const auto* rb = body.GetComponent<Rigidbody>();
     return rb && rb->isKinematic();
@@ -145,7 +139,8 @@ void Autopilot::Replan(const MissionView& view, const Plan& plan, const SceneObj
     case PlanKind::Coverage: {
         std::optional<WorkTool> tool = view.ToolOn(body);
         if (!tool) break;
-        if (const auto* vehicle = body.GetComponent<VehicleController>()) tool->reach.turnRadius = TurnRadius(*vehicle);
+        if (const auto* vehicle = body.GetComponent<VehicleController>())
+            tool->reach.turnRadius = vehicle->TurnRadius(0.f);
         const std::vector<Vector3> targets = view.Targets(*tool);
         if (coverageRounds_ < kLaneRounds) {
             follower_ = PathFollower(PlanCoverage(targets, tool->reach, at));

@@ -13,6 +13,7 @@
 #include "platform/physics/detail/PhysicsBackend.h"
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <cmath>
 
 namespace tf {
 namespace {
@@ -86,6 +87,17 @@ VehicleController::VehicleController() = default;
 VehicleController::~VehicleController() = default;
 
 void VehicleController::SetNitro(float amount) { nitro_ = Mathf::Clamp(amount, 0.f, 100.f); }
+
+float VehicleController::SteerLimit(float speedKmh) const {
+    // Full lock at a crawl; the faster it goes from there, the less the wheels may turn.
+    const float fullLock = tuning.fullLockSpeedKmh;
+    return Mathf::Lerp(tuning.maxSteerAngle, tuning.steerAngleAtTopSpeed,
+                       (Mathf::Abs(speedKmh) - fullLock) / (tuning.topSpeedKmh - fullLock));
+}
+
+float VehicleController::TurnRadius(float speedKmh) const {
+    return (tuning.frontAxle - tuning.rearAxle) / std::tan(SteerLimit(speedKmh) * Mathf::Deg2Rad);
+}
 
 float VehicleController::speedKmh() const {
     const Rigidbody* rb = body_.get();
@@ -167,10 +179,7 @@ void VehicleController::Drive(Wheels& wheels, float dt) {
         brakeForce = accelerate ? tuning.brakeForce : tuning.coastBrakeForce;
     }
 
-    // Full lock at walking pace; the faster it goes from there, the less the wheels may turn.
-    const float fullLock = tuning.fullLockSpeedKmh / kKmhPerMs;
-    const float limit = Mathf::Lerp(tuning.maxSteerAngle, tuning.steerAngleAtTopSpeed,
-                                    (Mathf::Abs(speed) - fullLock) / (tuning.topSpeedKmh / kKmhPerMs - fullLock));
+    const float limit = SteerLimit(speed * kKmhPerMs);
     steering_ = Mathf::Clamp(Mathf::MoveTowards(steering_, turn * limit, tuning.steerSpeed * dt), -limit, limit);
     load_ = tuning.engineForce > 0.f ? Mathf::Clamp01(Mathf::Abs(engineForce) / tuning.engineForce) : 0.f;
     wheels.Set(engineForce, brakeForce, steering_, tuning, dt);

@@ -50,6 +50,11 @@ public:
     float forwardSpeedKmh() const;
     // Current steering angle of the front wheels, degrees, positive to the right.
     float steering() const { return steering_; }
+    // The most the front wheels may turn at a speed (km/h, either way), degrees: full lock at a crawl, less
+    // the faster it goes.
+    float SteerLimit(float speedKmh) const;
+    // The tightest circle the vehicle's origin drives at that speed, metres (its wheelbase over the lock).
+    float TurnRadius(float speedKmh) const;
     // Share of the engine's pulling force used on the last step, 0..1: the pedal's load on the engine.
     float load() const { return load_; }
 

@@ -49,8 +49,9 @@ struct VehicleTuning {
 
     float maxSteerAngle = 35.f;
     // Up to this speed the wheels reach maxSteerAngle; from there the limit falls to steerAngleAtTopSpeed.
-    float fullLockSpeedKmh = 4.f;
-    float steerAngleAtTopSpeed = 15.f;
+    // Full lock up to a field crawl and a firm lock at top speed keep a U-turn on a field inside two lanes.
+    float fullLockSpeedKmh = 8.f;
+    float steerAngleAtTopSpeed = 17.f;
     float steerSpeed = 90.f; // degrees a second the wheels turn
 
     float nitroForce = 6000.f;

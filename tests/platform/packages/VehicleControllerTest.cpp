@@ -221,6 +221,45 @@ TEST_F(Vehicle, SteeringLockShrinksWithSpeed) {
     EXPECT_LT(tractor->steering(), 0.6f * t.maxSteerAngle);
 }
 
+// At full lock, held at field speeds by pulsing the throttle, the tractor turns a circle a driver can plan
+// with: about two tractor lengths across at a crawl, wider but still inside a field's width at top speed.
+TEST_F(Vehicle, TurningCircleAtFieldSpeeds) {
+    struct Case {
+        float kmh;
+        float maxRadius; // metres, measured at the tractor's origin
+    };
+    for (Case c : {Case{10.f, 4.f}, Case{20.f, 6.f}, Case{26.f, 7.8f}}) {
+        SCOPED_TRACE(c.kmh);
+        VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
+        Hold(DriveAction::Left);
+        const auto holdSpeed = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds / Time::fixedDeltaTime()); ++i) {
+                Hold(DriveAction::Accelerate, tractor->forwardSpeedKmh() < c.kmh);
+                Step();
+            }
+        };
+        holdSpeed(8.f);
+        float turned = 0.f, travelled = 0.f;
+        Vector3 last = tractor->transform().position();
+        float lastYaw = Yaw(tractor);
+        for (int i = 0; i < 100; ++i) {
+            holdSpeed(0.02f);
+            const Vector3 at = tractor->transform().position();
+            travelled += Vector3{at.x - last.x, 0.f, at.z - last.z}.magnitude();
+            turned += Mathf::Abs(Mathf::DeltaAngle(lastYaw, Yaw(tractor))) * Mathf::Deg2Rad;
+            last = at;
+            lastYaw = Yaw(tractor);
+        }
+        ASSERT_GT(turned, 0.5f);
+        const float radius = travelled / turned;
+        EXPECT_LT(radius, c.maxRadius);
+        EXPECT_NEAR(tractor->forwardSpeedKmh(), c.kmh, 3.f);
+        for (DriveAction a : {DriveAction::Accelerate, DriveAction::Left}) Hold(a, false);
+        engine->Destroy(tractor->gameObject());
+        Step();
+    }
+}
+
 TEST_F(Vehicle, DisabledControllerIgnoresItsControlsAndBrakesGently) {
     VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
     StepSeconds(1.f);
