@@ -1,5 +1,6 @@
 #include "mission/GuideTarget.h"
 
+#include "mission/BushTarget.h"
 #include "mission/LevelWiseTractors.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -11,7 +12,7 @@ bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
 
 } // namespace
 
-bool GuideTarget(Vector3& at) {
+bool GuideTarget(Vector3& at, const SceneObject* vehicle) {
     LevelWiseTractors* guide = LevelWiseTractors::instance.get();
     // Read the record directly: a level without one is the guide's to report, not its readers' every frame.
     if (!guide || guide->currentLevel < 0 || static_cast<size_t>(guide->currentLevel) >= guide->pathsOfLevels.size())
@@ -21,6 +22,7 @@ bool GuideTarget(Vector3& at) {
         at = record.FinishPoint->transform().position();
         return true;
     }
+    if (vehicle && BushTarget(*vehicle, at)) return true;
     for (const Ref<SceneObject>& path : record.Paths) {
         if (!Shown(path)) continue;
         const Transform& t = path->transform();

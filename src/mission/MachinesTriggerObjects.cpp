@@ -14,7 +14,19 @@ namespace {
 // The planning stage ends once the bush group holds fewer children than this (the bush just hit included).
 constexpr int kBushesLeftToFinish = 200;
 
+Ref<MachinesTriggerObjects>& WorkingPlaner() {
+    static Ref<MachinesTriggerObjects> planer;
+    return planer;
+}
+
 } // namespace
+
+MachinesTriggerObjects* MachinesTriggerObjects::Working() {
+    MachinesTriggerObjects* planer = WorkingPlaner().get();
+    return planer && planer->isActiveAndEnabled() ? planer : nullptr;
+}
+
+void MachinesTriggerObjects::OnEnable() { WorkingPlaner() = this; }
 
 void MachinesTriggerObjects::OnTriggerEnter(Collider& other) {
     SceneObject& body = *other.gameObject();

@@ -2,6 +2,7 @@
 
 #include "mission/GuideTarget.h"
 #include "mission/PlowingScript.h"
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/math/Heading.h"
@@ -15,13 +16,15 @@ namespace {
 
 constexpr const char* kShownKey = "hud.minimap";
 
-constexpr Color kVehicleColor{1.f, 0.85f, 0.1f, 1.f};
-constexpr Color kTargetColor{0.95f, 0.2f, 0.2f, 1.f};
-constexpr Color kPatchColor{0.45f, 0.3f, 0.15f, 1.f};
-constexpr Color kWorkedColor{0.3f, 0.85f, 0.3f, 1.f};
-constexpr Color kStationColor{0.25f, 0.6f, 1.f, 1.f};
+// Work left is drawn in sandy earth, pale against the map's green; work done in the finish's green.
+constexpr Color kVehicleColor = ZonePalette::guide;
+constexpr Color kTargetColor = ZonePalette::danger;
+constexpr Color kPatchColor = FarmPalette::dry;
+constexpr Color kWorkedColor = ZonePalette::finish;
+constexpr Color kStationColor = ZonePalette::drop;
 
 constexpr const char* kPatchTag = "Patch";
+constexpr const char* kBushTag = "Bushes";
 constexpr const char* kStationTags[] = {"FiilingStation", "LoadingBay"};
 
 Color ColorOf(std::string_view kind) {
@@ -29,6 +32,7 @@ Color ColorOf(std::string_view kind) {
     if (kind == "Target") return kTargetColor;
     if (kind == "WorkedPatch") return kWorkedColor;
     if (kind == "Station") return kStationColor;
+    // "Patch" and "Bush": work still to do.
     return kPatchColor;
 }
 
@@ -82,6 +86,8 @@ void Minimap::ListTagged() {
     patches_.clear();
     for (SceneObject* patch : engine().FindGameObjectsWithTag(kPatchTag, true))
         patches_.push_back({patch, patch->GetComponent<PlowingScript>() != nullptr});
+    bushes_.clear();
+    for (SceneObject* bush : engine().FindGameObjectsWithTag(kBushTag, true)) bushes_.push_back(bush);
     stations_.clear();
     for (const char* tag : kStationTags)
         for (SceneObject* station : engine().FindGameObjectsWithTag(tag, true)) stations_.push_back(station);
@@ -104,12 +110,18 @@ void Minimap::LateUpdate() {
             const char* kind = listed.toWork ? "Patch" : "WorkedPatch";
             if (auto at = projection_.ToMap(listed.patch->transform().position())) Mark(kind, *at, patchMarker);
         }
+        // A bush knocked down is hidden at once, before it is removed.
+        for (SceneObject* bush : bushes_) {
+            if (!bush->activeInHierarchy()) continue;
+            if (auto at = projection_.ToMap(bush->transform().position())) Mark("Bush", *at, bushMarker);
+        }
         for (SceneObject* station : stations_) {
             if (!station->activeInHierarchy()) continue;
             if (auto at = projection_.ToMap(station->transform().position())) Mark("Station", *at, stationMarker);
         }
         // The target is a diamond, the vehicle an arrow turned to its heading (north up, clockwise).
-        if (Vector3 target; GuideTarget(target)) Mark("Target", projection_.ToMapEdge(target), stationMarker, 45.f);
+        if (Vector3 target; GuideTarget(target, centre))
+            Mark("Target", projection_.ToMapEdge(target), stationMarker, 45.f);
         const Transform& t = centre->transform();
         Mark("Vehicle", projection_.ToMapEdge(projection_.centre), vehicleMarker, HeadingDegrees(t.forward(), t.up()),
              kHeadingSprite);

@@ -16,7 +16,7 @@ class Image;
 } // namespace ui
 
 // Markers are images made under the panel as needed and named after what they show ("Vehicle", "Target",
-// "Patch", "WorkedPatch", "Station"); a target off the map sits on its edge, other markers off the map are
+// "Patch", "WorkedPatch", "Bush", "Station"); a target off the map sits on its edge, other markers off the map are
 // hidden. Whether the map is shown is kept in the settings store ("hud.minimap").
 class Minimap : public Script {
 public:
@@ -27,8 +27,9 @@ public:
     Ref<SceneObject> vehicle;
     // Metres shown each way from the vehicle.
     float radius = 60.f;
-    // Side of a patch's / station's / the vehicle's marker, canvas pixels.
+    // Side of a patch's / bush's / station's / the vehicle's marker, canvas pixels.
     float patchMarker = 6.f;
+    float bushMarker = 5.f;
     float stationMarker = 12.f;
     float vehicleMarker = 16.f;
     // The picture of the vehicle's marker: an arrow pointing up, turned to the heading. Registered by the HUD;
@@ -49,7 +50,7 @@ protected:
 private:
     SceneObject* Centre() const;
     void Mark(std::string_view kind, const Vector2& at, float side, float rotation = 0.f, const char* sprite = "");
-    // The patches and stations, shown or not, in find order; searched again only after an object was made or
+    // The patches, bushes and stations, shown or not, in find order; searched again only after an object was made or
     // deleted (tags are given as objects are made), so hiding and showing them costs no search.
     void ListTagged();
 
@@ -61,6 +62,7 @@ private:
 
     MinimapProjection projection_;
     std::vector<ListedPatch> patches_;
+    std::vector<SceneObject*> bushes_;
     std::vector<SceneObject*> stations_;
     // The creation and deletion counts the lists were made at; while both hold, the lists are complete and alive.
     std::uint64_t listedAtCreations_ = 0;

@@ -103,7 +103,7 @@ void TargetPointer::Hide() {
 void TargetPointer::LateUpdate() {
     const Camera* camera = Camera::main();
     Vector3 target;
-    if (!camera || !GuideTarget(target)) {
+    if (!camera || !GuideTarget(target, From())) {
         Hide();
         return;
     }

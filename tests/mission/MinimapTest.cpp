@@ -5,6 +5,7 @@
 #include "common/EngineFixture.h"
 #include "content/MinimapPrefab.h"
 #include "mission/LevelWiseTractors.h"
+#include "mission/MachinesTriggerObjects.h"
 #include "mission/PlowingScript.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
@@ -128,6 +129,46 @@ TEST_F(Minimap, ShowsTheVehiclePatchesStationsAndTheGuidesTarget) {
     }
     EXPECT_EQ(Markers(map, "Station").size(), 2u);
     ExpectAt(Markers(map, "Vehicle"), {100.f, 100.f});
+}
+
+// On a planing level the bushes left are the work: each one a dot, gone the moment the planer knocks it down;
+// while the planer works, the target is the bush ahead to head for, not the guide path's end.
+TEST_F(Minimap, DrawsTheBushesLeftAndTargetsOneAheadWhileThePlanerWorks) {
+    SceneObject* tractor = Put("Tractor", "Player", {5.f, 1.f, 5.f});
+    SceneObject* ahead = Put("Bush0", "Bushes", {5.f, 0.5f, 35.f});
+    SceneObject* behind = Put("Bush1", "Bushes", {5.f, 0.5f, -10.f});
+    SceneObject* hit = Put("Bush2", "Bushes", {35.f, 0.5f, 5.f});
+    SceneObject* guideObject = engine->CreateObject("Guide");
+    auto* guide = guideObject->AddComponent<LevelWiseTractors>();
+    guide->pathsOfLevels.resize(1);
+    SceneObject* path = engine->CreateObject("Path");
+    path->CreateChild("Arrow0")->transform().SetPosition({-25.f, 0.f, 5.f});
+    guide->pathsOfLevels[0].Paths = {Ref<SceneObject>(path)};
+    LevelWiseTractors::instance = guide;
+    tf::Minimap* map = Make();
+    Step();
+    EXPECT_EQ(Markers(map, "Bush").size(), 3u);
+    ExpectAt(Markers(map, "Target"), {50.f, 100.f});
+
+    SceneObject* planer = tractor->CreateChild("Planer");
+    planer->AddComponent<MachinesTriggerObjects>();
+    hit->SetActive(false);
+    Step();
+    EXPECT_EQ(Markers(map, "Bush").size(), 2u) << "a bush knocked down is still drawn";
+    ExpectAt(Markers(map, "Target"), {100.f, 50.f});
+
+    engine->Destroy(ahead);
+    Step(2);
+    ExpectAt(Markers(map, "Bush"), {100.f, 125.f});
+    {
+        SCOPED_TRACE("only the one behind is left: turn round for it");
+        ExpectAt(Markers(map, "Target"), {100.f, 125.f});
+    }
+    engine->Destroy(behind);
+    Step(2);
+    EXPECT_TRUE(Markers(map, "Bush").empty());
+    ExpectAt(Markers(map, "Target"), {50.f, 100.f});
+    MachinesTriggerObjects::Done = false;
 }
 
 TEST_F(Minimap, TheVehiclesMarkerIsAnArrowTurnedToItsHeadingNorthUp) {
