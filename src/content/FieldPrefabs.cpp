@@ -1,5 +1,6 @@
 #include "content/FieldPrefabs.h"
 
+#include "content/BushGlow.h"
 #include "content/FieldLookMeshes.h"
 #include "content/FieldLookTween.h"
 #include "content/PrefabKit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tf::content {
@@ -156,8 +158,9 @@ void AddLeftovers(PrefabKit& kit, SceneObject* group, const Vector3& size) {
             kit.Part(group, "Stone" + std::to_string(i), Shape::Sphere, Vector3{0.45f, 0.25f, 0.35f} * k,
                      FarmPalette::rock, at + Vector3{0.f, 0.08f, 0.f}, {0.f, yaw, 0.f});
         } else {
-            kit.Part(group, "Tuft" + std::to_string(i), Shape::Cone, Vector3{0.5f, 0.45f, 0.5f} * k,
-                     FarmPalette::grassShade, at, {0.f, yaw, 0.f});
+            // Low and withered: nothing like the green bushes the planer is after.
+            kit.Part(group, "Tuft" + std::to_string(i), Shape::Cone, Vector3{0.55f, 0.2f, 0.55f} * k,
+                     FarmPalette::dryTuft, at, {0.f, yaw, 0.f});
         }
     }
 }
@@ -177,9 +180,11 @@ SceneObject* MakeWorkField(PrefabKit& kit, SceneObject* parent, const FieldGrid&
 
 SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid& grid, int count) {
     const Vector3 size{static_cast<float>(grid.columns) * grid.cell, 0.04f, static_cast<float>(grid.rows) * grid.cell};
-    kit.Part(parent, "ScrubSoil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::soil,
+    kit.Part(parent, "ScrubSoil", Shape::Box, size + Vector3{2.f, 0.f, 2.f}, FarmPalette::scrub,
              grid.center + Vector3{0.f, 0.02f, 0.f});
     SceneObject* group = kit.Group(parent, "Bushes", grid.center);
+    // The bushes' own material, which glows once few are left.
+    auto leaves = std::make_shared<Material>(FarmPalette::bush);
     // Where a bush is knocked down the planer leaves level earth; the rest levels with the last bush.
     SceneObject* planed = kit.Group(parent, "PlanedEarth", grid.center);
     FieldLooks looks(kit, LevelCrop::Wheat);
@@ -189,11 +194,12 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         // Each column sits a little further along the rows than the one before it.
         const Vector3 at = CellPosition(grid, column, row) +
                            Vector3{0.f, 0.f, static_cast<float>(column % 4) * grid.cell / 4.f - grid.cell * 0.375f};
-        SceneObject* bush = kit.Part(group, "Bush" + std::to_string(i), Shape::Sphere, {1.3f, 1.3f, 1.3f},
-                                     FarmPalette::bush, at + Vector3{0.f, 0.55f, 0.f});
+        SceneObject* bush = kit.Part(group, "Bush" + std::to_string(i), Shape::Sphere, {1.7f, 1.6f, 1.7f},
+                                     FarmPalette::bush, at + Vector3{0.f, 0.7f, 0.f});
+        bush->GetComponent<MeshRenderer>()->SetSharedMaterial(leaves);
         bush->tag = "Bushes";
         auto* zone = bush->AddComponent<BoxCollider>();
-        zone->SetSize({1.2f, 1.4f, 1.2f});
+        zone->SetSize({1.6f, 1.6f, 1.6f});
         zone->SetTrigger(true);
         SceneObject* tile =
             looks.Add(kit, planed, "Planed" + std::to_string(i), FieldState::Planed, grid.cell, kLookFloor, false);
@@ -202,7 +208,13 @@ SceneObject* MakeBushGroup(PrefabKit& kit, SceneObject* parent, const FieldGrid&
         bush->AddComponent<FieldLookTrace>()->trace = tile;
     }
     AddLeftovers(kit, group, size);
-    kit.Group(parent, "ScrubSweep", grid.center)->AddComponent<ScrubLeftovers>()->group = group;
+    SceneObject* sweep = kit.Group(parent, "ScrubSweep", grid.center);
+    sweep->AddComponent<ScrubLeftovers>()->group = group;
+    auto* glow = sweep->AddComponent<BushGlow>();
+    glow->group = group;
+    glow->material = leaves;
+    glow->base = FarmPalette::bush;
+    glow->glow = ZonePalette::guide;
     return group;
 }
 

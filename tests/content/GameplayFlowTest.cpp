@@ -116,11 +116,11 @@ TEST_F(GameplayFlow, TheCornHeadRunsWhileItCutsAndStopsWhenTheFieldIsDone) {
     EXPECT_FALSE(LevelManger::instance->selectPlayer->GetComponentInChildren<Animator>(true)->enabled());
 }
 
-TEST_F(GameplayFlow, ThePlaningEndsOnTheLastBushAndTheStonesAndTuftsSinkAwayAfterIt) {
+TEST_F(GameplayFlow, ThePlanerPressesInTheScrubItPassesAndTheRestSinksAfterTheLastBush) {
     const content::LevelEntry& entry = content::LevelEntryOf(1);
     SceneObject* group = nullptr;
     content::ScrubLeftovers* sweep = nullptr;
-    int bushesAtDone = -1, leftoversAtDone = -1, sinkingAtDone = -1, valAtDone = -1;
+    int bushesAtDone = -1, leftoversAtDone = -1, shownAtDone = -1, sinkingAtDone = -1, valAtDone = -1;
     bool shrank = false;
     const RunOutcome outcome = PlayWatching(1, [&] {
         if (!sweep) {
@@ -128,9 +128,12 @@ TEST_F(GameplayFlow, ThePlaningEndsOnTheLastBushAndTheStonesAndTuftsSinkAwayAfte
             group = sweep->group.get();
         }
         if (MachinesTriggerObjects::Done && bushesAtDone < 0) {
-            bushesAtDone = leftoversAtDone = 0;
-            for (const Transform* child : group->transform().children())
-                ++(child->gameObject()->CompareTag("Bushes") ? bushesAtDone : leftoversAtDone);
+            bushesAtDone = leftoversAtDone = shownAtDone = 0;
+            for (const Transform* child : group->transform().children()) {
+                const SceneObject* o = child->gameObject();
+                ++(o->CompareTag("Bushes") ? bushesAtDone : leftoversAtDone);
+                if (!o->CompareTag("Bushes") && o->activeSelf()) ++shownAtDone;
+            }
             sinkingAtDone = static_cast<int>(sweep->sinking());
             valAtDone = LevelWiseTractors::instance->pathsOfLevels[0].ValOfPatch;
         }
@@ -139,10 +142,12 @@ TEST_F(GameplayFlow, ThePlaningEndsOnTheLastBushAndTheStonesAndTuftsSinkAwayAfte
                 shrank = shrank || child->localScale().y < 0.5f;
     });
     EXPECT_EQ(outcome, RunOutcome::Complete);
-    // The last bush counted in its own hit and is gone at the end of that frame; the rest left the group.
+    // The last bush counted in its own hit and is gone at the end of that frame. What the planer passed over
+    // was pressed in on its way and stays hidden in the group; the rest left it to sink in the wave.
     EXPECT_LE(bushesAtDone, 1);
-    EXPECT_EQ(leftoversAtDone, 0);
-    EXPECT_EQ(sinkingAtDone, content::kScrubLeftovers);
+    EXPECT_GT(leftoversAtDone, content::kScrubLeftovers / 4) << "the planer presses in what it passes";
+    EXPECT_EQ(shownAtDone, 0);
+    EXPECT_EQ(sinkingAtDone + leftoversAtDone, content::kScrubLeftovers);
     EXPECT_EQ(valAtDone, 0);
     EXPECT_EQ(entry.patches, entry.bushes);
     EXPECT_TRUE(shrank) << "the leftovers sink and shrink rather than vanish";

@@ -11,6 +11,8 @@ struct FarmPalette {
     static constexpr Color grassShade{0.29f, 0.5f, 0.2f, 1.f}; // tufts and the far hills
     static constexpr Color road{0.66f, 0.55f, 0.4f, 1.f};      // packed dirt track
     static constexpr Color soil{0.62f, 0.46f, 0.29f, 1.f};     // unworked ground, scrubby
+    static constexpr Color scrub{0.46f, 0.45f, 0.26f, 1.f};    // olive scrubland still to plane
+    static constexpr Color dryTuft{0.7f, 0.63f, 0.38f, 1.f};   // withered grass among the scrub
     static constexpr Color planed{0.7f, 0.53f, 0.34f, 1.f};    // bare levelled earth
     static constexpr Color plowed{0.4f, 0.25f, 0.14f, 1.f};    // plowed furrows
     static constexpr Color sown{0.47f, 0.33f, 0.19f, 1.f};     // sown rows
@@ -24,7 +26,7 @@ struct FarmPalette {
     static constexpr Color cornCob{0.98f, 0.82f, 0.3f, 1.f};
     static constexpr Color cotton{0.97f, 0.96f, 0.92f, 1.f}; // cotton bolls
     static constexpr Color stubble{0.78f, 0.66f, 0.4f, 1.f}; // after the harvest
-    static constexpr Color bush{0.24f, 0.42f, 0.17f, 1.f};
+    static constexpr Color bush{0.2f, 0.5f, 0.15f, 1.f};
     static constexpr Color water{0.25f, 0.52f, 0.72f, 1.f}; // pond, tinted by the sky
     static constexpr Color shore{0.74f, 0.67f, 0.5f, 1.f};
     static constexpr Color reed{0.48f, 0.56f, 0.25f, 1.f};
