@@ -113,9 +113,11 @@ LevelLayout Layout(LevelTask task, int variant) {
     l.pond = {-34.f * s, 0.f, 64.f};
     l.hurdle = {0.f, 0.f, -14.f};
     switch (task) {
-    // As wide as the other fields, more bushes and closer together on the later crops.
+    // The first scrub is small, its bushes in lines half a planer apart, so each pass takes two lines and
+    // three passes clear it; the later crops get the full width, more bushes and closer together.
     case LevelTask::Plane:
-        l.field = {{17.f * s, 0.f, 44.f + far}, 8 + variant, 6, 32.f / static_cast<float>(8 + variant)};
+        if (variant == 0) l.field = {{17.f * s, 0.f, 44.f}, 6, 6, 3.5f};
+        else l.field = {{17.f * s, 0.f, 44.f + far}, 8 + variant, 6, 32.f / static_cast<float>(8 + variant)};
         break;
     case LevelTask::Spray: {
         l.stand = {6.f * s, 0.f, 14.f};
