@@ -14,17 +14,23 @@
 
 namespace tf::gl {
 namespace {
-// Scales the picture onto the window; with uSmooth, a fast approximate anti-aliasing pass blurs
-// along the edges it finds from the picture's brightness.
-const char* kPresentFragment = R"(#version 330 core
+// Scales the picture onto the window.
+const char* kPlainFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUV).rgb, 1.0); }
+)";
+
+// Scales the picture onto the window with a fast approximate anti-aliasing pass that blurs along the edges it
+// finds from the picture's brightness.
+const char* kSmoothFragment = R"(#version 330 core
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
-uniform int uSmooth;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    if (uSmooth == 0) { fragColor = vec4(texture(uScene, vUV).rgb, 1.0); return; }
     // The edge test reads whole texels (no filtering): most pixels stop after these five reads.
     ivec2 size = textureSize(uScene, 0);
     ivec2 at = clamp(ivec2(vUV * vec2(size)), ivec2(1), size - 2);
@@ -46,16 +52,19 @@ void main() {
     fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
 }
 )";
+
+std::unique_ptr<GlProgram> BuildPresent(const char* name, const char* fragment) {
+    std::unique_ptr<GlProgram> program = GlProgram::Build(name, kFullScreenTriangleVertex, fragment);
+    if (program) {
+        program->Use();
+        program->Set(program->Uniform("uScene"), 0);
+    }
+    return program;
+}
 } // namespace
 
-SceneBuffer::SceneBuffer()
-    : present_(GlProgram::Build("ScenePresent", kFullScreenTriangleVertex, kPresentFragment)),
-      maxSide_(MaxFramebufferSide()) {
+SceneBuffer::SceneBuffer() : plain_(BuildPresent("ScenePresent", kPlainFragment)), maxSide_(MaxFramebufferSide()) {
     glGenVertexArrays(1, &vao_);
-    if (present_) {
-        present_->Use();
-        present_->Set(present_->Uniform("uScene"), 0);
-    }
 }
 
 SceneBuffer::~SceneBuffer() {
@@ -119,7 +128,7 @@ unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale
     int w = 0, h = 0;
     FitPicture(windowWidth, windowHeight, renderScale, maxSide_, w, h);
     const bool failedBefore = w == failedWidth_ && h == failedHeight_;
-    offscreen_ = present_ && !failedBefore && (antiAliasing || w != windowWidth || h != windowHeight);
+    offscreen_ = plain_ && !failedBefore && (antiAliasing || w != windowWidth || h != windowHeight);
     if (offscreen_ && (w != width_ || h != height_ || !fbo_)) {
         Release();
         offscreen_ = Make(w, h);
@@ -139,27 +148,31 @@ unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale
     return fbo_;
 }
 
+GlProgram* SceneBuffer::PresentProgram() {
+    if (!antiAliasing_) return plain_.get();
+    // Built when first asked for: a CPU rasteriser never smooths, and each program costs start-up time there.
+    if (!smooth_ && !smoothFailed_) {
+        smooth_ = BuildPresent("ScenePresentSmooth", kSmoothFragment);
+        smoothFailed_ = !smooth_;
+    }
+    return smooth_ ? smooth_.get() : plain_.get();
+}
+
 void SceneBuffer::Present() {
     if (!offscreen_) return;
-    if (!antiAliasing_) {
-        // Plain scaling: the blit is far cheaper than a full-window pass in a software renderer.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return;
-    }
+    // A full-window pass of its own rather than a framebuffer blit: a CPU rasteriser compiles the blit's
+    // programs anew in every process, where this one's come from the driver's shader cache.
+    GlProgram* program = PresentProgram();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth_, windowHeight_);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    present_->Use();
-    present_->Set(present_->Uniform("uSmooth"), antiAliasing_ ? 1 : 0);
-    present_->Set(present_->Uniform("uTexel"),
-                  Vector2{1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_)});
+    program->Use();
+    if (program == smooth_.get())
+        program->Set(program->Uniform("uTexel"),
+                     Vector2{1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_)});
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);

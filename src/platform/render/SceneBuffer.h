@@ -35,7 +35,12 @@ private:
     // Makes the picture at w x h; false (and nothing held) when the driver cannot.
     bool Make(int w, int h);
 
-    std::unique_ptr<GlProgram> present_;
+    // The program that draws the picture onto the window this frame.
+    GlProgram* PresentProgram();
+
+    std::unique_ptr<GlProgram> plain_;  // scaling only
+    std::unique_ptr<GlProgram> smooth_; // scaling with edge smoothing, made when first used
+    bool smoothFailed_ = false;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
     int width_ = 0, height_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
