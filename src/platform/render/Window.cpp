@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +21,14 @@ std::unique_ptr<Window> Window::Open(const Config& config) {
     // Mesa's CPU rasteriser starts a thread per core; past a few, they spend more time handing work over than
     // they save, and every one counts against the machine. A value set by the player stays.
     setenv("LP_NUM_THREADS", "4", 0);
+#ifdef __GLIBC__
+    // The driver allocates and frees its per-frame working memory every frame; with the default limits the
+    // heap is handed back to the system after each frame and faulted in again on the next, a few milliseconds
+    // of kernel time a frame. Memory freed at the top of the heap is kept instead.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return nullptr;
