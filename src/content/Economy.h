@@ -14,8 +14,7 @@ struct StoreOffer {
 };
 
 struct Economy {
-    static constexpr int kProTractor = 5000;
-    static constexpr int kSecondVehicle = 2500; // the vehicle browser's second entry
+    static constexpr int kProTractor = 5000; // also the garage's second entry: the same tractor
     // Pro machines, by the last digit of their levels.
     static constexpr int kProPlanner = 1500;   // 1, 11, 21
     static constexpr int kProPlow = 1500;      // 2, 12, 22

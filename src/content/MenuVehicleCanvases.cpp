@@ -146,13 +146,13 @@ void BuildGarageCanvas(MenuParts& parts) {
         MakePanel(card, "Swatch", {14.f, 16.f, 28.f, 28.f}, TractorPaint(entry))
             ->GetComponent<ui::Image>()
             ->raycastTarget = false;
-        MakeLabel(card, "Caption", entry == 0 ? "Yellow" : "Red", {0.f, 0.f, 180.f, 60.f});
+        MakeLabel(card, "Caption", entry == 0 ? "Standard" : "Pro", {0.f, 0.f, 180.f, 60.f});
         vehicles->selectedDogPanel.push_back(card);
     }
 
-    ui::Button* unlock = MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kSecondVehicle),
+    ui::Button* unlock = MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kProTractor),
                                     {880.f, 560.f, 320.f, 64.f}, ui::Icon::Coins);
-    unlock->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kSecondVehicle);
+    unlock->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kProTractor);
     unlock->gameObject()->SetActive(false);
     vehicles->unlockButton = unlock->gameObject();
     ui::Button* previous = MakeButton(canvas, "GaragePrevButton", "<", {250.f, 260.f, 100.f, 80.f});

@@ -51,6 +51,10 @@ void HideAll(const std::vector<Ref<SceneObject>>& list) {
 
 void Pay(int price) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() - price); }
 
+// The garage's second entry and the tractor choice's pro tractor are the same vehicle: bought on either
+// screen, it is owned on both, and a store holding only one of the two flags reads as owned.
+bool ProTractorOwned() { return PrefsManager::GetTractor() == 1 || PrefsManager::GetPlayerOneState() == 1; }
+
 // A machine offer shows its price and unlock button until owned, then only the pro machine's choice.
 void ShowOffer(SceneObject* offer, bool owned) {
     SetChildShown(offer, 0, !owned);
@@ -81,10 +85,15 @@ void DogSelectionManager::Start() {
         SetShown(VehicleSelectionPanel, false);
         SetShown(levelSelectionCanvas, true);
     }
-    if (PrefsManager::GetTractor() == 1) {
-        for (int i = 0; i < 3; ++i) SetChildShown(ProTractorPurchase, i, false);
-        SetChildShown(ProTractorPurchase, 3, true);
-    }
+    if (ProTractorOwned()) MarkProTractorOwned();
+}
+
+void DogSelectionManager::MarkProTractorOwned() {
+    PrefsManager::SetTractor(1);
+    PrefsManager::SetPlayerOneState(1);
+    for (int i = 0; i < 3; ++i) SetChildShown(ProTractorPurchase, i, false);
+    SetChildShown(ProTractorPurchase, 3, true);
+    SetChildShown(ObjectAt(selectedDogPanel, 1, "selectedDogPanel"), 0, false);
 }
 
 void DogSelectionManager::Update() { ShowBalance(coinText); }
@@ -114,9 +123,11 @@ void DogSelectionManager::UnlockProTractor(int TractorValue) {
         SetShown(NotCash, true);
         return;
     }
-    PrefsManager::SetTractor(1);
-    for (int i = 0; i < 3; ++i) SetChildShown(ProTractorPurchase, i, false);
-    SetChildShown(ProTractorPurchase, 3, true);
+    if (ProTractorOwned()) {
+        MarkProTractorOwned();
+        return;
+    }
+    MarkProTractorOwned();
     Pay(TractorValue);
     VehicleSuccess();
 }
@@ -210,6 +221,7 @@ void DogSelectionManager::UnlockDog(int dogVal) {
     }
     KeyOfEntry(ActiveDog).set(1);
     SetChildShown(ObjectAt(selectedDogPanel, ActiveDog, "selectedDogPanel"), 0, false);
+    if (ActiveDog == 1) MarkProTractorOwned();
     Pay(dogVal);
     VehicleSuccess();
     SetShown(unlockButton, false);

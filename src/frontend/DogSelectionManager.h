@@ -86,6 +86,8 @@ private:
     void ShowSuccess(const char* message);
     void MachineSuccess();
     void VehicleSuccess();
+    // Saves the pro tractor as owned under both of its keys and shows it so on both screens.
+    void MarkProTractorOwned();
     void ShowBalance(const Ref<ui::Text>& label);
 
     int rewardedUserId_ = 0;

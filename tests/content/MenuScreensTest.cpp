@@ -148,12 +148,12 @@ TEST_F(MenuScreens, TheGarageColourButtonsShowTheirTractorAndABoughtOneIsNeverOf
     EXPECT_TRUE(Shown("GarageNextButton"));
 
     ASSERT_TRUE(Press("GarageEntry1"));
-    PrefsManager::SetCoinsValue(Economy::kSecondVehicle + 10);
+    PrefsManager::SetCoinsValue(Economy::kProTractor + 10);
     ASSERT_TRUE(Press("UnlockVehicleButton"));
     EXPECT_FALSE(Shown("UnlockVehicleButton"));
     EXPECT_TRUE(Shown("GaragePlayButton"));
     // Even called again (a second click in the same frame), nothing is charged and no not-enough-coins shows.
-    DogSelectionManager::instance->UnlockDog(Economy::kSecondVehicle);
+    DogSelectionManager::instance->UnlockDog(Economy::kProTractor);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 10);
     EXPECT_FALSE(Shown("NotCashPanel"));
 

@@ -57,6 +57,39 @@ TEST_F(DogSelection, ExactPriceUnlocksTheProTractorAndLeavesNoCoins) {
     EXPECT_FALSE(Named("UnlockProTractorButton")->activeSelf());
 }
 
+// The garage's second entry is the pro tractor: one price, and bought on either screen it is owned on both.
+TEST_F(DogSelection, TheProTractorBoughtOnOneScreenIsOwnedOnTheOther) {
+    OpenTractorChoice(3);
+    PrefsManager::SetCoinsValue(Economy::kProTractor);
+    ASSERT_TRUE(Press("UnlockProTractorButton"));
+    EXPECT_EQ(PrefsManager::GetPlayerOneState(), 1);
+    OpenMenu();
+    ASSERT_TRUE(Press("GarageButton"));
+    ASSERT_TRUE(Press("GarageEntry1"));
+    EXPECT_FALSE(Shown("UnlockVehicleButton"));
+    EXPECT_TRUE(Shown("GaragePlayButton"));
+    EXPECT_FALSE(Named("GarageEntry1")->transform().GetChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 0) << "charged once";
+
+    // A store from before, holding only the garage's flag, opens the tractor choice unlocked.
+    PrefsManager::SetTractor(0);
+    PrefsManager::SetPlayerOneState(1);
+    OpenTractorChoice(3);
+    EXPECT_TRUE(Shown("ProTractorButton"));
+    EXPECT_FALSE(Shown("UnlockProTractorButton"));
+    EXPECT_EQ(PrefsManager::GetTractor(), 1);
+}
+
+TEST_F(DogSelection, TheGarageAndTheTractorChoiceAskTheSamePrice) {
+    OpenTractorChoice(3);
+    const std::string price = std::to_string(Economy::kProTractor);
+    for (const char* shown : {"ProTractorPrice", "UnlockVehicleButton"}) {
+        const ui::Text* label = Named(shown)->GetComponentInChildren<ui::Text>(true);
+        ASSERT_NE(label, nullptr) << shown;
+        EXPECT_NE(label->text.find(price), std::string::npos) << shown << ": " << label->text;
+    }
+}
+
 TEST_F(DogSelection, TooFewCoinsShowNotCashUntilARewardedVideoClosesIt) {
     OpenTractorChoice(3);
     PrefsManager::SetCoinsValue(Economy::kProTractor - 1);
@@ -221,7 +254,7 @@ TEST_F(DogSelection, TheVehicleBrowserMovesBetweenItsTwoEntries) {
     EXPECT_EQ(Clicks(), clicks + 1) << "at entry 1 next only clicks";
     EXPECT_EQ(screen()->selectedDogValue, 1);
 
-    PrefsManager::SetCoinsValue(Economy::kSecondVehicle);
+    PrefsManager::SetCoinsValue(Economy::kProTractor);
     ASSERT_TRUE(Press("UnlockVehicleButton"));
     EXPECT_EQ(PrefsManager::GetPlayerOneState(), 1);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
