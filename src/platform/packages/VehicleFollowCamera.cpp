@@ -8,6 +8,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SettingsStore.h"
@@ -24,6 +26,11 @@ constexpr float kStickZoom = 2.f;
 // Orbit degrees per second of a fully pushed stick, and per "Mouse X" / "Mouse Y" unit.
 constexpr float kStickOrbit = 120.f;
 constexpr float kPointerOrbit = 3.f;
+// Frames between two looks at what the vehicle tows, and metres per second the view glides to a change.
+constexpr int kTowCheckFrames = 15;
+constexpr float kTowGlide = 2.f;
+// Small props skipped by one camera cast at most.
+constexpr int kPropsSkipped = 3;
 
 } // namespace
 
@@ -115,13 +122,19 @@ void VehicleFollowCamera::LateUpdate() {
 void VehicleFollowCamera::PlaceFollow(const Transform& followed) {
     const float heading = HeadingDegrees(followed.forward(), followed.up());
     const float dt = Time::deltaTime();
+    if (--framesToTowCheck_ <= 0) {
+        towedTarget_ = Towed(followed);
+        framesToTowCheck_ = kTowCheckFrames;
+    }
     if (!placed_) {
         // The first frame puts the camera in place; after that it trails.
         pivot_ = followed.position();
         velocity_ = Vector3::zero();
         yaw_ = heading;
+        towed_ = towedTarget_;
         placed_ = true;
     } else {
+        towed_ = Mathf::MoveTowards(towed_, towedTarget_, kTowGlide * dt);
         pivot_ = Vector3::SmoothDamp(pivot_, followed.position(), velocity_, smoothTime, Mathf::Infinity, dt);
         // A share of the gap each frame: the camera turns the way the vehicle turned, and no further.
         const float gap = Mathf::DeltaAngle(yaw_, heading);
@@ -130,8 +143,14 @@ void VehicleFollowCamera::PlaceFollow(const Transform& followed) {
         yaw_ = Mathf::Repeat(heading - remaining, 360.f);
     }
     const Vector3 along = Quaternion::Euler(0.f, yaw_, 0.f) * Vector3::forward();
-    const Vector3 eye = pivot_ - along * zoomedDistance() + Vector3::up() * zoomedHeight();
-    const Vector3 aim = followed.position() + Vector3::up() * lookHeight + along * lookAhead;
+    // Only the sideways and up-down lag is kept: the distance behind stays fixed, so stopping or reversing
+    // never brings the camera in over what the vehicle tows.
+    Vector3 lag = pivot_ - followed.position();
+    lag = lag - along * Vector3::Dot(lag, along);
+    const float back = zoomedDistance() + towBack * towed_;
+    const float up = zoomedHeight() + towUp * towed_;
+    const Vector3 eye = followed.position() + lag - along * back + Vector3::up() * up;
+    const Vector3 aim = followed.position() + Vector3::up() * lookHeight + along * (lookAhead + towAhead * towed_);
     Transform& self = transform();
     self.SetPosition(Unblocked(*followed.gameObject(), followed.position() + Vector3::up() * lookHeight, eye));
     self.LookAt(aim);
@@ -141,12 +160,29 @@ Vector3 VehicleFollowCamera::Unblocked(const SceneObject& followed, const Vector
     const Vector3 toEye = eye - pivot;
     const float length = toEye.magnitude();
     if (length < 1e-3f) return eye;
-    RaycastHit hit;
+    const Vector3 direction = toEye / length;
     const Rigidbody* own = followed.GetComponent<Rigidbody>();
-    if (!PhysicsWorld::Of(engine()).SphereCast(pivot, clearance, toEye, hit, length, Physics::DefaultRaycastLayers,
-                                               QueryTriggerInteraction::Ignore, own))
-        return eye;
-    return pivot + toEye * (hit.distance / length);
+    PhysicsWorld& world = PhysicsWorld::Of(engine());
+    float from = 0.f;
+    for (int skipped = 0;; ++skipped) {
+        RaycastHit hit;
+        if (!world.SphereCast(pivot + direction * from, clearance, direction, hit, length - from,
+                              Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, own))
+            return eye;
+        const Vector3 size = hit.collider ? hit.collider->bounds().size() : Vector3::zero();
+        const bool small = hit.collider && Mathf::Max(size.x, size.z) <= smallProp;
+        if (!small || skipped == kPropsSkipped) return pivot + direction * (from + hit.distance);
+        // Past the prop and on: its widest diagonal, plus the ball.
+        from += hit.distance + size.magnitude() + 2.f * clearance;
+        if (from >= length) return eye;
+    }
+}
+
+float VehicleFollowCamera::Towed(const Transform& followed) const {
+    float reach = 0.f;
+    for (const MeshRenderer* part : followed.gameObject()->GetComponentsInChildren<MeshRenderer>())
+        if (part->enabled()) reach = Mathf::Max(reach, -followed.InverseTransformPoint(part->transform().position()).z);
+    return Mathf::Clamp(reach - ownReach, 0.f, maxTowed);
 }
 
 void VehicleFollowCamera::PlaceOrbit(const Transform& followed) {

@@ -43,11 +43,23 @@ public:
     float lookAhead = 3.f;
     // Radius of the ball cast from the vehicle towards the camera: the camera keeps this clear of walls.
     float clearance = 0.3f;
+    // Solid things at most this wide on the ground, metres (posts, poles, signs), do not pull the camera in:
+    // it would jump in and out as they pass.
+    float smallProp = 1.f;
+    // Parts shown further back than this behind the vehicle's origin, metres, are something it tows (a hitched
+    // machine, a trolley); each metre they reach beyond it moves the follow view back, up and its aim further
+    // ahead by these amounts, up to maxTowed metres, so the towed part stays low in the picture.
+    float ownReach = 2.5f;
+    float towBack = 3.2f;
+    float towUp = 2.8f;
+    float towAhead = 3.f;
+    float maxTowed = 2.f;
     // The player's zoom: distance and height are multiplied by it (kMinZoom..kMaxZoom).
     float zoom = 1.f;
     CameraView view = CameraView::Follow;
-    // The eye in the vehicle's own space for the cab view, metres.
-    Vector3 cabOffset{0.f, 2.3f, 0.2f};
+    // The eye in the vehicle's own space for the cab view, metres: well left of centre, so the exhaust stack on the
+    // right of the bonnet stands aside instead of in the middle of the view.
+    Vector3 cabOffset{-0.5f, 2.35f, 0.3f};
     // Orbit view: degrees about up in the world (0 looks along +z) and above the horizon.
     float orbitYaw = 0.f;
     float orbitPitch = 25.f;
@@ -73,13 +85,19 @@ private:
     void Save();
     void PlaceFollow(const Transform& followed);
     void PlaceOrbit(const Transform& followed);
-    // The wanted eye moved towards the vehicle's pivot until nothing solid lies between them.
+    // The wanted eye moved towards the vehicle's pivot until nothing solid (small props aside) lies between them.
     Vector3 Unblocked(const SceneObject& followed, const Vector3& pivot, const Vector3& eye) const;
+    // Metres the vehicle's shown parts reach back beyond ownReach, up to maxTowed.
+    float Towed(const Transform& followed) const;
 
     // Follow view: the trailing point on the vehicle, and the damped heading in degrees.
     Vector3 pivot_;
     float yaw_ = 0.f;
     Vector3 velocity_;
+    // What is towed, measured every few frames, and the share of it the view has glided to.
+    float towedTarget_ = 0.f;
+    float towed_ = 0.f;
+    int framesToTowCheck_ = 0;
     bool placed_ = false;
     bool unsaved_ = false;
 };

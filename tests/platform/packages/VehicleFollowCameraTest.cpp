@@ -4,6 +4,8 @@
 
 #include "platform/packages/VehicleFollowCamera.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -23,15 +25,22 @@ TEST_F(VehicleCamera, TrailsTheVehicleBehindAndAboveAndLooksAtIt) {
     EXPECT_NEAR(cam.position().x, tractor->transform().position().x - 6.f, 0.05f);
     EXPECT_NEAR(cam.position().y, tractor->transform().position().y + 2.f, 0.05f);
 
+    // The distance behind stays the set one: speeding away, stopping and reversing alike.
     Hold(DriveAction::Accelerate);
     StepSeconds(4.f);
+    EXPECT_NEAR(tractor->transform().position().x - cam.position().x, 6.f, 0.1f) << "speeding away";
+    Hold(DriveAction::Accelerate, false);
+    Hold(DriveAction::Brake);
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        ASSERT_GT(tractor->transform().position().x - cam.position().x, 5.9f) << "frame " << frame << " braking";
+    }
+    ASSERT_LT(Vector3::Dot(tractor->GetComponent<Rigidbody>()->velocity(), tractor->transform().forward()), -0.5f)
+        << "reversing";
+    Hold(DriveAction::Brake, false);
     const Vector3 car = tractor->transform().position();
-    // Trailing: a little further back than the set distance while the vehicle speeds away, never ahead.
-    float behind = car.x - cam.position().x;
-    EXPECT_GT(behind, 6.f);
-    EXPECT_LT(behind, 9.f);
     Vector3 aim = (car + Vector3::up() * rig->lookHeight - cam.position()).normalized();
-    EXPECT_GT(Vector3::Dot(cam.forward(), aim), 0.999f);
+    EXPECT_GT(Vector3::Dot(cam.forward(), aim), 0.99f) << "looking at it";
 
     // A sudden jump of the target is followed over several frames, not in one.
     tractor->transform().SetPosition(car + Vector3(0, 0, 20));
@@ -131,6 +140,70 @@ TEST_F(VehicleCamera, ComesInFrontOfAWallBetweenItAndTheVehicle) {
         const Vector3 toVehicle = (tractor->transform().position() + Vector3::up() - eye).normalized();
         EXPECT_GT(Vector3::Dot(rig->transform().forward(), toVehicle), 0.8f) << "facing the vehicle";
         if (wall) engine->Destroy(wall);
+        Step();
+    }
+}
+
+// Something towed far behind (a hitched machine) moves the view back and up, by an amount that does not depend
+// on where the view stood, so it stays low in the picture; unhitched, the view comes back.
+TEST_F(VehicleCamera, MovesBackAndUpForWhatTheVehicleTows) {
+    VehicleController* tractor = Machine("Tractor", VehicleTuning::FarmTractor());
+    SceneObject* towed = engine->CreateObject("Planer", tractor->gameObject());
+    towed->transform().SetLocalPosition({0.f, 0.4f, -3.5f});
+    towed->AddComponent<MeshRenderer>();
+    towed->SetActive(false);
+    auto* rig = engine->CreateObject("Camera")->AddComponent<VehicleFollowCamera>();
+    rig->distance = 6.f;
+    rig->height = 3.f;
+    StepSeconds(1.f);
+    const Vector3 start = tractor->transform().position();
+    EXPECT_NEAR(start.z - rig->transform().position().z, 6.f, 0.1f);
+    EXPECT_NEAR(rig->transform().position().y - start.y, 3.f, 0.1f);
+
+    towed->SetActive(true);
+    StepSeconds(2.f);
+    const float towedBeyond = 3.5f - rig->ownReach;
+    const Vector3 eye = rig->transform().position();
+    EXPECT_NEAR(start.z - eye.z, 6.f + rig->towBack * towedBeyond, 0.1f);
+    EXPECT_NEAR(eye.y - start.y, 3.f + rig->towUp * towedBeyond, 0.1f);
+    // The machine's top sits in the lowest fifth of a 60-degree view, or below it.
+    const Vector3 machineTop = towed->transform().position() + Vector3::up() * 0.6f;
+    const Vector3 toMachine = (machineTop - eye).normalized();
+    const float below = std::asin(-Vector3::Dot(toMachine, rig->transform().up())) * Mathf::Rad2Deg;
+    EXPECT_GT(std::tan(below * Mathf::Deg2Rad), 0.6f * std::tan(30.f * Mathf::Deg2Rad));
+
+    towed->SetActive(false);
+    StepSeconds(2.f);
+    EXPECT_NEAR(start.z - rig->transform().position().z, 6.f, 0.1f);
+}
+
+// A post or a sign between the vehicle and the camera does not pull the camera in; a wide wall does.
+TEST_F(VehicleCamera, ThinPropsDoNotPullTheCameraIn) {
+    struct Case {
+        const char* name;
+        Vector3 size;
+        bool pulledIn;
+    };
+    const Case cases[] = {{"post", {0.15f, 2.f, 0.15f}, false},
+                          {"sign", {0.9f, 2.5f, 0.1f}, false},
+                          {"wall", {8.f, 3.f, 0.5f}, true}};
+    Machine("Tractor", VehicleTuning::FarmTractor());
+    auto* rig = engine->CreateObject("Camera")->AddComponent<VehicleFollowCamera>();
+    rig->distance = 8.f;
+    rig->height = 2.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* prop = engine->CreateObject("Prop");
+        prop->transform().SetPosition({0.f, c.size.y * 0.5f, -4.f});
+        prop->AddComponent<BoxCollider>()->SetSize(c.size);
+        StepSeconds(0.5f);
+        const float eyeZ = rig->transform().position().z;
+        if (c.pulledIn) {
+            EXPECT_GT(eyeZ, -4.f);
+        } else {
+            EXPECT_LT(eyeZ, -7.5f);
+        }
+        engine->Destroy(prop);
         Step();
     }
 }
