@@ -45,9 +45,10 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
 };
 
+// Never destroyed: objects held by statics are let go at exit, after any table destroyed in turn would be gone.
 LiveTable& Live() {
-    static LiveTable live;
-    return live;
+    static LiveTable* const live = new LiveTable;
+    return *live;
 }
 InstanceId g_nextId = 1;
 } // namespace
