@@ -50,10 +50,12 @@ target_include_directories(platform PUBLIC ${TF_SRC})
 target_compile_definitions(platform PUBLIC GLM_FORCE_XYZW_ONLY TF_VERSION="${PROJECT_VERSION}"
   $<$<OR:$<CONFIG:Debug>,$<BOOL:${TF_ASSERTS}>>:TF_ASSERTS>)
 target_include_directories(platform SYSTEM PRIVATE /usr/include/recastnavigation /usr/include/bullet)
-# curl is loaded on the first web request (platform/net/detail/CurlApi), so only its headers are used here.
-target_include_directories(platform SYSTEM PRIVATE ${CURL_INCLUDE_DIRS})
+# curl is loaded on the first web request (platform/net/detail/CurlApi) and SDL on its first call
+# (platform/sdl/SdlLibrary), so only their headers are used here.
+target_include_directories(platform SYSTEM PRIVATE ${CURL_INCLUDE_DIRS} ${SDL2_INCLUDE_DIRS})
+target_compile_options(platform PRIVATE ${SDL2_CFLAGS_OTHER})
 target_link_libraries(platform PRIVATE
-  nlohmann_json::nlohmann_json PkgConfig::SQLITE3 PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::EPOXY
+  nlohmann_json::nlohmann_json PkgConfig::SQLITE3 PkgConfig::BULLET PkgConfig::EPOXY
   PkgConfig::IMGUI PkgConfig::PNG PkgConfig::TURBOJPEG ${RECAST_LIB} ${DETOUR_LIB} ${CMAKE_DL_LIBS})
 
 # The game folders, each after the ones it uses.

@@ -29,7 +29,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Libraries come from the binary (dpkg-shlibdeps); the fonts, the software renderer and curl are loaded at run time.
+# Libraries come from the binary (dpkg-shlibdeps); the fonts, the software renderer, SDL and curl are loaded at
+# run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa, fonts-fork-awesome, libgl1-mesa-dri, libcurl4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-dejavu-core, fonts-comfortaa, fonts-fork-awesome, libgl1-mesa-dri, libsdl2-2.0-0 (>= 2.24), libcurl4")
 include(CPack)
