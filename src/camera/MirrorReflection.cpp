@@ -5,6 +5,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraOrder.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ObliqueProjection.h"
@@ -12,7 +13,9 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Skybox.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -34,6 +37,16 @@ void MirrorReflection::Awake() {
     if (auto* renderer = GetComponent<MeshRenderer>()) oceanMaterial = renderer->sharedMaterial();
 }
 
+Camera* MirrorReflection::Shown(Camera* camera) {
+    if (!camera) return nullptr;
+    std::vector<Camera*> screen;
+    for (Camera* c : Camera::allCameras())
+        if (!c->targetTexture && c->gameObject()->activeInHierarchy()) screen.push_back(c);
+    const std::vector<Camera*> drawn = CamerasToDraw(std::move(screen));
+    if (drawn.empty() || std::find(drawn.begin(), drawn.end(), camera) != drawn.end()) return camera;
+    return drawn.back();
+}
+
 void MirrorReflection::LateUpdate() {
     alpha = Mathf::Clamp01(alpha);
     // Low quality levels draw plain water: the mirror draws the scene a second time.
@@ -52,25 +65,30 @@ void MirrorReflection::LateUpdate() {
     // An engine without a picture never draws the reflection, so there is nothing to line up.
     if (engine().config().headless && !followWhenHeadless) return;
     if (!cam) cam = Camera::main();
-    Camera* current = cam.get();
+    Camera* current = Shown(cam.get());
     if (!oceanMaterial || !current) return;
 
     Camera* reflection = nullptr;
     CreateMirrorObjects(*current, reflection);
     // Drawing the scene twice costs as much as the picture itself, so the mirror draws only in frames where
-    // its water is in view.
-    const bool inView = SurfaceInView(*current);
-    reflection->SetEnabled(inView);
-    if (inView) UpdateReflection(*current, *reflection);
+    // its water is in view, and only the part of the picture the water covers.
+    const std::optional<ViewportRect> part = SurfacePart(*current);
+    reflection->SetEnabled(part.has_value());
+    if (!part) return;
+    reflection->SetDrawnPart(*part);
+    UpdateReflection(*current, *reflection);
 }
 
-bool MirrorReflection::SurfaceInView(const Camera& viewer) const {
+std::optional<ViewportRect> MirrorReflection::SurfacePart(const Camera& viewer) const {
+    const ViewportRect whole;
     const auto* renderer = GetComponent<MeshRenderer>();
-    if (!renderer || !renderer->mesh()) return true;
+    if (!renderer || !renderer->mesh()) return whole;
     const Bounds b = renderer->worldBounds();
     const Matrix4x4 toClip = viewer.projectionMatrix() * viewer.worldToCameraMatrix();
     // Outside when every corner lies beyond the same side of the view volume.
     int outside[6] = {0, 0, 0, 0, 0, 0};
+    bool behindEye = false;
+    float x0 = 1.f, y0 = 1.f, x1 = -1.f, y1 = -1.f;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 e{corner & 1 ? b.extents.x : -b.extents.x, corner & 2 ? b.extents.y : -b.extents.y,
                         corner & 4 ? b.extents.z : -b.extents.z};
@@ -82,10 +100,26 @@ bool MirrorReflection::SurfaceInView(const Camera& viewer) const {
         outside[3] += c.y > c.w;
         outside[4] += c.z < -c.w;
         outside[5] += c.z > c.w;
+        if (c.w <= 1e-4f) {
+            behindEye = true;
+            continue;
+        }
+        x0 = std::min(x0, c.x / c.w);
+        x1 = std::max(x1, c.x / c.w);
+        y0 = std::min(y0, c.y / c.w);
+        y1 = std::max(y1, c.y / c.w);
     }
     for (int side : outside)
-        if (side == 8) return false;
-    return true;
+        if (side == 8) return std::nullopt;
+    // A corner behind the eye projects nowhere useful: the surface may then cover any of the view.
+    if (behindEye) return whole;
+    // The ripples move the mirrored picture's reads a little past the surface's own outline.
+    constexpr float kMargin = 0.02f;
+    const float left = std::clamp((x0 + 1.f) * 0.5f - kMargin, 0.f, 1.f);
+    const float right = std::clamp((x1 + 1.f) * 0.5f + kMargin, 0.f, 1.f);
+    const float bottom = std::clamp((y0 + 1.f) * 0.5f - kMargin, 0.f, 1.f);
+    const float top = std::clamp((y1 + 1.f) * 0.5f + kMargin, 0.f, 1.f);
+    return ViewportRect{left, bottom, right - left, top - bottom};
 }
 
 void MirrorReflection::UpdateReflection(Camera& current, Camera& reflection) {

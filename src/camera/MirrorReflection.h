@@ -5,24 +5,26 @@
 #include "platform/engine/Script.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector4.h"
+#include "platform/render/Camera.h"
 
 #include <memory>
+#include <optional>
 
 namespace tf {
 
-class Camera;
 class Material;
 class RenderTexture;
 
 // The surface normal is this object's up axis. The water material gets "_Alpha", "_ReflectionTex" and
 // "_ProjMatrix", and its shader's level of detail picks the variant: 250 reflecting and transparent,
-// 200 reflecting, 150 transparent, 100 plain. The reflection camera draws only while the water is in view.
+// 200 reflecting, 150 transparent, 100 plain. The reflection camera draws only while the water is in view,
+// and only the part of the picture the water covers.
 class MirrorReflection : public Script {
 public:
     // Layers the reflection shows; the water's own layer (4) is always left out.
     int m_ReflectLayers = -1;
     std::shared_ptr<Material> oceanMaterial; // the renderer's shared material when not set
-    Ref<Camera> cam;                         // the camera mirrored; the main camera when not set
+    Ref<Camera> cam;                         // the camera mirrored; the main camera when not set (see Shown)
     bool enableMirrorReflection = true;
     float alpha = 1.f; // water opacity, kept in [0, 1]
 
@@ -60,10 +62,14 @@ protected:
     void OnDisable() override;
 
 private:
+    // The camera the player sees the water through: camera, unless a screen camera drawn after it covers the
+    // whole window this frame (a fly-by shot over the level), which is then mirrored instead.
+    static Camera* Shown(Camera* camera);
     // The mirrored view of this frame: the reflection camera's matrices and the water's projection.
     void UpdateReflection(Camera& current, Camera& reflection);
-    // Whether any of this object's drawn surface is inside viewer's view volume (true without a renderer).
-    bool SurfaceInView(const Camera& viewer) const;
+    // The part of viewer's picture (0..1) this object's drawn surface may cover: none when it is out of view,
+    // the whole picture without a renderer.
+    std::optional<ViewportRect> SurfacePart(const Camera& viewer) const;
 
     int m_TextureSize = 512;
     float m_ClipPlaneOffset = 0.1f;

@@ -189,6 +189,54 @@ TEST_F(MirrorReflectionTest, TheReflectionCameraDrawsOnlyWhileTheWaterIsInView) 
     EXPECT_TRUE(rc->enabled());
 }
 
+TEST_F(MirrorReflectionTest, TheReflectionDrawsOnlyThePartOfThePictureTheWaterCovers) {
+    MirrorReflection* pond = Pond("Pond");
+    pond->gameObject()->AddComponent<MeshFilter>(PrimitiveMeshes::Plane(10.f, 10.f));
+    Step();
+    Camera* rc = pond->reflectionCamera();
+    ASSERT_NE(rc, nullptr);
+    ASSERT_TRUE(rc->drawnPart().has_value());
+    const ViewportRect part = *rc->drawnPart();
+    EXPECT_GE(part.x, 0.f);
+    EXPECT_GE(part.y, 0.f);
+    EXPECT_LE(part.x + part.width, 1.f);
+    EXPECT_LE(part.y + part.height, 1.f);
+    // The whole pond shows inside the part, which leaves out the sky above it.
+    for (const Vector3& corner : {Vector3{-5.f, 0.f, -5.f}, Vector3{5.f, 0.f, -5.f}, Vector3{-5.f, 0.f, 5.f},
+                                  Vector3{5.f, 0.f, 5.f}}) {
+        const Vector3 at = main->WorldToViewportPoint(corner);
+        EXPECT_GE(at.x, part.x);
+        EXPECT_LE(at.x, part.x + part.width);
+        EXPECT_GE(at.y, part.y);
+        EXPECT_LE(at.y, part.y + part.height);
+    }
+    EXPECT_LT(part.y + part.height, 0.9f);
+
+    // Standing over the water, part of it lies behind the eye: then any of the picture may show it.
+    main->transform().SetPosition({0.f, 2.f, 0.f});
+    Step();
+    ASSERT_TRUE(rc->drawnPart().has_value());
+    EXPECT_FLOAT_EQ(rc->drawnPart()->width, 1.f);
+    EXPECT_FLOAT_EQ(rc->drawnPart()->height, 1.f);
+}
+
+TEST_F(MirrorReflectionTest, ACameraShownOverTheWholeWindowIsMirroredInsteadOfTheMainOne) {
+    MirrorReflection* pond = Pond("Pond");
+    pond->gameObject()->AddComponent<MeshFilter>(PrimitiveMeshes::Plane(10.f, 10.f));
+    SceneObject* lensObject = Object("Lens", {8.f, 6.f, -8.f}, Quaternion::Euler(30.f, -45.f, 0.f));
+    auto* lens = lensObject->AddComponent<Camera>();
+    lens->depth = 5.f;
+    Step();
+    Camera* rc = pond->reflectionCamera();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(pond->cam.get(), main);
+    EXPECT_TRUE(Near(rc->transform().position(), lensObject->transform().position(), 1e-4f));
+    // Once the shot ends, the main camera is mirrored again.
+    lensObject->SetActive(false);
+    Step();
+    EXPECT_TRUE(Near(rc->transform().position(), main->transform().position(), 1e-4f));
+}
+
 TEST_F(MirrorReflectionTest, QualityLevelsPickPlainWaterOrThePictureSize) {
     MirrorReflection* pond = Pond("Pond");
     pond->gameObject()->AddComponent<MeshFilter>(PrimitiveMeshes::Plane(10.f, 10.f));

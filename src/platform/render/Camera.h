@@ -62,6 +62,12 @@ public:
     // what lies on the negative side of the plane is clipped.
     Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
 
+    // Only this part of the camera's rectangle is drawn (0..1 of it, origin bottom-left): the rest of the
+    // target keeps what it had, and objects that cannot show inside the part are skipped.
+    const std::optional<ViewportRect>& drawnPart() const { return drawnPart_; }
+    void SetDrawnPart(const ViewportRect& part) { drawnPart_ = part; }
+    void ResetDrawnPart() { drawnPart_.reset(); }
+
     // Pixel rectangle on the target (origin bottom-left).
     ViewportRect pixelRect() const;
     int pixelWidth() const;
@@ -108,6 +114,7 @@ private:
     std::optional<float> aspectOverride_;
     std::optional<Matrix4x4> viewOverride_;
     std::optional<Matrix4x4> projectionOverride_;
+    std::optional<ViewportRect> drawnPart_;
     std::vector<Callbacks> callbacks_;
 };
 

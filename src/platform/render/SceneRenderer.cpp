@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tf::gl {
 namespace {
@@ -198,7 +199,18 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     const GLsizei h = std::max<GLsizei>(1, static_cast<GLsizei>(std::lround(pr.height * sy)));
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    // The pixels drawn: the camera's rectangle, or the part of it the camera is asked to draw.
+    const std::optional<ViewportRect> part = camera.drawnPart();
+    if (part) {
+        const auto edge = [](GLint origin, GLsizei size, float at) {
+            return origin + static_cast<GLint>(std::lround(std::clamp(at, 0.f, 1.f) * static_cast<float>(size)));
+        };
+        const GLint x0 = edge(x, w, part->x), x1 = edge(x, w, part->x + part->width);
+        const GLint y0 = edge(y, h, part->y), y1 = edge(y, h, part->y + part->height);
+        glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    } else {
+        glScissor(x, y, w, h);
+    }
     glEnable(GL_SCISSOR_TEST);
 
     View view{camera.worldToCameraMatrix(), camera.projectionMatrix(), camera.transform().position(),
@@ -220,7 +232,9 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
     }
 
     // Visible renderers: in the culling mask, within draw distance and inside the frustum.
-    const ViewVolume volume(view.proj * view.view, view.position, QualitySettings::current().drawDistance);
+    const Matrix4x4 culled = part ? ViewVolume::PartOfView(part->x, part->y, part->width, part->height) * view.proj
+                                  : view.proj;
+    const ViewVolume volume(culled * view.view, view.position, QualitySettings::current().drawDistance);
     struct Item {
         MeshRenderer* renderer;
         const Material* material;

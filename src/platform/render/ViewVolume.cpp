@@ -14,6 +14,19 @@ ViewVolume::ViewVolume(const Matrix4x4& m, const Vector3& eye, float reach) : ey
     }
 }
 
+Matrix4x4 ViewVolume::PartOfView(float x, float y, float width, float height) {
+    // Normalised device x in a..b goes to -1..1: x' = (2x - (a + b) w) / (b - a), and the same for y.
+    const float a = 2.f * x - 1.f, b = 2.f * (x + width) - 1.f;
+    const float c = 2.f * y - 1.f, d = 2.f * (y + height) - 1.f;
+    const float sx = b - a > 1e-6f ? 2.f / (b - a) : 2e6f, sy = d - c > 1e-6f ? 2.f / (d - c) : 2e6f;
+    Matrix4x4 m = Matrix4x4::identity();
+    m(0, 0) = sx;
+    m(0, 3) = -(a + b) * 0.5f * sx;
+    m(1, 1) = sy;
+    m(1, 3) = -(c + d) * 0.5f * sy;
+    return m;
+}
+
 float ViewVolume::DistanceTo(const Bounds& box) const { return Vector3::Distance(box.center, eye_); }
 
 bool ViewVolume::Sees(const Bounds& box) const {

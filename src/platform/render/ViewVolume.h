@@ -14,6 +14,10 @@ public:
     // viewProjection: world to clip space; eye: where distances are measured from; reach: metres drawn.
     ViewVolume(const Matrix4x4& viewProjection, const Vector3& eye, float reach);
 
+    // From clip space to that of the part x .. x + width, y .. y + height of the view (0..1, origin bottom-left)
+    // spread over the whole view: put before a view-projection, the volume is narrowed to that part.
+    static Matrix4x4 PartOfView(float x, float y, float width, float height);
+
     // Whether any of box may show: its bounding sphere is within reach and not wholly beyond a plane.
     bool Sees(const Bounds& box) const;
     // Metres from the eye to box's centre (front-to-back ordering).
