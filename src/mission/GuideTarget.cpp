@@ -1,7 +1,7 @@
 #include "mission/GuideTarget.h"
 
-#include "mission/BushTarget.h"
 #include "mission/LevelWiseTractors.h"
+#include "mission/WorkTarget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
@@ -22,7 +22,7 @@ bool GuideTarget(Vector3& at, const SceneObject* vehicle) {
         at = record.FinishPoint->transform().position();
         return true;
     }
-    if (vehicle && BushTarget(*vehicle, at)) return true;
+    if (vehicle && WorkTarget(*vehicle, at)) return true;
     for (const Ref<SceneObject>& path : record.Paths) {
         if (!Shown(path)) continue;
         const Transform& t = path->transform();

@@ -85,7 +85,7 @@ void Minimap::ListTagged() {
     listedAtDeletions_ = deletions;
     patches_.clear();
     for (SceneObject* patch : engine().FindGameObjectsWithTag(kPatchTag, true))
-        patches_.push_back({patch, patch->GetComponent<PlowingScript>() != nullptr});
+        patches_.push_back({patch, patch->GetComponent<PlowingScript>()});
     bushes_.clear();
     for (SceneObject* bush : engine().FindGameObjectsWithTag(kBushTag, true)) bushes_.push_back(bush);
     stations_.clear();
@@ -106,8 +106,8 @@ void Minimap::LateUpdate() {
         ListTagged();
         for (const ListedPatch& listed : patches_) {
             if (!listed.patch->activeInHierarchy()) continue;
-            // A patch loses its work script once it has been worked.
-            const char* kind = listed.toWork ? "Patch" : "WorkedPatch";
+            // A patch loses its work script once it has been counted; the field's last keeps it, worked.
+            const char* kind = listed.work && !listed.work->Worked() ? "Patch" : "WorkedPatch";
             if (auto at = projection_.ToMap(listed.patch->transform().position())) Mark(kind, *at, patchMarker);
         }
         // A bush knocked down is hidden at once, before it is removed.

@@ -11,6 +11,8 @@
 
 namespace tf {
 
+class PlowingScript;
+
 namespace ui {
 class Image;
 } // namespace ui
@@ -57,7 +59,7 @@ private:
     // A patch and whether it still has its work script when listed (losing it is a deletion, which lists again).
     struct ListedPatch {
         SceneObject* patch;
-        bool toWork;
+        const PlowingScript* work; // nullptr once counted: the script goes then
     };
 
     MinimapProjection projection_;

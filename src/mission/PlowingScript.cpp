@@ -58,6 +58,7 @@ void PlowingScript::OnDisable() {
 }
 
 void PlowingScript::FieldWork(int marker, bool pro) {
+    worked_ = true;
     ShowMesh();
     if (!LastPatch()) {
         CountPatch();
@@ -77,6 +78,7 @@ void PlowingScript::Spray(Collider& zone) {
         effect->gameObject()->SetActive(true);
     SetShown(ChildAt(gameObject(), 0), false);
     SetShown(ChildAt(gameObject(), 1), true);
+    worked_ = true;
     if (!LastPatch()) {
         CountPatch();
         return;
@@ -95,6 +97,7 @@ void PlowingScript::Harvest(Collider& zone) {
     if (header) header->SetEnabled(true);
     SetShown(ChildAt(gameObject(), 0), false);
     SetShown(ChildAt(gameObject(), 1), true);
+    worked_ = true;
     if (!LastPatch()) {
         CountPatch();
         return;

@@ -27,6 +27,9 @@ public:
     Routine MaizeLoaded();
     Routine CottonLoaded();
 
+    // A machine has worked this patch. The last patch of a field keeps its script once worked.
+    bool Worked() const { return worked_; }
+
 protected:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
@@ -50,6 +53,7 @@ private:
     void TrolleyFull(Crop crop);
 
     bool counted_ = false;
+    bool worked_ = false;
     bool loading_ = false;       // a loading routine is under way
     double heapStartedAt_ = 0.0; // game time the heap being loaded began
 };

@@ -66,6 +66,7 @@ TEST_F(PlowingScriptTest, EachMachineCountsItsPatchesAndTheLastOneShowsItsMarker
         EXPECT_EQ(g.percentage->text, "33 % ");
         EXPECT_NEAR(g.workingFiller->fillAmount(), 2.f / 3.f, 1e-6f);
         EXPECT_TRUE(Counted(patches[0])) << "a counted patch loses its zone and script";
+        EXPECT_FALSE(patches[2]->GetComponent<PlowingScript>()->Worked());
 
         MoveTo(tractor, {20, 0, 0});
         Step();
@@ -78,6 +79,7 @@ TEST_F(PlowingScriptTest, EachMachineCountsItsPatchesAndTheLastOneShowsItsMarker
         EXPECT_TRUE(PlowingScript::Done);
         EXPECT_EQ(Record(c.level).ValOfPatch, 1) << "the last patch is not counted";
         EXPECT_FALSE(Counted(patches[2]));
+        EXPECT_TRUE(patches[2]->GetComponent<PlowingScript>()->Worked()) << "the last keeps its script, worked";
         SceneObject* marker = Marker(c.level, c.marker);
         EXPECT_TRUE(marker->activeSelf());
         EXPECT_TRUE(Child(marker, c.pro)->activeSelf());

@@ -1,11 +1,13 @@
-#include "mission/BushTarget.h"
+#include "mission/WorkTarget.h"
 
 #include "mission/MachinesTriggerObjects.h"
+#include "mission/PlowingScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/physics/BoxCollider.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,7 +17,7 @@
 namespace tf {
 namespace {
 
-// A kept target yields only to one this much cheaper, so the pointer does not flick between two bushes.
+// A kept target yields only to one this much cheaper, so the pointer does not flick between two.
 constexpr float kSwitchShare = 0.7f;
 
 struct Way {
@@ -35,25 +37,45 @@ Way WayTo(const Vector3& at, const Vector3& forward, const Vector3& right, float
     return {ahead > 0.f && toLeft >= radius && toRight >= radius, distance + radius * turn};
 }
 
-// The bushes, listed again only after an object was made or deleted.
-struct BushList {
-    std::vector<Ref<SceneObject>> bushes;
+// What is left to work, listed again only after an object was made or deleted: a worked patch loses its
+// script and a knocked-down bush is deleted, so either change is seen.
+struct WorkList {
+    std::vector<Ref<SceneObject>> items;
     std::uint64_t creations = 0;
     std::uint64_t deletions = 0;
     Ref<SceneObject> kept;
 };
 
-BushList& Listed(const Engine& engine) {
-    static BushList list;
+enum class Work { Bushes, Patches };
+
+WorkList& Listed(const Engine& engine, Work work) {
+    static WorkList lists[2];
+    WorkList& list = lists[static_cast<int>(work)];
     const std::uint64_t creations = Object::CreationCount();
     const std::uint64_t deletions = Object::DeletionCount();
     if (creations != list.creations || deletions != list.deletions) {
         list.creations = creations;
         list.deletions = deletions;
-        list.bushes.clear();
-        for (SceneObject* bush : engine.FindGameObjectsWithTag("Bushes")) list.bushes.emplace_back(bush);
+        list.items.clear();
+        if (work == Work::Bushes) {
+            for (SceneObject* bush : engine.FindGameObjectsWithTag("Bushes")) list.items.emplace_back(bush);
+        } else {
+            for (PlowingScript* patch : engine.FindObjectsOfType<PlowingScript>())
+                if (!patch->Worked()) list.items.emplace_back(patch->gameObject());
+        }
     }
     return list;
+}
+
+// The machine zones that work a field's patches.
+bool WorksPatches(const SceneObject& vehicle) {
+    if (PlowingScript::Done) return false;
+    for (const BoxCollider* box : vehicle.GetComponentsInChildren<BoxCollider>()) {
+        if (!box->isTrigger()) continue;
+        for (const char* tag : {"PlowGround", "SeedsGround", "WaterTankGround", "Spray", "HarvestGround"})
+            if (box->gameObject()->CompareTag(tag)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -83,19 +105,22 @@ int PickReachable(const Vector3& at, const Vector3& forward, float turnRadius, s
     return best;
 }
 
-bool BushTarget(const SceneObject& vehicle, Vector3& at) {
-    if (!MachinesTriggerObjects::Working() || MachinesTriggerObjects::Done) return false;
-    BushList& list = Listed(vehicle.engine());
+bool WorkTarget(const SceneObject& vehicle, Vector3& at) {
+    Work work;
+    if (MachinesTriggerObjects::Working() && !MachinesTriggerObjects::Done) work = Work::Bushes;
+    else if (WorksPatches(vehicle)) work = Work::Patches;
+    else return false;
+    WorkList& list = Listed(vehicle.engine(), work);
     std::vector<Vector3> points;
     std::vector<SceneObject*> shown;
     int kept = -1;
-    for (const Ref<SceneObject>& ref : list.bushes) {
-        SceneObject* bush = ref.get();
+    for (const Ref<SceneObject>& ref : list.items) {
+        SceneObject* item = ref.get();
         // A bush knocked down is hidden at once and removed after the step.
-        if (!bush || !bush->activeInHierarchy()) continue;
-        if (bush == list.kept.get()) kept = static_cast<int>(shown.size());
-        shown.push_back(bush);
-        points.push_back(bush->transform().position());
+        if (!item || !item->activeInHierarchy()) continue;
+        if (item == list.kept.get()) kept = static_cast<int>(shown.size());
+        shown.push_back(item);
+        points.push_back(item->transform().position());
     }
     if (points.empty()) return false;
     const Transform& t = vehicle.transform();

@@ -1,5 +1,9 @@
-// Which bush the guide sends a planing driver to: one it can steer onto, ahead and outside its turning circles.
-#include "mission/BushTarget.h"
+// Which bush or patch the guide sends a working driver to: one it can steer onto, ahead and outside its turning circles.
+#include "mission/WorkTarget.h"
+
+#include "common/EngineFixture.h"
+#include "mission/PlowingScript.h"
+#include "platform/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +12,7 @@
 namespace tf::test {
 namespace {
 
-TEST(BushTarget, PicksABushAheadOutsideTheTurningCirclesOverANearerOneBesideOrBehind) {
+TEST(WorkTarget, PicksABushAheadOutsideTheTurningCirclesOverANearerOneBesideOrBehind) {
     // The vehicle at the origin heading north (+z), turning no tighter than 7 m.
     const Vector3 at{}, north{0.f, 0.f, 1.f};
     const struct {
@@ -33,12 +37,44 @@ TEST(BushTarget, PicksABushAheadOutsideTheTurningCirclesOverANearerOneBesideOrBe
     }
 }
 
-TEST(BushTarget, TheTurningCircleTurnsWithTheHeading) {
+TEST(WorkTarget, TheTurningCircleTurnsWithTheHeading) {
     // Heading east (+x): a bush 3 m to the south lies inside the right-hand circle.
     const std::vector<Vector3> bushes{{1.f, 0.f, -3.f}, {16.f, 0.f, 2.f}};
     EXPECT_EQ(PickReachable({}, {1.f, 0.f, 0.f}, 7.f, bushes), 1);
     // At a crawl the circle is small and the near one is in reach.
     EXPECT_EQ(PickReachable({}, {1.f, 0.f, 0.f}, 1.f, bushes), 0);
+}
+
+using WorkTargetScene = EngineFixture;
+
+// A tractor with a plow heads for a patch still to plow; a worked patch, a tractor without a working machine
+// and a finished field give no target.
+TEST_F(WorkTargetScene, APatchLeftIsTheTargetOnlyWhileTheMachineWorksTheField) {
+    SceneObject* tractor = engine->CreateObject("Tractor");
+    SceneObject* plow = tractor->CreateChild("WorkZone");
+    plow->tag = "PlowGround";
+    plow->AddComponent<BoxCollider>()->SetTrigger(true);
+    const auto patch = [&](const Vector3& at) {
+        SceneObject* p = engine->CreateObject("Patch");
+        p->transform().SetPosition(at);
+        p->AddComponent<PlowingScript>();
+        return p;
+    };
+    SceneObject* worked = patch({0.f, 0.f, 8.f});
+    patch({-2.f, 0.f, 20.f});
+    patch({0.f, 0.f, -6.f});
+    Step();
+    engine->Destroy(worked->GetComponent<PlowingScript>());
+    Step();
+    Vector3 at;
+    ASSERT_TRUE(WorkTarget(*tractor, at));
+    EXPECT_FLOAT_EQ(at.z, 20.f) << "the one ahead, not the worked one nor the one behind";
+
+    PlowingScript::Done = true;
+    EXPECT_FALSE(WorkTarget(*tractor, at)) << "the field is done";
+    PlowingScript::Done = false;
+    plow->SetActive(false);
+    EXPECT_FALSE(WorkTarget(*tractor, at)) << "no machine at work";
 }
 
 } // namespace
