@@ -33,6 +33,13 @@ constexpr int kShadowUnit = 1;
 constexpr int kFirstExtraUnit = 2;
 const int kColorId = Shader::PropertyToID("_Color");
 const int kMainTexId = Shader::PropertyToID("_MainTex");
+constexpr const char* kUntexturedDefine = "UNTEXTURED";
+constexpr const char* kUntexturedKey = "#untextured";
+
+bool HasMainTexture(const Material& m) {
+    const auto it = m.textures().find(kMainTexId);
+    return it != m.textures().end() && it->second;
+}
 
 } // namespace
 
@@ -60,21 +67,30 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
-GlProgram* SceneRenderer::Program(const std::string& shaderName) {
-    if (auto it = programs_.find(shaderName); it != programs_.end()) return it->second.get();
-    if (failed_.count(shaderName)) return shaderName == Shader::kStandard ? nullptr : Program(Shader::kStandard);
+GlProgram* SceneRenderer::Program(const std::string& shaderName, bool untextured) {
+    const std::string key = untextured ? shaderName + kUntexturedKey : shaderName;
+    if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
+    if (failed_.count(key)) return shaderName == Shader::kStandard ? nullptr : Program(Shader::kStandard, untextured);
     const ShaderSource* src = ShaderCatalog::Find(shaderName);
-    std::unique_ptr<GlProgram> program = src ? GlProgram::Build(src->name, src->vertex, src->fragment) : nullptr;
+    if (untextured && (!src || src->fragment.find(kUntexturedDefine) == std::string::npos))
+        return Program(shaderName, false);
+    std::unique_ptr<GlProgram> program;
+    if (src) {
+        std::string fragment = src->fragment;
+        // The define goes after the #version line, which must come first.
+        if (untextured) fragment.insert(fragment.find('\n') + 1, std::string("#define ") + kUntexturedDefine + "\n");
+        program = GlProgram::Build(untextured ? key : src->name, src->vertex, fragment);
+    }
     if (!program) {
         if (!src) Log::Error("No program for shader " + shaderName + "; drawing it as " + Shader::kStandard);
-        failed_.insert(shaderName);
-        return shaderName == Shader::kStandard ? nullptr : Program(Shader::kStandard);
+        failed_.insert(key);
+        return shaderName == Shader::kStandard ? nullptr : Program(Shader::kStandard, untextured);
     }
     program->Use();
     program->Set(program->Uniform("_MainTex"), kMainTextureUnit);
     program->Set(program->Uniform("uShadowMap"), kShadowUnit);
     GlProgram* raw = program.get();
-    programs_.emplace(shaderName, std::move(program));
+    programs_.emplace(key, std::move(program));
     return raw;
 }
 
@@ -250,7 +266,7 @@ void SceneRenderer::DrawCamera(Camera& camera, const DrawTarget& target, bool on
         if (!volume.Sees(b)) continue;
         const float distance = volume.DistanceTo(b);
         const Material* m = r->sharedMaterial() ? r->sharedMaterial().get() : &kDefaultMaterial;
-        GlProgram* program = Program(m->shader() ? m->shader()->name() : Shader::kStandard);
+        GlProgram* program = Program(m->shader() ? m->shader()->name() : Shader::kStandard, !HasMainTexture(*m));
         if (program) items.push_back({r, m, program, distance});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

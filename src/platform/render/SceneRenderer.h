@@ -51,7 +51,8 @@ public:
 
 private:
     struct View;
-    GlProgram* Program(const std::string& shaderName);
+    // untextured: the shader's variant for a material without a main texture, where it has one.
+    GlProgram* Program(const std::string& shaderName, bool untextured = false);
     void DrawSky(Camera& camera, const View& view);
     void Prepare(GlProgram& program, const View& view);
     void ApplyMaterial(GlProgram& program, const Material& material);

@@ -52,7 +52,9 @@ void main() {
 const std::string kSurfaceVertex = std::string("#version 330 core") + kSurfaceVertexBody;
 const std::string kSwayVertex = std::string("#version 330 core\n#define SWAY") + kSurfaceVertexBody;
 
-// Directional light with ambient, a filtered shadow map and fog.
+// Directional light with ambient, a filtered shadow map and fog. Like the unlit program, it has an UNTEXTURED
+// variant for materials without a main texture: a CPU rasteriser pays for every texture read, even of the
+// one-texel white stand-in.
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUV;
@@ -94,7 +96,11 @@ vec3 Fog(vec3 c) {
 }
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 albedo = _Color * vColor;
+#else
     vec4 albedo = texture(_MainTex, vUV) * _Color * vColor;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, -uLightDir), 0.0);
@@ -109,7 +115,13 @@ in vec4 vColor;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
-void main() { fragColor = texture(_MainTex, vUV) * _Color * vColor; }
+void main() {
+#ifdef UNTEXTURED
+    fragColor = _Color * vColor;
+#else
+    fragColor = texture(_MainTex, vUV) * _Color * vColor;
+#endif
+}
 )";
 
 // Full-screen triangle; the view ray of each pixel comes from the inverse view-projection.

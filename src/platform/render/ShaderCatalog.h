@@ -6,7 +6,8 @@
 
 namespace tf {
 
-// One program: GLSL 330 core sources. Lit programs get the light, fog and shadow uniforms.
+// One program: GLSL 330 core sources. Lit programs get the light, fog and shadow uniforms. A fragment source
+// that tests UNTEXTURED also has a variant, built with it defined, for materials without a main texture.
 struct ShaderSource {
     std::string name;
     std::string vertex;
