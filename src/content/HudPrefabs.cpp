@@ -2,6 +2,7 @@
 
 #include "ads/Adscaller_Qor.h"
 #include "content/AdPrefabs.h"
+#include "content/DriveButtonGlow.h"
 #include "content/HudFade.h"
 #include "content/MinimapPrefab.h"
 #include "content/PointerSprites.h"
@@ -78,10 +79,12 @@ SceneObject* Frame(SceneObject* parent, std::string name, const ui::Rect& rect) 
 }
 
 void DriveButtonAt(SceneObject* controls, std::string name, std::string caption, const ui::Rect& rect,
-                   DriveAction action, int fontSize = 30) {
+                   DriveAction action, int fontSize = 30, ui::Icon icon = ui::Icon::None) {
     SceneObject* object = MakePanel(controls, std::move(name), rect, kDriveButton);
-    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, fontSize);
+    object->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
+    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, fontSize, icon);
     object->AddComponent<DriveButton>()->action = action;
+    object->AddComponent<DriveButtonGlow>()->rest = kDriveButton;
 }
 
 // The wheel and the tilt next to the arrow buttons; the saved scheme decides which one is shown.
@@ -102,11 +105,12 @@ void BuildSteering(SceneObject* controls, DriveControls* drive) {
 // small enough to stay clear of the bars in the middle and the nitro control below at any scale.
 void BuildCorner(GameplayHud& hud, SceneObject* controls, UIManagerObject* manager) {
     SceneObject* corner = Frame(controls, "TopRightCorner", kCorner);
-    hud.pauseButton = MakeButton(corner, HudButtons::kPause, "II", {0.f, 0.f, 48.f, 48.f})->gameObject();
+    hud.pauseButton = MakeButton(corner, HudButtons::kPause, "", {0.f, 0.f, 48.f, 48.f}, ui::Icon::Pause)->gameObject();
     hud.pauseButton->GetComponent<ui::Button>()->onClick.AddListener(manager, &UIManagerObject::ShowPauseMenu);
-    hud.resetButton = MakeButton(corner, "ResetButton", "Reset", {56.f, 0.f, 72.f, 48.f})->gameObject();
-    hud.coinCounter = MakePanel(corner, "CoinCounter", {136.f, 0.f, 74.f, 48.f}, kBarBack);
-    MakeLabel(hud.coinCounter, "CoinCount", "0", {0.f, 0.f, 74.f, 48.f}, 28);
+    hud.resetButton = MakeButton(corner, "ResetButton", "Reset", {54.f, 0.f, 70.f, 48.f})->gameObject();
+    hud.coinCounter = MakePanel(corner, "CoinCounter", {130.f, 0.f, 80.f, 48.f}, kBarBack);
+    hud.coinCounter->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
+    MakeLabel(hud.coinCounter, "CoinCount", "0", {0.f, 0.f, 80.f, 48.f}, 24, ui::Icon::Coins);
     constexpr float kMapSide = kCorner.height - 56.f;
     hud.minimap = MakeMinimap(hud.canvas, corner, {kCorner.width - kMapSide, 56.f, kMapSide, kMapSide});
 }
@@ -153,7 +157,7 @@ SceneObject* BuildDriveCluster(SceneObject* controls) {
     SceneObject* nitro = MakePanel(cluster, "NitroBar", {140.f, 0.f, 120.f, 18.f}, kBarBack);
     nitro->AddComponent<NOS_Filled>();
     FilledBar(nitro, "NitroFill", {0.f, 0.f, 120.f, 18.f}, kFuelFill, true);
-    DriveButtonAt(cluster, "NitroButton", "N2O", {140.f, 25.f, 120.f, 70.f}, DriveAction::Nitro);
+    DriveButtonAt(cluster, "NitroButton", "N2O", {140.f, 25.f, 120.f, 70.f}, DriveAction::Nitro, 30, ui::Icon::Bolt);
     DriveButtonAt(cluster, "BrakeButton", "STOP", {0.f, 110.f, 120.f, 110.f}, DriveAction::Brake);
     DriveButtonAt(cluster, "AccelerateButton", "GO", {140.f, 105.f, 120.f, 115.f}, DriveAction::Accelerate);
     DriveButtonAt(cluster, HudButtons::kHandBrake, "Hand\nBrake", {0.f, 0.f, 120.f, 95.f}, DriveAction::HandBrake, 24);
@@ -163,8 +167,9 @@ SceneObject* BuildDriveCluster(SceneObject* controls) {
 void BuildDriveControls(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* controls = hud.canvas->CreateChild("DriveControls");
     SceneObject* arrows = Frame(controls, "SteerArrows", kSteerArrows);
-    DriveButtonAt(arrows, "LeftButton", "<", {0.f, 0.f, 130.f, 130.f}, DriveAction::Left);
-    DriveButtonAt(arrows, "RightButton", ">", {150.f, 0.f, 130.f, 130.f}, DriveAction::Right);
+    DriveButtonAt(arrows, "LeftButton", "", {0.f, 0.f, 130.f, 130.f}, DriveAction::Left, 56, ui::Icon::ChevronLeft);
+    DriveButtonAt(arrows, "RightButton", "", {150.f, 0.f, 130.f, 130.f}, DriveAction::Right, 56,
+                  ui::Icon::ChevronRight);
     SceneObject* cluster = BuildDriveCluster(controls);
     auto* drive = controls->AddComponent<DriveControls>();
     auto* keys = controls->AddComponent<DriveKeyButtons>();
@@ -212,6 +217,7 @@ void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
     manager->Filling = FilledBar(top, "FillingBar", {300.f, 112.f, 300.f, 26.f}, kFuelFill, false);
     manager->WashingFiller = FilledBar(top, "WashingBar", {300.f, 112.f, 300.f, 26.f}, kWashFill, false);
     for (ui::Image* bar : {manager->Filling.get(), manager->WashingFiller.get()}) {
+        bar->track = kWorkLeft;
         auto* filling = bar->gameObject()->AddComponent<FillingScript>();
         filling->Filling = manager->Filling;
         filling->Washing = manager->WashingFiller;
@@ -299,7 +305,7 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     manager->LevelfailSetment =
         MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
     manager->LevelfailReason =
-        MakeLabel(fail, "FailReason", "", {kDialog.x + 30.f, kDialog.y + 200.f, 540.f, 60.f}, 22);
+        MakeLabel(fail, "FailReason", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
     manager->LevelfailReason->gameObject()->SetActive(false);
     DialogButton(fail, "FailHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
     DialogButton(fail, HudButtons::kRetry, "Retry", 2)
@@ -344,7 +350,8 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
 
     SceneObject* loading = MakeFullPanel(canvas, "Loading", MenuPalette::backdrop, false);
     // The loading bar is the cover's child 0.
-    FilledBar(loading, "LoadingBar", {340.f, 400.f, 600.f, 30.f}, MenuPalette::button, true);
+    FilledBar(loading, "LoadingBar", {340.f, 400.f, 600.f, 30.f}, MenuPalette::button, true)->track =
+        MenuPalette::track;
     MakeLabel(loading, "LoadingText", "Loading...", {440.f, 300.f, 400.f, 60.f}, 36);
     loading->AddComponent<FilledLoading>();
     manager->Loading = loading;

@@ -121,6 +121,8 @@ void UIManagerObject::LevelFail() {
     SetShown(levelFailMenu, true);
     SetLabel(LevelfailSetment, statment);
     SetLabel(LevelfailReason, failReason);
+    // A reason is given for a statement that does not say what happened: it is shown in the statement's place.
+    if (ui::Text* line = LevelfailSetment.get()) line->gameObject()->SetActive(failReason.empty());
     if (ui::Text* reason = LevelfailReason.get()) reason->gameObject()->SetActive(!failReason.empty());
     PlayEffect(&SoundManager::levelFail);
     HideGamePlay();

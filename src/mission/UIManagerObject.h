@@ -33,7 +33,7 @@ public:
     Ref<SceneObject> driveControlsCanvas;
     Ref<ui::Text> objectiveText;
     Ref<ui::Text> LevelfailSetment;
-    Ref<ui::Text> LevelfailReason; // what ended the run, under the statement; hidden when the statement says it
+    Ref<ui::Text> LevelfailReason; // what ended the run, shown instead of a statement that does not say it
     Ref<ui::Text> PercentageText;
 
     // The finish reached with the rate offer on screen instead of the complete panel: the run is won, so the
@@ -42,7 +42,7 @@ public:
     // Endings, each after the given seconds of game time. Free drive never completes a level, and no
     // failure follows a level complete panel.
     void ShowLevelCompleteAfter(float time);
-    // reason: a line saying what ended the run, for a statement that does not say it.
+    // reason: a line saying what ended the run, shown instead of a statement that does not say it.
     void ShowLevelFailAfter(float time, const std::string& LevelFailStatment, const std::string& reason = {});
     void ShowTimeUpAfter(float time);
     void ShowLevelComplete();

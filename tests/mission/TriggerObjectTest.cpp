@@ -97,7 +97,7 @@ TEST_F(TriggerObjectTest, TheFinishOffersTheRatePanelOnlyOnlineAndActsOnce) {
 }
 
 TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
-    // The hurdle's statement is the panel's own title, so a line under it says what ended the run.
+    // The hurdle's statement is the panel's own title: a line saying what ended the run stands in for it.
     const struct {
         const char* first;
         const char* statement;
@@ -133,6 +133,7 @@ TEST_F(TriggerObjectTest, AHurdleOrACrashFailsTheRunOnceWithItsStatement) {
         EXPECT_EQ(g.failStatement->text, c.statement);
         EXPECT_EQ(g.failReason->text, c.reason);
         EXPECT_EQ(g.failReason->gameObject()->activeSelf(), *c.reason != '\0');
+        EXPECT_EQ(g.failStatement->gameObject()->activeSelf(), *c.reason == '\0');
         EXPECT_FALSE(g.levelCompleteMenu->activeSelf());
         Time::SetTimeScale(1.f);
     }

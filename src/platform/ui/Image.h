@@ -28,6 +28,9 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     // Horizontal and vertical fills grow from the right or top edge instead of the left or bottom one.
     bool fillFromEnd = false;
+    // A filled image's unfilled share is drawn in this colour under the fill (clear: not drawn), so a bar
+    // shows how far it has still to go.
+    Color track = Color::clear();
     // Degrees clockwise on screen about the rectangle's centre; whole (Simple) images only. Default 0.
     float rotation = 0.f;
 

@@ -39,6 +39,9 @@ constexpr std::array<unsigned, kIconCount> kCodepoints{
     0xf0d1, // trolley: truck
     0xf07a, // market: cart
     0xf2cc, // wash: shower
+    0xf053, // chevron left
+    0xf054, // chevron right
+    0xf0e7, // bolt
 };
 
 Color Mix(const Color& a, const Color& b, float t) {

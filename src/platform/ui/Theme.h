@@ -48,8 +48,11 @@ enum class Icon {
     Trolley,
     Market,
     Wash,
+    ChevronLeft,
+    ChevronRight,
+    Bolt,
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Wash) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Bolt) + 1;
 
 // The icon font's code point of an icon; 0 for None.
 unsigned IconCodepoint(Icon icon);

@@ -129,6 +129,8 @@ struct Painter {
             DrawButtonFace(id, lo, hi, LookOf(color, ButtonState::Normal, Color::white()), s);
             return carry;
         }
+        if (img.type == Image::Type::Filled && img.track.a > 0.f)
+            list.AddRectFilled(lo, hi, ToImColor(WithAlpha(img.track, carry.alpha)));
         DrawFlat(img, r, id, lo, hi, ToImColor(color));
         return carry;
     }
