@@ -19,6 +19,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -30,6 +31,14 @@ constexpr float kStandHeight = 0.05f;
 // How far the dirt and, over it, the foam stand off the paint: enough to win the depth test at a distance.
 constexpr float kDirtCoat = 0.025f;
 constexpr float kFoamCoat = 0.05f;
+
+// The hitch marker behind the tractor: an open ring facing back, with the hitch point showing through it.
+std::shared_ptr<Mesh> HitchRingMesh() {
+    MeshBuilder b;
+    b.Lathe({{0.3f, -0.03f}, {0.42f, -0.03f}, {0.42f, 0.03f}, {0.3f, 0.03f}, {0.3f, -0.03f}}, 24, ZonePalette::guide,
+            Placement({}, {90.f, 0.f, 0.f}));
+    return b.Build("HitchRing");
+}
 
 SceneObject* VehicleRoot(PrefabKit& kit, SceneObject* parent, std::string name, const VehicleTuning& tuning) {
     SceneObject* root = kit.Group(parent, std::move(name), {0.f, kStandHeight, 0.f});
@@ -104,7 +113,7 @@ SceneObject* MakeTractor(PrefabKit& kit, SceneObject* parent, std::string name, 
     zones->SoapFoam = Overlay(kit, body, "FoamOverlay", ZonePalette::foam, *look.paint, kFoamCoat);
 
     SceneObject* marker = kit.Group(root, "AttachMarker", {0.f, 1.2f, -2.3f});
-    kit.Part(marker, "Ring", Shape::Cylinder, {0.8f, 0.05f, 0.8f}, ZonePalette::guide, {}, {90.f, 0.f, 0.f});
+    kit.Model(marker, "Ring", HitchRingMesh(), Color::white());
     zones->Joint3DText = marker;
 
     SceneObject* coin = kit.Effect(root, "CoinEffect", {0.f, 2.5f, 0.f});

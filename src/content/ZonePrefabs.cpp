@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -25,6 +26,14 @@ constexpr int kReedClumps = 18;
 const Vector3 kFinishSize{6.f, 8.f, 6.f};
 const Vector3 kPondCrash{12.f, 2.f, 12.f};
 const Vector3 kHurdleSize{5.f, 2.f, 1.f};
+
+// A flat arrow on the ground pointing along +z, a head on a shaft, thin enough to drive over.
+std::shared_ptr<Mesh> GuideArrowMesh() {
+    MeshBuilder b;
+    b.Prism(1.6f, 0.9f, 0.06f, ZonePalette::guide, Placement({0.f, 0.f, 0.3f}, {90.f, 0.f, 0.f}));
+    b.Box({0.6f, 0.06f, 0.9f}, 0.f, ZonePalette::guide, Placement({0.f, 0.f, -0.45f}));
+    return b.Build("GuideArrow");
+}
 
 // A red diamond on a post, glowing so it reads from afar, its face turned to yaw (degrees).
 void WarningSign(PrefabKit& kit, SceneObject* parent, const Vector3& at, float yaw) {
@@ -130,6 +139,7 @@ SceneObject* MakeZonePad(PrefabKit& kit, SceneObject* zone, const Vector3& size)
 
 SceneObject* MakeGuidePath(PrefabKit& kit, SceneObject* parent, std::string name, const std::vector<Vector3>& points) {
     SceneObject* path = kit.Group(parent, std::move(name), {}, false);
+    const std::shared_ptr<Mesh> mesh = GuideArrowMesh();
     for (size_t i = 0; i < points.size(); ++i) {
         const Vector3 from = i == 0 ? points[0] : points[i - 1];
         const Vector3 to = points[i];
@@ -139,8 +149,9 @@ SceneObject* MakeGuidePath(PrefabKit& kit, SceneObject* parent, std::string name
         const Vector3 heading = i == 0 && points.size() > 1 ? points[1] - points[0] : leg;
         for (int s = 1; s <= steps; ++s) {
             const Vector3 at = i == 0 ? to : from + leg * (static_cast<float>(s) / static_cast<float>(steps));
-            kit.Part(path, "Arrow", Shape::Cone, {0.8f, 1.4f, 0.8f}, ZonePalette::guide, {at.x, 0.4f, at.z},
-                     {90.f, YawOf(heading), 0.f});
+            SceneObject* arrow = kit.Model(path, "Arrow", mesh, Color::white(), {at.x, 0.06f, at.z});
+            arrow->transform().SetLocalEulerAngles({0.f, YawOf(heading), 0.f});
+            arrow->GetComponent<MeshRenderer>()->castShadows = false;
         }
     }
     return path;
