@@ -16,34 +16,36 @@ namespace {
 
 constexpr int kLevels = 30;
 
-// A pro machine kind: the last digit of its levels, its name and its price.
+// A pro machine kind: the last digit of its levels, its objects' name, what the player reads and its price.
 struct MachineOffer {
     int digit;
     const char* name;
+    const char* title;
     int price;
 };
 constexpr std::array<MachineOffer, 6> kMachineOffers{{
-    {1, "Planner", Economy::kProPlanner},
-    {2, "Plow", Economy::kProPlow},
-    {3, "Seeder", Economy::kProSeeder},
-    {4, "WaterTanker", Economy::kProTanker},
-    {5, "Robot", Economy::kProRobot},
-    {7, "Harvester", Economy::kProHarvester},
+    {1, "Planner", "Pro Planer", Economy::kProPlanner},
+    {2, "Plow", "Pro Plow", Economy::kProPlow},
+    {3, "Seeder", "Pro Seeder", Economy::kProSeeder},
+    {4, "WaterTanker", "Pro Water Tanker", Economy::kProTanker},
+    {5, "Robot", "Pro Robot", Economy::kProRobot},
+    {7, "Harvester", "Pro Harvester", Economy::kProHarvester},
 }};
 
 std::string PriceText(int price) { return std::to_string(price) + " coins"; }
 
 // A machine offer: price (child 0) and unlock button (child 1) while the pro machine is not owned, the
 // pro machine's choice (child 2) once it is.
+// The offer is a card the height of the standard machine's, its button level with the standard one.
 SceneObject* MakeMachineOffer(DogSelectionManager* vehicles, SceneObject* panel, const MachineOffer& kind) {
-    SceneObject* offer = MakeBox(panel, std::string("Pro") + kind.name + "Offer", {700.f, 170.f, 460.f, 300.f}, false);
-    MakeLabel(offer, "ProMachinePrice", "Pro " + std::string(kind.name) + ": " + PriceText(kind.price),
-              {20.f, 20.f, 420.f, 60.f}, 26, ui::Icon::Coins);
-    MakeButton(offer, "UnlockMachineButton", "Unlock", {110.f, 110.f, 240.f, 70.f}, ui::Icon::Lock)
+    SceneObject* offer = MakeBox(panel, std::string("Pro") + kind.name + "Offer", {710.f, 150.f, 420.f, 420.f}, false);
+    MakeLabel(offer, "ProMachinePrice", PriceText(kind.price), {20.f, 190.f, 380.f, 50.f}, 28, ui::Icon::Coins);
+    MakeButton(offer, "UnlockMachineButton", "Unlock", {60.f, 330.f, 300.f, 72.f}, ui::Icon::Lock)
         ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockTractorMachine, kind.price);
-    ui::Button* choose = MakeButton(offer, "ProMachineButton", "Play Pro", {110.f, 200.f, 240.f, 70.f}, ui::Icon::Play);
+    ui::Button* choose = MakeButton(offer, "ProMachineButton", "Play Pro", {60.f, 330.f, 300.f, 72.f}, ui::Icon::Play);
     choose->onClick.AddListener(vehicles, &DogSelectionManager::SelectedProMachine);
     choose->gameObject()->SetActive(false);
+    MakeTitle(offer, "ProMachineName", kind.title, {20.f, 60.f, 380.f, 80.f}, 40);
     return offer;
 }
 
@@ -93,16 +95,18 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
     MakeTitle(panel, "Title", "Choose Machine", {340.f, 30.f, 600.f, 80.f}, 48);
     MakeLabel(panel, "MachineCoinsLabel", "Coins", {1000.f, 30.f, 120.f, 50.f}, 24, ui::Icon::Coins);
     vehicles->ls_cointext = MakeLabel(panel, "MachineCoins", "0", {1120.f, 30.f, 140.f, 50.f});
+    // The standard card: the chosen tractor beside the level's machine, over the standard choice.
+    SceneObject* card = MakeBox(panel, "StandardMachineCard", {150.f, 150.f, 420.f, 420.f});
     vehicles->TractorForLevels = {
-        MakePanel(panel, "StandardTractorModel", {120.f, 170.f, 240.f, 200.f}, MenuPalette::button, false),
-        MakePanel(panel, "ProTractorModel", {120.f, 170.f, 240.f, 200.f}, MenuPalette::mark, false)};
+        MakePanel(card, "StandardTractorModel", {0.f, 0.f, 180.f, 300.f}, MenuPalette::panel, false),
+        MakePanel(card, "ProTractorModel", {0.f, 0.f, 180.f, 300.f}, MenuPalette::panel, false)};
 
     std::array<Ref<SceneObject>, 10> models{};
     std::array<Ref<SceneObject>, 10> offers{};
     for (const MachineOffer& kind : kMachineOffers) {
         const auto digit = static_cast<size_t>(kind.digit);
-        models[digit] = MakePanel(panel, std::string(kind.name) + "Model", {400.f, 170.f, 260.f, 200.f},
-                                  MenuPalette::lockedButton, false);
+        models[digit] =
+            MakePanel(card, std::string(kind.name) + "Model", {184.f, 0.f, 236.f, 300.f}, MenuPalette::panel, false);
         offers[digit] = MakeMachineOffer(vehicles, panel, kind);
     }
     // Levels of one machine kind share its model and offer, so an unlock shows in all of them.
@@ -111,7 +115,7 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
         vehicles->SelectedMachinePanel.push_back(offers[static_cast<size_t>(level % 10)]);
     }
 
-    MakeButton(panel, "SimpleMachineButton", "Standard Machine", {250.f, 480.f, 320.f, 80.f})
+    MakeButton(card, "SimpleMachineButton", "Standard Machine", {60.f, 330.f, 300.f, 72.f})
         ->onClick.AddListener(vehicles, &DogSelectionManager::SelectedSimpleMachine);
     parts.machineBack = MakeButton(panel, "MachineBackButton", "Back", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Back);
     return panel;
@@ -155,11 +159,12 @@ void BuildGarageCanvas(MenuParts& parts) {
     unlock->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kProTractor);
     unlock->gameObject()->SetActive(false);
     vehicles->unlockButton = unlock->gameObject();
-    ui::Button* previous = MakeButton(canvas, "GaragePrevButton", "<", {250.f, 260.f, 100.f, 80.f});
+    ui::Button* previous =
+        MakeButton(canvas, "GaragePrevButton", "", {250.f, 260.f, 100.f, 80.f}, ui::Icon::ChevronLeft);
     previous->onClick.AddListener(vehicles, &DogSelectionManager::OnBackPressed);
     previous->gameObject()->SetActive(false);
     vehicles->backBtn = previous->gameObject();
-    ui::Button* next = MakeButton(canvas, "GarageNextButton", ">", {930.f, 260.f, 100.f, 80.f});
+    ui::Button* next = MakeButton(canvas, "GarageNextButton", "", {930.f, 260.f, 100.f, 80.f}, ui::Icon::ChevronRight);
     next->onClick.AddListener(vehicles, &DogSelectionManager::OnNextPressed);
     vehicles->nextBtn = next->gameObject();
 

@@ -19,7 +19,7 @@ void BuildSplashScene(Engine& engine) {
 
     SceneObject* canvas = MakeCanvas(engine, "SplashCanvas", 0);
     SceneObject* backdrop = MakeFullPanel(canvas, "Backdrop", MenuPalette::backdrop);
-    MakeLabel(backdrop, "Title", "Tractor Farm", {240.f, 220.f, 800.f, 120.f}, 72);
+    MakeTitle(backdrop, "Title", "Tractor Farm", {240.f, 200.f, 800.f, 140.f}, 96);
     ui::Text* progress = MakeLabel(backdrop, "LoadingText", "Loading 0%", {440.f, 560.f, 400.f, 50.f}, 28);
 
     SceneObject* splash = engine.CreateObject("SplashManager");

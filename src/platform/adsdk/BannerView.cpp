@@ -100,7 +100,7 @@ void BannerView::ShowStrip() {
     image->color = kStrip;
     auto* label = face->CreateChild("Caption")->AddComponent<ui::Text>();
     label->Stretch();
-    label->text = "Ad  -  Tractor Farm: the pro season is here";
+    label->text = "Ad  -  Play the pro season!";
     label->fontSize = 18;
     label->raycastTarget = false;
     std::weak_ptr<BannerView> weak = weak_from_this();
