@@ -92,6 +92,12 @@ void SceneBuffer::FitPicture(int windowWidth, int windowHeight, float renderScal
     h = std::clamp(static_cast<int>(std::floor(fh * fit)), 1, maxSide);
 }
 
+bool SceneBuffer::WholeMultiple(int windowWidth, int windowHeight, int w, int h) {
+    if (w <= 0 || h <= 0 || windowWidth % w != 0 || windowHeight % h != 0) return false;
+    const int times = windowWidth / w;
+    return times >= 2 && windowHeight / h == times;
+}
+
 bool SceneBuffer::Make(int w, int h) {
     // Errors left from before would be taken for this allocation's.
     while (glGetError() != GL_NO_ERROR) {}
@@ -115,6 +121,7 @@ bool SceneBuffer::Make(int w, int h) {
     if (error == GL_NO_ERROR && status == GL_FRAMEBUFFER_COMPLETE) {
         width_ = w;
         height_ = h;
+        nearest_ = false;
         return true;
     }
     Release();
@@ -144,6 +151,16 @@ unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale
         width_ = windowWidth;
         height_ = windowHeight;
         return 0;
+    }
+    // Blown up by a whole number, each texel simply covers a square of pixels: the same picture as a
+    // filtered one but crisper, and a CPU rasteriser fills the window in half the time.
+    const bool nearest = !antiAliasing && WholeMultiple(windowWidth, windowHeight, width_, height_);
+    if (nearest != nearest_) {
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        nearest_ = nearest;
     }
     return fbo_;
 }

@@ -30,6 +30,10 @@ public:
     // limit and kMaxPixels, in the window's proportions.
     static void FitPicture(int windowWidth, int windowHeight, float renderScale, int maxSide, int& w, int& h);
 
+    // Whether the window is the picture enlarged by one whole number (2 or more) on both sides; the picture
+    // is then drawn onto it unfiltered.
+    static bool WholeMultiple(int windowWidth, int windowHeight, int w, int h);
+
 private:
     void Release();
     // Makes the picture at w x h; false (and nothing held) when the driver cannot.
@@ -49,6 +53,7 @@ private:
     int failedWidth_ = 0, failedHeight_ = 0;
     bool offscreen_ = false;
     bool antiAliasing_ = false;
+    bool nearest_ = false; // the picture is read unfiltered
 };
 
 } // namespace tf::gl

@@ -35,5 +35,23 @@ TEST(SceneBufferTest, ThePictureKeepsWithinTheSideLimitAndTheBudget) {
     }
 }
 
+TEST(SceneBufferTest, OnlyAWholeEnlargementIsDrawnUnfiltered) {
+    const struct {
+        int windowW, windowH, w, h;
+        bool whole;
+    } cases[] = {
+        {1280, 720, 640, 360, true},   // twice
+        {1920, 1080, 640, 360, true},  // three times
+        {1280, 720, 1280, 720, false}, // the same size
+        {1280, 720, 896, 504, false},  // 0.7
+        {1280, 720, 640, 240, false},  // twice across, three times down
+        {1281, 720, 640, 360, false},
+        {1280, 720, 0, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SceneBuffer::WholeMultiple(c.windowW, c.windowH, c.w, c.h), c.whole)
+            << c.w << " x " << c.h << " on " << c.windowW << " x " << c.windowH;
+}
+
 } // namespace
 } // namespace tf::gl
