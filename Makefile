@@ -4,23 +4,32 @@
 #               AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzing harness for a bounded time
 BUILD ?= build
 ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Warnings stop the build only in the test targets (and so in CI); a plain build or `make play` reports them.
 # The code's own invariant checks (TF_ASSERT) are on there too.
 WERROR ?= OFF
 ASSERTS ?= OFF
-test test-plain test-asan test-fuzz: WERROR = ON
-test test-plain test-asan test-fuzz: ASSERTS = ON
+# They also compile the tests eight files to a unit, which takes two thirds off the tests' build.
+UNITY ?= OFF
+test test-plain build-plain test-asan test-fuzz build-sanitized: WERROR = ON
+test test-plain build-plain test-asan test-fuzz build-sanitized: ASSERTS = ON
+test test-plain build-plain test-asan test-fuzz build-sanitized: UNITY = ON
+# A test that runs longer than this (seconds) has hung; the fuzzing tests have their own limit.
+TEST_TIMEOUT ?= 900
+# Seconds each fuzzing harness runs: ten per core, so the six harnesses take about a minute on any machine,
+# at least 10 and at most 60.
+FUZZ_TIME ?= $(shell n=$(JOBS); t=$$((n * 10)); echo $$((t < 10 ? 10 : t > 60 ? 60 : t)))
 
-.PHONY: play test test-plain test-asan test-fuzz build setup bench bench-table package package-check format clean
+.PHONY: play test test-plain build-plain test-asan test-fuzz build build-sanitized setup bench bench-table package \
+  package-check format clean
 
 setup:
 	scripts/setup
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS) \
+	  -DTF_UNITY_TESTS=$(UNITY)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -28,26 +37,34 @@ play: build
 
 test: test-plain test-asan test-fuzz
 
-test-plain: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The plain tree as the tests build it (CI builds it as a phase of its own).
+build-plain: build
 
-# Any sanitizer report fails the run; the windowed tests run the sanitized game executable. GCC's vptr
-# check misreads the object when a lambda calls through a pointer to member function, and it then warns
-# of an uninitialized value it made up itself, so both stay off here.
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT)
+
+# The sanitized tree: the game, its tests and the fuzzing harnesses compiled once by clang with
+# AddressSanitizer, UndefinedBehaviorSanitizer and (TF_FUZZ) libFuzzer's coverage instrumentation. test-asan
+# runs the suite in it (any sanitizer report fails the run; the windowed tests run the sanitized game executable),
+# test-fuzz runs each harness for a bounded time. The vptr check stays off: it misreads the object when a
+# lambda calls through a pointer to member function. This tree precompiles the common standard headers, which
+# takes about a third off its build; the g++ tree does not, as g++ 12 then sees false array-bounds faults in
+# string concatenations, and it still catches a source that forgets one of those includes.
 SANITIZE = -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS) \
-	  "-DCMAKE_CXX_FLAGS=$(SANITIZE) -Wno-maybe-uninitialized" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tf_tests tractorfarm
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+build-sanitized: setup
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTF_FUZZ=ON \
+	  -DTF_FUZZ_TIME=$(FUZZ_TIME) -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS) -DTF_UNITY_TESTS=$(UNITY) \
+	  -DTF_PCH=ON \
+	  "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g"
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target tf_tests tractorfarm fuzz_harnesses
 
-# The harnesses in fuzz/, built with clang's libFuzzer from only the game sources they reach.
-test-fuzz: setup
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14 -DTF_WERROR=$(WERROR) -DTF_ASSERTS=$(ASSERTS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+test-asan: build-sanitized
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) -LE fuzz
+
+test-fuzz: build-sanitized
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 bench: build
 	$(BUILD)/tf_bench
@@ -73,4 +90,4 @@ format: setup
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

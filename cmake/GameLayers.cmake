@@ -17,6 +17,9 @@ function(tf_add_layer name)
   add_library(${name} STATIC ${sources})
   target_compile_options(${name} PRIVATE ${TF_LAYER_OPTIONS})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  if(TF_PCH)
+    target_precompile_headers(${name} PRIVATE ${TF_PCH_HEADERS})
+  endif()
   # The folders this layer may include: itself and everything it links, directly or not.
   set(allowed ${ARGN})
   foreach(below IN LISTS ARGN)
@@ -41,6 +44,13 @@ function(tf_add_layer name)
   add_custom_target(${name}_includes DEPENDS ${stamp})
   add_dependencies(${name} ${name}_includes)
 endfunction()
+
+# Precompiling the standard headers most sources include makes a full build much faster (the sanitized test
+# tree). Off by default: a source that forgets one of these includes still builds with it on; a build without
+# it catches that.
+option(TF_PCH "Precompile the common standard headers" OFF)
+set(TF_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <vector>)
 
 # TF_ASSERT checks the code's own invariants in debug builds and wherever the tests run (make test, CI).
 option(TF_ASSERTS "Check the code's own invariants (always on in Debug builds)" OFF)

@@ -26,6 +26,11 @@ private:
     const std::optional<int>& reply_;
 };
 
+// Which networks have the kind of ad under test loaded.
+struct Fill {
+    bool adMob, video, appLovin;
+};
+
 class AdsFixture : public AdSdkFixture {
 protected:
     AdsFixture() { NetModule::Of(*engine).reachable = true; }

@@ -17,11 +17,6 @@ namespace {
 
 using Location = Adscaller_Qor::AdLocation;
 
-// Which networks have an interstitial.
-struct Fill {
-    bool adMob, video, appLovin;
-};
-
 class AdsPlacement : public AdsFixture {
 protected:
     // The ad services with the interstitials of the chosen networks loaded.

@@ -16,11 +16,6 @@
 namespace tf::test {
 namespace {
 
-// Which networks have a rewarded video.
-struct Fill {
-    bool adMob, video, appLovin;
-};
-
 class AdsRewarded : public AdsFixture {
 protected:
     // The ad services with the rewarded videos of the chosen networks loaded, reward kind 2.

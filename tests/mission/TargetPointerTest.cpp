@@ -62,8 +62,8 @@ TEST_F(TargetPointerTest, TheEdgeArrowMovesInAlongItsWayToKeepClearOfTheCornersI
         const PointerPlacement p = PlacePointer(*north, c.target, kMargin, 200.f, kept, kClear);
         EXPECT_NEAR(p.angle, free.angle, 0.01f) << "still points the same way";
         for (const ui::Rect& r : kept)
-            EXPECT_FALSE(ui::Rect(r.x - kClear + 0.5f, r.y - kClear + 0.5f, r.width + 2.f * kClear - 1.f,
-                                  r.height + 2.f * kClear - 1.f)
+            EXPECT_FALSE((ui::Rect{r.x - kClear + 0.5f, r.y - kClear + 0.5f, r.width + 2.f * kClear - 1.f,
+                                   r.height + 2.f * kClear - 1.f})
                              .Contains(p.at))
                 << p.at.x << ", " << p.at.y;
         // On the line from the middle of the screen to where it would have gone, never past it.

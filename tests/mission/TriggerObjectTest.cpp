@@ -49,8 +49,8 @@ TEST_F(TriggerObjectTest, TheDirtOverlayStartsFromTheLevelNumberAndTheFoamIsClea
         scene = [&](Engine&) { t = Vehicle("Tractor", {0, 0, 0}); };
         Play(c.level);
         EXPECT_FLOAT_EQ(t->C_Dirt.a, c.dirt);
-        EXPECT_EQ(t->Dirt->color(), Color(0.4f, 0.3f, 0.2f, c.dirt));
-        EXPECT_EQ(t->C_SoapFoam, Color(0.9f, 0.9f, 1.f, 0.f));
+        EXPECT_EQ(t->Dirt->color(), (Color{0.4f, 0.3f, 0.2f, c.dirt}));
+        EXPECT_EQ(t->C_SoapFoam, (Color{0.9f, 0.9f, 1.f, 0.f}));
         EXPECT_EQ(t->SoapFoam->color(), t->C_SoapFoam);
     }
 }

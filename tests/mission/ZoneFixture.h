@@ -90,8 +90,8 @@ protected:
         effect->AddComponent<AudioSource>()->clip = MakeClip("coinSound", 0.2f);
         effect->SetActive(false);
         t->coinEffect = effect;
-        t->Dirt = std::make_shared<Material>(Color(0.4f, 0.3f, 0.2f, 1.f));
-        t->SoapFoam = std::make_shared<Material>(Color(0.9f, 0.9f, 1.f, 1.f));
+        t->Dirt = std::make_shared<Material>(Color{0.4f, 0.3f, 0.2f, 1.f});
+        t->SoapFoam = std::make_shared<Material>(Color{0.9f, 0.9f, 1.f, 1.f});
         return t;
     }
     SceneObject* Ground() {

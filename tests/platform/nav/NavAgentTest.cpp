@@ -7,9 +7,6 @@
 namespace tf::test {
 namespace {
 
-const Vector3 kWallCenter{0.f, 1.f, 0.f};
-const Vector3 kWallSize{1.f, 2.f, 12.f};
-
 class NavAgentTest : public NavFixture {
 protected:
     NavMeshAgent* AddAgent(const Vector3& at) {

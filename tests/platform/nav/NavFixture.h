@@ -10,6 +10,10 @@
 
 namespace tf::test {
 
+// The wall the path and agent tests put across the way: 12 m long, 2 m high, 1 m thick.
+inline constexpr Vector3 kWallCenter{0.f, 1.f, 0.f};
+inline constexpr Vector3 kWallSize{1.f, 2.f, 12.f};
+
 class NavFixture : public EngineFixture {
 protected:
     // A flat walkable plane centred at center.

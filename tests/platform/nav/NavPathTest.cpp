@@ -10,8 +10,6 @@ namespace tf::test {
 namespace {
 
 constexpr float kRadius = 0.5f;
-const Vector3 kWallCenter{0.f, 1.f, 0.f};
-const Vector3 kWallSize{1.f, 2.f, 12.f};
 
 class NavPathTest : public NavFixture {};
 

@@ -14,7 +14,6 @@ namespace {
 
 // Settings files are a few pages; past this a file is not the game's, and only its start is read.
 constexpr std::size_t kMaxSalvageBytes = 16u << 20;
-constexpr std::size_t kHeaderBytes = 100;
 constexpr std::array<std::uint32_t, 8> kPageSizes = {4096, 1024, 512, 2048, 8192, 16384, 32768, 65536};
 
 void PutBig(std::string& bytes, std::size_t at, std::uint32_t value, int width) {
