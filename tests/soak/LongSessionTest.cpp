@@ -6,6 +6,7 @@
 #include "app/GameServices.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/MissionView.h"
+#include "common/Sanitizers.h"
 #include "content/GameStatics.h"
 #include "content/HudPrefabs.h"
 #include "content/LevelTable.h"
@@ -29,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#ifdef __SANITIZE_ADDRESS__
+#if TF_TEST_ASAN
 // The sanitizer runtime's count of live heap bytes (GCC ships no header declaring it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -50,7 +51,7 @@ constexpr std::array<const char*, 3> kCropButtons{"WheatButton", "CornButton", "
 // Bytes the program holds on the heap. The sanitizer build has its own allocator, which glibc's figures do
 // not see; resident memory is not used, as freed pages stay mapped at the allocator's discretion.
 std::size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#if TF_TEST_ASAN
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 info = mallinfo2();

@@ -2,6 +2,8 @@
 // Test helpers for the windowed game: a private Xvfb display started by the test, and a run of the
 // tractorfarm executable on it.
 
+#include "common/Sanitizers.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -15,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TF_TEST_ASAN
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -143,12 +145,12 @@ private:
 // (and keep to the end) is not a leak of the game's, as for the game runs below.
 struct DriverAllocationsIgnored {
     DriverAllocationsIgnored() {
-#if defined(__SANITIZE_ADDRESS__)
+#if TF_TEST_ASAN
         __lsan_disable();
 #endif
     }
     ~DriverAllocationsIgnored() {
-#if defined(__SANITIZE_ADDRESS__)
+#if TF_TEST_ASAN
         __lsan_enable();
 #endif
     }
