@@ -1,7 +1,7 @@
 // Frames a second of the windowed game at 1280 x 720 under Xvfb with Mesa's software renderer, per
 // quality level (the render test scene and gameplay on level 1), and the time from start-up to the first
 // drawn menu frame. The benchmark starts its own Xvfb display.
-#include "../tests/platform/render/XvfbServer.h"
+#include "platform/render/XvfbServer.h"
 
 #include "app/GameServices.h"
 #include "content/HudPrefabs.h"
