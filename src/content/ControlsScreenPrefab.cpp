@@ -6,14 +6,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 
-#include <array>
 #include <string>
 
 namespace tf::content {
 namespace {
 
-constexpr std::array<const char*, DriveBindings::kActionCount> kRowNames = {"Accelerate", "Brake", "Left",
-                                                                            "Right",      "Nitro", "Hand brake"};
 constexpr float kTop = 135.f;
 constexpr float kRow = 68.f;
 
@@ -31,9 +28,9 @@ ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
     MakeBox(screen, "Frame", {190.f, 40.f, 900.f, 640.f});
     MakeTitle(screen, "Title", "Controls", {190.f, 60.f, 900.f, 60.f}, 40);
     auto* menu = screen->AddComponent<ControlsMenu>();
-    for (size_t i = 0; i < kRowNames.size(); ++i) {
+    for (size_t i = 0; i < DriveBindings::kActionCount; ++i) {
         const auto action = static_cast<DriveAction>(i);
-        const std::string row = kRowNames[i];
+        const std::string row(DriveBindings::ActionLabel(action));
         std::string id = row; // object names carry no spaces
         std::erase(id, ' ');
         const float y = kTop + kRow * static_cast<float>(i);
@@ -46,7 +43,7 @@ ControlsMenu* MakeControlsScreen(SceneObject* canvas) {
         menu->padLabels[i] = Caption(pad);
     }
     menu->prompt =
-        MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * static_cast<float>(kRowNames.size()), 900.f, 36.f}, 24);
+        MakeLabel(screen, "Prompt", "", {190.f, kTop + kRow * static_cast<float>(DriveBindings::kActionCount), 900.f, 36.f}, 24);
     MakeButton(screen, ControlsButtons::kDefaults, "Defaults", {330.f, 580.f, 280.f, 70.f})
         ->onClick.AddListener(menu, &ControlsMenu::RestoreDefaults);
     ui::Button* back = MakeButton(screen, ControlsButtons::kBack, "Back", {670.f, 580.f, 280.f, 70.f});

@@ -21,7 +21,7 @@ std::string ControlsMenu::KeysText(const DriveBindings& bindings, DriveAction ac
     std::string text;
     for (KeyCode key : bindings.keys(action)) {
         if (!text.empty()) text += " / ";
-        text += KeyName(key);
+        text += KeyLabel(key);
     }
     return text.empty() ? "-" : text;
 }
@@ -83,10 +83,10 @@ void ControlsMenu::Refresh() {
     for (int i = 0; i < DriveBindings::kActionCount; ++i) {
         const auto action = static_cast<DriveAction>(i);
         SetText(keyLabels[static_cast<size_t>(i)], KeysText(bindings, action));
-        SetText(padLabels[static_cast<size_t>(i)], std::string(DriveBindings::PadControlName(bindings.pad(action))));
+        SetText(padLabels[static_cast<size_t>(i)], std::string(DriveBindings::PadControlLabel(bindings.pad(action))));
     }
     SetText(prompt, listening_
-                        ? "Press a key for " + std::string(DriveBindings::ActionName(action_)) + " (Escape: cancel)"
+                        ? "Press a key for " + std::string(DriveBindings::ActionLabel(action_)) + " (Escape: cancel)"
                         : "");
 }
 

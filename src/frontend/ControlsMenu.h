@@ -13,7 +13,7 @@
 namespace tf {
 
 // While listening for an action, the next key that goes down becomes its first key (Escape cancels; pointer
-// buttons are not keys here). Labels show "W / UpArrow" and "RightTrigger"; the prompt says what is awaited.
+// buttons are not keys here). Labels show "W / Up Arrow" and "Right Trigger"; the prompt says what is awaited.
 class ControlsMenu : public Script {
 public:
     std::array<Ref<ui::Text>, DriveBindings::kActionCount> keyLabels; // by DriveAction

@@ -27,32 +27,33 @@ protected:
 };
 
 TEST_F(BindingsScreen, APressedKeyBecomesTheActionsFirstKeyAndIsSaved) {
-    EXPECT_EQ(Keys(DriveAction::Accelerate), "W / UpArrow");
-    EXPECT_EQ(Pad(DriveAction::Nitro), "NitroButton");
+    EXPECT_EQ(Keys(DriveAction::Accelerate), "W / Up Arrow");
+    EXPECT_EQ(Pad(DriveAction::Nitro), "A / X Button");
+    EXPECT_EQ(Pad(DriveAction::HandBrake), "B Button");
     ASSERT_TRUE(ui::PressButton(*engine, "BrakeKeysButton"));
     EXPECT_TRUE(menu->listening());
-    EXPECT_EQ(menu->prompt->text, "Press a key for brake (Escape: cancel)");
+    EXPECT_EQ(menu->prompt->text, "Press a key for Brake (Escape: cancel)");
     TapKey(KeyCode::W);
     EXPECT_FALSE(menu->listening());
     EXPECT_EQ(Keys(DriveAction::Brake), "W / S");
-    EXPECT_EQ(Keys(DriveAction::Accelerate), "UpArrow");
+    EXPECT_EQ(Keys(DriveAction::Accelerate), "Up Arrow");
     EXPECT_EQ(engine->store().GetString("bind.key.brake"), "W,S");
     EXPECT_EQ(menu->prompt->text, "");
 
     ASSERT_TRUE(ui::PressButton(*engine, "NitroKeysButton"));
     TapKey(KeyCode::Escape);
     EXPECT_FALSE(menu->listening());
-    EXPECT_EQ(Keys(DriveAction::Nitro), "LeftShift / F") << "Escape cancels";
+    EXPECT_EQ(Keys(DriveAction::Nitro), "Left Shift / F") << "Escape cancels";
 }
 
 TEST_F(BindingsScreen, PadControlsStepAndSwapAndDefaultsComeBack) {
     ASSERT_TRUE(ui::PressButton(*engine, "AcceleratePadButton"));
-    EXPECT_EQ(Pad(DriveAction::Accelerate), "LeftTrigger");
-    EXPECT_EQ(Pad(DriveAction::Brake), "RightTrigger");
+    EXPECT_EQ(Pad(DriveAction::Accelerate), "Left Trigger");
+    EXPECT_EQ(Pad(DriveAction::Brake), "Right Trigger");
     EXPECT_EQ(DriveBindings::Current().pad(DriveAction::Brake), PadControl::RightTrigger);
 
     ASSERT_TRUE(ui::PressButton(*engine, content::ControlsButtons::kDefaults));
-    EXPECT_EQ(Pad(DriveAction::Accelerate), "RightTrigger");
+    EXPECT_EQ(Pad(DriveAction::Accelerate), "Right Trigger");
     EXPECT_FALSE(engine->store().HasKey("bind.pad.accelerate"));
     ASSERT_TRUE(ui::PressButton(*engine, content::ControlsButtons::kBack));
     EXPECT_FALSE(menu->gameObject()->activeSelf());
@@ -70,7 +71,7 @@ TEST_F(BindingsScreen, WithTheKeysAloneEnterOpensThePromptAndTheNextKeyIsTheAnsw
     EXPECT_TRUE(menu->listening()) << "the Enter that opened the prompt is not its answer";
     TapKey(KeyCode::RightArrow);
     EXPECT_FALSE(menu->listening());
-    EXPECT_EQ(Keys(DriveAction::Brake), "RightArrow / S");
+    EXPECT_EQ(Keys(DriveAction::Brake), "Right Arrow / S");
     EXPECT_EQ(focus.focused()->gameObject()->name, "BrakeKeysButton") << "the answer did not move the focus";
 }
 

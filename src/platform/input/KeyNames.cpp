@@ -43,7 +43,33 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
     "Mouse2",
 };
 
+// Keys whose player label is not their saved name.
+struct Label {
+    KeyCode key;
+    std::string_view text;
+};
+constexpr std::array<Label, 24> kLabels = {{
+    {KeyCode::Alpha0, "0"},           {KeyCode::Alpha1, "1"},
+    {KeyCode::Alpha2, "2"},           {KeyCode::Alpha3, "3"},
+    {KeyCode::Alpha4, "4"},           {KeyCode::Alpha5, "5"},
+    {KeyCode::Alpha6, "6"},           {KeyCode::Alpha7, "7"},
+    {KeyCode::Alpha8, "8"},           {KeyCode::Alpha9, "9"},
+    {KeyCode::Return, "Enter"},       {KeyCode::LeftShift, "Left Shift"},
+    {KeyCode::RightShift, "Right Shift"}, {KeyCode::LeftControl, "Left Ctrl"},
+    {KeyCode::RightControl, "Right Ctrl"}, {KeyCode::LeftAlt, "Left Alt"},
+    {KeyCode::RightAlt, "Right Alt"}, {KeyCode::UpArrow, "Up Arrow"},
+    {KeyCode::DownArrow, "Down Arrow"}, {KeyCode::LeftArrow, "Left Arrow"},
+    {KeyCode::RightArrow, "Right Arrow"}, {KeyCode::Mouse0, "Left Mouse"},
+    {KeyCode::Mouse1, "Right Mouse"}, {KeyCode::Mouse2, "Middle Mouse"},
+}};
+
 } // namespace
+
+std::string_view KeyLabel(KeyCode key) {
+    for (const Label& l : kLabels)
+        if (l.key == key) return l.text;
+    return KeyName(key);
+}
 
 std::string_view KeyName(KeyCode key) {
     const int i = static_cast<int>(key);

@@ -211,4 +211,29 @@ std::string_view DriveBindings::PadControlName(PadControl control) {
     return "None";
 }
 
+std::string_view DriveBindings::ActionLabel(DriveAction action) {
+    switch (action) {
+    case DriveAction::Accelerate: return "Accelerate";
+    case DriveAction::Brake: return "Brake";
+    case DriveAction::Left: return "Left";
+    case DriveAction::Right: return "Right";
+    case DriveAction::Nitro: return "Nitro";
+    case DriveAction::HandBrake: return "Hand brake";
+    }
+    return "Accelerate";
+}
+
+std::string_view DriveBindings::PadControlLabel(PadControl control) {
+    switch (control) {
+    case PadControl::None: return "Not set";
+    case PadControl::RightTrigger: return "Right Trigger";
+    case PadControl::LeftTrigger: return "Left Trigger";
+    case PadControl::StickLeft: return "Left Stick Left";
+    case PadControl::StickRight: return "Left Stick Right";
+    case PadControl::NitroButton: return "A / X Button";
+    case PadControl::HandBrakeButton: return "B Button";
+    }
+    return "Not set";
+}
+
 } // namespace tf

@@ -57,6 +57,9 @@ public:
 
     static std::string_view ActionName(DriveAction action);
     static std::string_view PadControlName(PadControl control);
+    // What the player reads for an action and a pad control on screen ("Hand brake", "Right Trigger").
+    static std::string_view ActionLabel(DriveAction action);
+    static std::string_view PadControlLabel(PadControl control);
 
     bool operator==(const DriveBindings&) const = default;
 
