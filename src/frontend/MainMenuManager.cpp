@@ -14,6 +14,7 @@
 #include "platform/net/Application.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Toast.h"
 
 namespace tf {
 namespace {
@@ -118,16 +119,22 @@ void MainMenuManager::AcceptPolicy() {
     SetShown(PrivacyDialog, false);
 }
 
-void MainMenuManager::ShowPolicy() { Application::OpenURL(privacyPolicyUrl); }
+void MainMenuManager::OpenLink(const std::string& url, const std::string& page) {
+    ui::Toast::Show(Application::OpenURL(url) ? "Opening " + page + " in your browser"
+                                              : "Could not open " + page + " here",
+                    3.f);
+}
+
+void MainMenuManager::ShowPolicy() { OpenLink(privacyPolicyUrl, "the privacy policy"); }
 
 void MainMenuManager::RateUsButtonEvent() {
     Click();
-    Application::OpenURL("market://details?id=" + Application::identifier());
+    OpenLink("market://details?id=" + Application::identifier(), "the store page");
 }
 
 void MainMenuManager::MoreGamesEvent() {
     Click();
-    Application::OpenURL(developerPageUrl);
+    OpenLink(developerPageUrl, "the maker's page");
 }
 
 void MainMenuManager::QuitBtnEvent() {

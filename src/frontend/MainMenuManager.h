@@ -72,6 +72,8 @@ private:
     void Click();
     void SetSoundSources(bool enabled);
     void ShowBalance();
+    // Opens url in the browser and says so on screen (or that it could not), so a press never looks dead.
+    static void OpenLink(const std::string& url, const std::string& page);
 };
 
 } // namespace tf

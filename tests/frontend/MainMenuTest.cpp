@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/TempDir.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 
 namespace tf::test {
 namespace {
@@ -119,6 +120,14 @@ TEST_F(MainMenu, LinksOpenTheStoreAndTheConfiguredPages) {
     EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + Application::identifier());
     EXPECT_EQ(opened[1], "https://play.google.com/store/apps/dev?id=TractorFarmGames");
     EXPECT_EQ(opened[2], "https://tractorfarm.example/privacy-policy");
+    // Each press says on screen what it opened, since the browser may come up behind the game or not at all.
+    ASSERT_TRUE(ui::Toast::Of(*engine).current());
+    EXPECT_EQ(ui::Toast::Of(*engine).current()->text, "Opening the privacy policy in your browser");
+
+    engine->FindObjectsOfType<MainMenuManager>(true).at(0)->privacyPolicyUrl = "file:///etc/passwd";
+    ASSERT_TRUE(Press("PrivacyPolicyButton"));
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(ui::Toast::Of(*engine).current()->text, "Could not open the privacy policy here");
 }
 
 TEST_F(MainMenu, QuitAsksFirstAndNoKeepsPlaying) {
