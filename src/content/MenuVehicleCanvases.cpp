@@ -150,7 +150,7 @@ void BuildGarageCanvas(MenuParts& parts) {
         MakePanel(card, "Swatch", {14.f, 16.f, 28.f, 28.f}, TractorPaint(entry))
             ->GetComponent<ui::Image>()
             ->raycastTarget = false;
-        MakeLabel(card, "Caption", entry == 0 ? "Standard" : "Pro", {0.f, 0.f, 180.f, 60.f});
+        MakeLabel(card, "Caption", entry == 0 ? "Standard" : "Pro", {44.f, 0.f, 136.f, 60.f});
         vehicles->selectedDogPanel.push_back(card);
     }
 

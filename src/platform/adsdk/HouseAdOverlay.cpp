@@ -50,7 +50,10 @@ HouseAdOverlay* HouseAdOverlay::Build(Engine& engine) {
     auto* overlay = root->AddComponent<HouseAdOverlay>();
     Panel(root, "HouseAdBackdrop", {}, kBackdrop)->Stretch();
     SceneObject* card = Panel(root, "HouseAdCard", kCardRect, kCard)->gameObject();
-    overlay->title_ = Label(card, "HouseAdTitle", "", {20.f, 20.f, kCardRect.width - kCloseSide - 40.f, 40.f}, 22);
+    // As far from the left edge as the close button keeps it from the right, so it reads centred.
+    constexpr float kTitleInset = kCloseSide + 16.f;
+    overlay->title_ =
+        Label(card, "HouseAdTitle", "", {kTitleInset, 20.f, kCardRect.width - 2.f * kTitleInset, 40.f}, 22);
     Label(card, "HouseAdHeadline", "Tractor Farm", {20.f, 110.f, 760.f, 90.f}, 64);
     overlay->body_ = Label(card, "HouseAdBody", "", {20.f, 210.f, 760.f, 60.f}, 28);
     overlay->countdown_ = Label(card, "HouseAdCountdown", "", {20.f, 290.f, 760.f, 50.f}, 26);
