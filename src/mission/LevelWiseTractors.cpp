@@ -43,13 +43,15 @@ void LevelWiseTractors::PathShowing(int value) {
     PathsOfLevels* record = CurrentRecord();
     if (!record) return;
     for (const Ref<SceneObject>& path : record->Paths) SetShown(path, false);
-    SetShown(ObjectAt(record->Paths, value, "Paths"), true);
+    if (!PrefsManager::IsFreeDrive()) SetShown(ObjectAt(record->Paths, value, "Paths"), true);
 }
 
 void LevelWiseTractors::GuidingTextReplace(int value) {
     PathsOfLevels* record = CurrentRecord();
     const std::string* line = record ? EntryAt(record->Guidlines, value, "Guidlines") : nullptr;
     if (!line) return;
+    const std::string free = PrefsManager::GetCoinMode() == 1 ? kCoinDriveGuide : kFreeDriveGuide;
+    if (PrefsManager::IsFreeDrive()) line = &free;
     SetLabel(Guiding, *line);
     Transform* box = levelInObjective ? levelInObjective->transform().GetChild(0) : nullptr;
     Transform* holder = box ? box->GetChild(0) : nullptr;
@@ -59,7 +61,7 @@ void LevelWiseTractors::GuidingTextReplace(int value) {
 void LevelWiseTractors::WorkingFillerObjectShow() {
     UIManagerObject* hud = UIManagerObject::instance.get();
     PathsOfLevels* record = CurrentRecord();
-    if (hud && record) SetShown(hud->WorkingFillerObject, record->WorkingFillerImage);
+    if (hud && record) SetShown(hud->WorkingFillerObject, record->WorkingFillerImage && !PrefsManager::IsFreeDrive());
 }
 
 } // namespace tf

@@ -23,12 +23,16 @@ public:
     // The record of this run's level; nullptr (logged) when the scene has none for it.
     PathsOfLevels* CurrentRecord();
 
-    // Shows only the guide path of this stage.
+    // Shows only the guide path of this stage (none in free drive, which has no task to point at).
     void PathShowing(int value);
-    // Puts this stage's guide text on the HUD and in the objective box.
+    // Puts this stage's guide text on the HUD and in the objective box; free drive says what it is instead.
     void GuidingTextReplace(int value);
-    // Shows the HUD's work bar holder when this level has a work bar, hides it otherwise.
+    // Shows the HUD's work bar holder when this level has a work bar (never in free drive), hides it otherwise.
     void WorkingFillerObjectShow();
+
+    static constexpr const char* kFreeDriveGuide = "Free drive: roam the farm as you like until the clock runs out.";
+    static constexpr const char* kCoinDriveGuide = "Free drive: pick up the coins round the farm before the clock "
+                                                   "runs out.";
 
 protected:
     void Start() override;

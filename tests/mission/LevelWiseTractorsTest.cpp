@@ -103,6 +103,26 @@ TEST_F(LevelWiseTractorsTest, WorkBarHolderFollowsTheLevelRecordWhenGameplayIsSh
     }
 }
 
+// Free drive plays a level's layout without its task: no guide path (so no arrow or map target), no work bar,
+// and a guide line that says which kind of free drive this is, at every stage the layout's triggers move to.
+TEST_F(LevelWiseTractorsTest, FreeDriveShowsNoTaskOfTheLevelItPlaysOn) {
+    const struct { int coins; const char* guide; } cases[] = {{0, LevelWiseTractors::kFreeDriveGuide},
+                                                               {1, LevelWiseTractors::kCoinDriveGuide}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        PrefsManager::SetCoinMode(c.coins);
+        StartGameplay(1, "free");
+        EXPECT_EQ(PathsShown(1), (std::vector<bool>{false, false, false, false, false}));
+        EXPECT_EQ(g.guide->Guiding->text, c.guide);
+        EXPECT_EQ(BoxText(), c.guide);
+        Continue();
+        EXPECT_FALSE(g.workBar->activeSelf());
+        ShowGuideStage(2);
+        EXPECT_EQ(PathsShown(1), (std::vector<bool>{false, false, false, false, false}));
+        EXPECT_EQ(g.guide->Guiding->text, c.guide);
+    }
+}
+
 class TractorSimProDeciderTest : public EngineFixture {};
 
 TEST_F(TractorSimProDeciderTest, ShowsTheChosenMachineOrTractor) {

@@ -4,6 +4,7 @@
 
 #include "common/EngineFixture.h"
 #include "content/MinimapPrefab.h"
+#include "core/PrefsManager.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/MachinesTriggerObjects.h"
 #include "mission/PlowingScript.h"
@@ -48,6 +49,8 @@ TEST(MinimapProjection, KnownPointsLandOnTheMapNorthUpAndOffMapPointsOnItsEdge) 
 
 class Minimap : public EngineFixture {
 protected:
+    // Challenge play: free drive shows no guide path for the map to mark.
+    Minimap() { PrefsManager::SetGameMode("challange"); }
     SceneObject* Put(const char* name, const char* tag, const Vector3& at) {
         SceneObject* o = engine->CreateObject(name);
         o->tag = tag;

@@ -3,6 +3,7 @@
 #include "mission/TargetPointer.h"
 
 #include "common/EngineFixture.h"
+#include "core/PrefsManager.h"
 #include "mission/LevelWiseTractors.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -128,6 +129,7 @@ TEST_F(TargetPointerTest, TargetsOffScreenOrBehindTheCameraGetAnEdgeArrowPointin
 }
 
 TEST_F(TargetPointerTest, ShowsTheArrowOrTheMarkerWithTheDistanceFromTheVehicle) {
+    PrefsManager::SetGameMode("challange"); // free drive shows no guide path to point at
     MakeCamera();
     SceneObject* vehicle = engine->CreateObject("Tractor");
     vehicle->tag = "Player";
