@@ -25,10 +25,13 @@ struct Way {
     float cost;
 };
 
-Way WayTo(const Vector3& at, const Vector3& forward, const Vector3& right, float radius, const Vector3& target) {
+Way WayTo(const Vector3& at, const Vector3& forward, const Vector3& right, float radius, float reach,
+          const Vector3& target) {
     const Vector3 d{target.x - at.x, 0.f, target.z - at.z};
     const float ahead = Vector3::Dot(d, forward);
     const float side = Vector3::Dot(d, right);
+    // Ahead and within the machine's reach to the side: driving straight on takes it.
+    if (ahead > 0.f && Mathf::Abs(side) <= reach) return {true, ahead};
     // The circles the vehicle drives at full lock either way touch it at its origin.
     const float toLeft = Vector3{side + radius, 0.f, ahead}.magnitude();
     const float toRight = Vector3{side - radius, 0.f, ahead}.magnitude();
@@ -67,21 +70,23 @@ WorkList& Listed(const Engine& engine, Work work) {
     return list;
 }
 
-// The machine zones that work a field's patches.
-bool WorksPatches(const SceneObject& vehicle) {
-    if (PlowingScript::Done) return false;
+// The machine zone on the vehicle that works a field's patches, while the field is not done.
+const BoxCollider* PatchZone(const SceneObject& vehicle) {
+    if (PlowingScript::Done) return nullptr;
     for (const BoxCollider* box : vehicle.GetComponentsInChildren<BoxCollider>()) {
         if (!box->isTrigger()) continue;
         for (const char* tag : {"PlowGround", "SeedsGround", "WaterTankGround", "Spray", "HarvestGround"})
-            if (box->gameObject()->CompareTag(tag)) return true;
+            if (box->gameObject()->CompareTag(tag)) return box;
     }
-    return false;
+    return nullptr;
 }
+
+float HalfWidth(const BoxCollider& box) { return 0.5f * box.size().x * Mathf::Abs(box.transform().lossyScale().x); }
 
 } // namespace
 
-int PickReachable(const Vector3& at, const Vector3& forward, float turnRadius, std::span<const Vector3> candidates,
-                  int kept) {
+int PickReachable(const Vector3& at, const Vector3& forward, float turnRadius, float reach,
+                  std::span<const Vector3> candidates, int kept) {
     Vector3 f{forward.x, 0.f, forward.z};
     if (f.magnitude() < 1e-4f) f = Vector3::forward();
     f = f.normalized();
@@ -91,7 +96,7 @@ int PickReachable(const Vector3& at, const Vector3& forward, float turnRadius, s
     std::vector<Way> ways;
     ways.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
-        const Way w = WayTo(at, f, right, turnRadius, candidates[i]);
+        const Way w = WayTo(at, f, right, turnRadius, reach, candidates[i]);
         ways.push_back(w);
         if ((w.reachable && !bestWay.reachable) || (w.reachable == bestWay.reachable && w.cost < bestWay.cost)) {
             best = static_cast<int>(i);
@@ -107,9 +112,16 @@ int PickReachable(const Vector3& at, const Vector3& forward, float turnRadius, s
 
 bool WorkTarget(const SceneObject& vehicle, Vector3& at) {
     Work work;
-    if (MachinesTriggerObjects::Working() && !MachinesTriggerObjects::Done) work = Work::Bushes;
-    else if (WorksPatches(vehicle)) work = Work::Patches;
-    else return false;
+    const BoxCollider* zone = nullptr;
+    if (const MachinesTriggerObjects* planer = MachinesTriggerObjects::Working();
+        planer && !MachinesTriggerObjects::Done) {
+        work = Work::Bushes;
+        zone = planer->GetComponent<BoxCollider>();
+    } else if ((zone = PatchZone(vehicle))) {
+        work = Work::Patches;
+    } else {
+        return false;
+    }
     WorkList& list = Listed(vehicle.engine(), work);
     std::vector<Vector3> points;
     std::vector<SceneObject*> shown;
@@ -126,7 +138,8 @@ bool WorkTarget(const SceneObject& vehicle, Vector3& at) {
     const Transform& t = vehicle.transform();
     const auto* controller = vehicle.GetComponent<VehicleController>();
     const float radius = controller ? controller->TurnRadius(controller->forwardSpeedKmh()) : 0.f;
-    const int pick = PickReachable(t.position(), t.forward(), radius, points, kept);
+    const float reach = zone ? HalfWidth(*zone) : 0.f;
+    const int pick = PickReachable(t.position(), t.forward(), radius, reach, points, kept);
     list.kept = shown[static_cast<size_t>(pick)];
     at = points[static_cast<size_t>(pick)];
     return true;

@@ -13,7 +13,7 @@ namespace tf::test {
 namespace {
 
 TEST(WorkTarget, PicksABushAheadOutsideTheTurningCirclesOverANearerOneBesideOrBehind) {
-    // The vehicle at the origin heading north (+z), turning no tighter than 7 m.
+    // The vehicle at the origin heading north (+z), turning no tighter than 7 m, its machine reaching 1 m aside.
     const Vector3 at{}, north{0.f, 0.f, 1.f};
     const struct {
         const char* name;
@@ -33,16 +33,24 @@ TEST(WorkTarget, PicksABushAheadOutsideTheTurningCirclesOverANearerOneBesideOrBe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PickReachable(at, north, 7.f, c.bushes, c.kept), c.chosen);
+        EXPECT_EQ(PickReachable(at, north, 7.f, 1.f, c.bushes, c.kept), c.chosen);
     }
 }
 
 TEST(WorkTarget, TheTurningCircleTurnsWithTheHeading) {
     // Heading east (+x): a bush 3 m to the south lies inside the right-hand circle.
     const std::vector<Vector3> bushes{{1.f, 0.f, -3.f}, {16.f, 0.f, 2.f}};
-    EXPECT_EQ(PickReachable({}, {1.f, 0.f, 0.f}, 7.f, bushes), 1);
+    EXPECT_EQ(PickReachable({}, {1.f, 0.f, 0.f}, 7.f, 0.f, bushes), 1);
     // At a crawl the circle is small and the near one is in reach.
-    EXPECT_EQ(PickReachable({}, {1.f, 0.f, 0.f}, 1.f, bushes), 0);
+    EXPECT_EQ(PickReachable({}, {1.f, 0.f, 0.f}, 1.f, 0.f, bushes), 0);
+}
+
+// A bush close ahead but inside a turning circle is still on course when the machine reaches it driving
+// straight on: a wide planer takes it where a narrow one would have to turn away for it.
+TEST(WorkTarget, ABushAheadWithinTheMachinesReachIsOnCourse) {
+    const std::vector<Vector3> bushes{{2.f, 0.f, 4.f}, {8.f, 0.f, 20.f}};
+    EXPECT_EQ(PickReachable({}, {0.f, 0.f, 1.f}, 7.f, 3.5f, bushes), 0);
+    EXPECT_EQ(PickReachable({}, {0.f, 0.f, 1.f}, 7.f, 1.f, bushes), 1);
 }
 
 using WorkTargetScene = EngineFixture;
