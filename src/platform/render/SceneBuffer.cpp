@@ -14,12 +14,23 @@
 
 namespace tf::gl {
 namespace {
+// A rectangle over the whole view (a strip of four vertices) with 0..1 UVs: a CPU rasteriser copies a
+// rectangle with a plain texture read by its fast path, where one large triangle takes the general one.
+const char* kQuadVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 q = vec2((gl_VertexID & 1) != 0 ? 1.0 : -1.0, (gl_VertexID & 2) != 0 ? 1.0 : -1.0);
+    vUV = q * 0.5 + 0.5;
+    gl_Position = vec4(q, 0.0, 1.0);
+}
+)";
+
 // Scales the picture onto the window.
 const char* kPlainFragment = R"(#version 330 core
 in vec2 vUV;
 uniform sampler2D uScene;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUV).rgb, 1.0); }
+void main() { fragColor = texture(uScene, vUV); }
 )";
 
 // Scales the picture onto the window with a fast approximate anti-aliasing pass that blurs along the edges it
@@ -53,8 +64,8 @@ void main() {
 }
 )";
 
-std::unique_ptr<GlProgram> BuildPresent(const char* name, const char* fragment) {
-    std::unique_ptr<GlProgram> program = GlProgram::Build(name, kFullScreenTriangleVertex, fragment);
+std::unique_ptr<GlProgram> BuildPresent(const char* name, const char* vertex, const char* fragment) {
+    std::unique_ptr<GlProgram> program = GlProgram::Build(name, vertex, fragment);
     if (program) {
         program->Use();
         program->Set(program->Uniform("uScene"), 0);
@@ -63,7 +74,7 @@ std::unique_ptr<GlProgram> BuildPresent(const char* name, const char* fragment) 
 }
 } // namespace
 
-SceneBuffer::SceneBuffer() : plain_(BuildPresent("ScenePresent", kPlainFragment)), maxSide_(MaxFramebufferSide()) {
+SceneBuffer::SceneBuffer() : plain_(BuildPresent("ScenePresent", kQuadVertex, kPlainFragment)), maxSide_(MaxFramebufferSide()) {
     glGenVertexArrays(1, &vao_);
 }
 
@@ -103,7 +114,9 @@ bool SceneBuffer::Make(int w, int h) {
     while (glGetError() != GL_NO_ERROR) {}
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Unsized, so that the driver keeps it in the window's own blue-first byte order and the copy onto the
+    // window needs no reordering.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -135,7 +148,8 @@ unsigned SceneBuffer::Begin(int windowWidth, int windowHeight, float renderScale
     int w = 0, h = 0;
     FitPicture(windowWidth, windowHeight, renderScale, maxSide_, w, h);
     const bool failedBefore = w == failedWidth_ && h == failedHeight_;
-    offscreen_ = plain_ && !failedBefore && (antiAliasing || w != windowWidth || h != windowHeight);
+    // The window has no depth buffer, so the scene is drawn here even at the window's own size.
+    offscreen_ = plain_ && !failedBefore;
     if (offscreen_ && (w != width_ || h != height_ || !fbo_)) {
         Release();
         offscreen_ = Make(w, h);
@@ -169,7 +183,7 @@ GlProgram* SceneBuffer::PresentProgram() {
     if (!antiAliasing_) return plain_.get();
     // Built when first asked for: a CPU rasteriser never smooths, and each program costs start-up time there.
     if (!smooth_ && !smoothFailed_) {
-        smooth_ = BuildPresent("ScenePresentSmooth", kSmoothFragment);
+        smooth_ = BuildPresent("ScenePresentSmooth", kFullScreenTriangleVertex, kSmoothFragment);
         smoothFailed_ = !smooth_;
     }
     return smooth_ ? smooth_.get() : plain_.get();
@@ -193,7 +207,8 @@ void SceneBuffer::Present() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (program == plain_.get()) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    else glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
 }
 

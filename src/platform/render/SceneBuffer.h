@@ -1,8 +1,9 @@
 #pragma once
-// SceneBuffer: where the screen cameras draw: the window itself, or an offscreen picture at the quality
-// level's render scale that is then drawn onto the window, smoothing its edges when anti-aliasing is on.
+// SceneBuffer: where the screen cameras draw: an offscreen picture at the quality level's render scale, with
+// its own depth buffer, that is then drawn onto the window, smoothing its edges when anti-aliasing is on.
 // The picture is kept within what the driver can make and a memory budget; when it cannot be made at all,
-// the cameras draw straight into the window (no smoothing, no scaling) rather than into a broken buffer.
+// the cameras draw straight into the window (which has no depth buffer: nearer surfaces do not hide farther
+// ones) rather than into a broken buffer.
 #include <memory>
 
 namespace tf::gl {
