@@ -24,10 +24,10 @@ void ReadValue(const JsonValue& doc, const char* key, T& value) {
 
 std::vector<BuiltInApp> CrossPromoConfig::DefaultBuiltInApps() {
     return {
-        {"Tractor Farm", kDefaultAppIdentifier, {0.93f, 0.66f, 0.12f, 1.f}},
-        {"Farm Truck Transport", "com.tractorfarm.trucktransport", {0.2f, 0.55f, 0.85f, 1.f}},
-        {"Harvester Simulator", "com.tractorfarm.harvester", {0.85f, 0.25f, 0.2f, 1.f}},
-        {"Village Bus Driver", "com.tractorfarm.villagebus", {0.3f, 0.7f, 0.35f, 1.f}},
+        {"Tractor Farm", kDefaultAppIdentifier, {0.93f, 0.66f, 0.12f, 1.f}, AppPicture::Tractor},
+        {"Farm Truck Transport", "com.tractorfarm.trucktransport", {0.2f, 0.55f, 0.85f, 1.f}, AppPicture::Truck},
+        {"Harvester Simulator", "com.tractorfarm.harvester", {0.85f, 0.25f, 0.2f, 1.f}, AppPicture::Harvester},
+        {"Village Bus Driver", "com.tractorfarm.villagebus", {0.3f, 0.7f, 0.35f, 1.f}, AppPicture::Bus},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Where the cross-promotion catalogs come from and which apps the more-apps page lists before any download.
+#include "content/AppIcons.h"
 #include "platform/math/Color.h"
 
 #include <filesystem>
@@ -13,6 +14,7 @@ struct BuiltInApp {
     std::string name;
     std::string id;
     Color color;
+    AppPicture picture = AppPicture::Tractor;
 };
 
 // Read from "crosspromo.json" in the data folder, e.g.

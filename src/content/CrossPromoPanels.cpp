@@ -19,22 +19,6 @@ using namespace Vantor512::MoreAppsPage;
 
 constexpr float kRowHeight = 110.f;
 constexpr float kListWidth = 800.f;
-constexpr int kIconSide = 64;
-
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-
-// A built-in icon: the app's colour, lighter towards the top left.
-std::shared_ptr<Texture2D> MakeAppIcon(const Color& color) {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(kIconSide * kIconSide * 4);
-    for (int y = 0; y < kIconSide; ++y)
-        for (int x = 0; x < kIconSide; ++x) {
-            const float light = 1.f + 0.4f * (1.f - static_cast<float>(x + y) / (2.f * kIconSide));
-            rgba.insert(rgba.end(),
-                        {Channel(color.r * light), Channel(color.g * light), Channel(color.b * light), 255});
-        }
-    return std::make_shared<Texture2D>(kIconSide, kIconSide, rgba);
-}
 
 // One list row: the whole row is the button, with the icon on the left and the title beside it.
 SceneObject* MakeItem(Engine&, SceneObject* parent) {
@@ -91,7 +75,7 @@ MoreAppsHandler* BuildMoreAppsPage(SceneObject* parent, const CrossPromoConfig& 
 
     auto* loader = root->AddComponent<ItemLoader>();
     for (const BuiltInApp& app : config.builtInApps)
-        loader->AndroidApps.push_back({MakeAppIcon(app.color), app.name, app.id});
+        loader->AndroidApps.push_back({MakeAppIcon(app.color, app.picture), app.name, app.id});
     auto* list = root->AddComponent<MoreAppsScrollController>();
     list->_itemTemplate = MakeItem;
     list->_fitter = content;
