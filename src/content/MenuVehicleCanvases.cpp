@@ -136,7 +136,9 @@ void BuildGarageCanvas(MenuParts& parts) {
     vehicles->selectedDogArray = {
         MakePanel(canvas, "GarageVehicle0", {390.f, 150.f, 500.f, 300.f}, MenuPalette::button),
         MakePanel(canvas, "GarageVehicle1", {390.f, 150.f, 500.f, 300.f}, MenuPalette::mark, false)};
-    vehicles->lockSprite = MakePanel(canvas, "GarageLock", {390.f, 150.f, 500.f, 300.f}, MenuPalette::overlay, false);
+    // The same veil and lock as every other locked item.
+    vehicles->lockSprite = MakePanel(canvas, "GarageLock", {390.f, 150.f, 500.f, 300.f}, Color::clear(), false);
+    MakeLockCover(vehicles->lockSprite.get(), {0.f, 0.f, 500.f, 300.f}, true);
 
     // The colour buttons show their tractor; a locked one can still be looked at before buying it.
     for (int entry = 0; entry < 2; ++entry) {
@@ -155,7 +157,7 @@ void BuildGarageCanvas(MenuParts& parts) {
     }
 
     ui::Button* unlock = MakeButton(canvas, "UnlockVehicleButton", "Unlock " + PriceText(Economy::kProTractor),
-                                    {880.f, 560.f, 320.f, 64.f}, ui::Icon::Coins);
+                                    {880.f, 560.f, 320.f, 64.f}, ui::Icon::Lock);
     unlock->onClick.AddListener(vehicles, &DogSelectionManager::UnlockDog, Economy::kProTractor);
     unlock->gameObject()->SetActive(false);
     vehicles->unlockButton = unlock->gameObject();
