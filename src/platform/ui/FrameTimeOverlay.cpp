@@ -1,5 +1,6 @@
 #include "platform/ui/FrameTimeOverlay.h"
 
+#include "platform/art/Palette.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
@@ -117,7 +118,7 @@ void FrameTimeOverlay::Draw(Gui& gui) const {
     const float left = static_cast<float>(Screen::width()) * 0.5f + 40.f;
     const float height = kPad * 2.f + kLine * static_cast<float>(lines.size());
     gui.Box({left, kTop, kWidth, height}, "");
-    static const GuiStyle style{15, Color{1.f, 0.95f, 0.6f, 1.f}};
+    static const GuiStyle style{15, MenuPalette::title};
     for (size_t i = 0; i < lines.size(); ++i)
         gui.Label({left + kPad, kTop + kPad + kLine * static_cast<float>(i), kWidth - kPad * 2.f, kLine}, lines[i],
                   &style);
