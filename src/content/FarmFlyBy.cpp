@@ -6,6 +6,7 @@
 #include "content/FlyByLens.h"
 #include "content/LevelTable.h"
 #include "content/PrefabKit.h"
+#include "content/WidgetPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 
 #include <string>
 #include <vector>
@@ -136,6 +138,11 @@ SceneObject* MakeFarmFlyBy(PrefabKit& kit, SceneObject* levelRoot, const LevelLa
     director->secondary = secondary;
     director->cinematicCam = dolly;
     director->firstStop = next;
+    // The HUD is away during the flight, so the flight carries its own Skip (any key or click skips it too).
+    SceneObject* skipCanvas = MakeCanvas(kit.engine(), "FlyBySkipCanvas", 1, /*shown=*/false);
+    MakeButton(skipCanvas, "FlyBySkipButton", "Skip", {1160.f, 640.f, 100.f, 50.f})
+        ->onClick.AddListener(secondary, &SecondaryCamera::Finish);
+    director->skipCanvas = skipCanvas;
     return rig;
 }
 

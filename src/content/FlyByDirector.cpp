@@ -22,6 +22,7 @@ void FlyByDirector::Start() {
     // What was held when the level opened does not count as a press.
     if (const GamepadState* pad = GamepadModule::Current()) padHeld_ = pad->nitro || pad->handBrake;
     shown->SetActive(true);
+    if (SceneObject* skip = skipCanvas.get()) skip->SetActive(true);
     SceneObject* camera = cinematicCam.get();
     auto* agent = camera ? camera->GetComponent<NavMeshAgent>() : nullptr;
     if (SceneObject* stop = firstStop.get(); agent && stop) agent->SetDestination(stop->transform().position());
@@ -51,6 +52,7 @@ void FlyByDirector::Ended() {
     if (!playing_) return;
     playing_ = false;
     TimeController::isGamePaused = false;
+    if (SceneObject* skip = skipCanvas.get()) skip->SetActive(false);
     if (UIManagerObject* hud = UIManagerObject::instance.get()) hud->ShowStatment();
 }
 

@@ -14,6 +14,7 @@ public:
     Ref<SecondaryCamera> secondary; // ends the showing and brings the HUD back
     Ref<SceneObject> cinematicCam;  // the moving camera, hidden by the last stop
     Ref<SceneObject> firstStop;     // where the camera is sent first; each stop sends it on
+    Ref<SceneObject> skipCanvas;    // the flight's own Skip button, shown while it plays
 
     // The fly-by is on screen.
     bool playing() const { return playing_; }

@@ -284,9 +284,6 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
         MakeLabel(statement, "ObjectiveText", "", {kDialog.x + 30.f, kDialog.y + 30.f, 540.f, 220.f}, 28);
     DialogButton(statement, HudButtons::kContinue, "Continue", 2)
         ->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
-    SceneObject* skip = MakeButton(canvas, "SkipButton", "Skip", {1160.f, 640.f, 100.f, 50.f})->gameObject();
-    skip->GetComponent<ui::Button>()->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
-    manager->SkipButton = skip;
 
     SceneObject* pause = Dialog(canvas, "PauseMenu");
     MakeTitle(pause, "Title", "Paused", {kDialog.x, kDialog.y + 30.f, kDialog.width, 60.f}, 40)->icon = ui::Icon::Pause;

@@ -118,6 +118,8 @@ void UIManagerObject::ShowLevelComplete() {
 void UIManagerObject::LevelFail() {
     // The level is won and paid: a late crash or time-up must not freeze the panel's Next and Replay.
     if (completeShown) return;
+    // Frozen before the panel's ad placement can show anything.
+    Time::SetTimeScale(0.f);
     SetShown(levelFailMenu, true);
     SetLabel(LevelfailSetment, statment);
     SetLabel(LevelfailReason, failReason);
@@ -126,13 +128,12 @@ void UIManagerObject::LevelFail() {
     if (ui::Text* reason = LevelfailReason.get()) reason->gameObject()->SetActive(!failReason.empty());
     PlayEffect(&SoundManager::levelFail);
     HideGamePlay();
-    Time::SetTimeScale(0.f);
 }
 
 void UIManagerObject::ShowTimeUps() {
     if (completeShown) return;
-    SetShown(timeupsDialog, true);
     Time::SetTimeScale(0.f);
+    SetShown(timeupsDialog, true);
     HideGamePlay();
 }
 
@@ -189,18 +190,18 @@ void UIManagerObject::HideFadeInOut() {
 }
 
 void UIManagerObject::ShowPauseMenu() {
+    // Frozen at the press, before the menu's ad placement can put anything on screen: an ad over the pause
+    // menu must not run the clock or roll the vehicle on.
+    ChangeTimeScale();
     SetShown(pauseMenu, true);
     PlayEffect(&SoundManager::click);
     AudioListener::SetVolume(0.f);
     HideGamePlay();
-    Invoke(&UIManagerObject::ChangeTimeScale, 0.1f);
 }
 
 void UIManagerObject::ChangeTimeScale() { Time::SetTimeScale(0.f); }
 
 void UIManagerObject::HidePauseMenu() {
-    // A resume within the pause's 0.1 s must not leave the game frozen behind a closed menu.
-    CancelInvoke(&UIManagerObject::ChangeTimeScale);
     Time::SetTimeScale(1.f);
     SetShown(pauseMenu, false);
     AudioListener::SetVolume(PrefsManager::GetSound());

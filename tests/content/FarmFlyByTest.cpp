@@ -145,5 +145,35 @@ TEST_F(FarmFlyBy, AnyKeyClickOrPadButtonSkipsItToTheStatement) {
     }
 }
 
+TEST_F(FarmFlyBy, ItsSkipButtonLeadsToTheStatementWhoseBackdropDoesNotStartTheLevel) {
+    Load(1);
+    StepSeconds(1.f);
+    const SceneObject* skip = engine->Find("FlyBySkipButton");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->activeInHierarchy()) << "the flight offers its own Skip while the HUD is away";
+    ASSERT_TRUE(ui::PressButton(*engine, "FlyBySkipButton"));
+    Step();
+    EXPECT_EQ(Lens(), nullptr);
+    EXPECT_FALSE(skip->activeInHierarchy());
+    ASSERT_TRUE(StatementUp());
+    EXPECT_EQ(engine->Find("SkipButton"), nullptr) << "nothing but Continue starts the level";
+
+    // Clicks on the dimmed backdrop round the statement start nothing.
+    for (const Vector2 at : {Vector2{100.f, 600.f}, Vector2{1210.f, 665.f}, Vector2{640.f, 100.f}}) {
+        input().SetMousePosition(at);
+        input().SetMouseButton(0, true);
+        Step();
+        input().SetMouseButton(0, false);
+        Step();
+    }
+    StepSeconds(1.f);
+    EXPECT_TRUE(StatementUp());
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    EXPECT_FLOAT_EQ(Clock()->timeToCompleteLevel, Allowed(1));
+    ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
+    StepSeconds(1.f);
+    EXPECT_LT(Clock()->timeToCompleteLevel, Allowed(1) - 0.9f);
+}
+
 } // namespace
 } // namespace tf::test

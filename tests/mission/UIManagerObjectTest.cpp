@@ -188,9 +188,7 @@ TEST_F(UIManagerObjectTest, PauseRestoresTheSavedVolumeNotFull) {
     EXPECT_TRUE(g.pauseMenu->activeSelf());
     EXPECT_FALSE(g.driveControls->activeSelf());
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.f);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f); // time stops a tenth of a second later
-    StepSeconds(0.12f);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.f); // at the press, before an ad could show
 
     ASSERT_TRUE(ui::PressButton(*engine, "ResumeButton"));
     EXPECT_FALSE(g.pauseMenu->activeSelf());
@@ -200,7 +198,7 @@ TEST_F(UIManagerObjectTest, PauseRestoresTheSavedVolumeNotFull) {
     EXPECT_EQ(Effects(), (std::vector<std::string>{"click", "click"}));
 }
 
-TEST_F(UIManagerObjectTest, ResumingWithinTheTenthOfASecondDoesNotFreezeTheGame) {
+TEST_F(UIManagerObjectTest, ResumingAtOnceDoesNotFreezeTheGame) {
     StartGameplay(5);
     Continue();
     ASSERT_TRUE(ui::PressButton(*engine, "PauseButton"));

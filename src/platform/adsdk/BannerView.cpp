@@ -92,7 +92,10 @@ void BannerView::ShowStrip() {
     AdSdk& sdk = AdSdk::Of(engine);
     auto batch = engine.BatchActivation();
     SceneObject* root = engine.CreateObject("HouseAdBanner");
-    root->AddComponent<ui::Canvas>()->sortOrder = kSortOrder;
+    auto* canvas = root->AddComponent<ui::Canvas>();
+    canvas->sortOrder = kSortOrder;
+    // Keys and the pad play the game under a banner: Enter must never open the ad.
+    canvas->pointerOnly = true;
     const ui::Rect r = rect();
     SceneObject* face = root->CreateChild("HouseAdBannerFace");
     auto* image = face->AddComponent<ui::Image>();

@@ -31,6 +31,8 @@ public:
     // A driving HUD: its keys and pad drive, so its buttons take the pad and key focus only inside a shown
     // cover over the whole canvas (a dialog).
     bool keysDrive = false;
+    // Its buttons answer the pointer only and never take the key and pad focus (an ad banner under play).
+    bool pointerOnly = false;
 
     // The topmost enabled raycast target under point (later in the hierarchy is on top); nullptr when none.
     // A shown modal widget counts as under every point.

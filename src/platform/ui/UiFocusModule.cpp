@@ -59,6 +59,7 @@ std::vector<std::vector<Button*>> Rows(const std::vector<Button*>& ordered) {
 std::vector<Button*> UiFocusModule::Reachable(const Engine& engine) {
     std::vector<Button*> out;
     for (const Canvas* canvas : Canvas::ActiveCanvases(engine)) {
+        if (canvas->pointerOnly) continue;
         for (Button* b : canvas->gameObject()->GetComponentsInChildren<Button>()) {
             if (!b->enabled() || !b->interactable) continue;
             if (canvas->keysDrive && !InsideCover(*b, *canvas->gameObject())) continue;
@@ -97,6 +98,12 @@ void UiFocusModule::FrameBegin() {
     if (!shown_ && !(up || down || left || right || accept || back)) return;
 
     const std::vector<Button*> reach = Reachable(engine_);
+    if (reach.empty()) {
+        // Nothing on screen takes the focus (keys drive): the ring goes and the next dialog starts it afresh.
+        shown_ = false;
+        focus_ = nullptr;
+        return;
+    }
     if (back) {
         // The way back is the same whether or not the ring was shown; alone it does not show the ring.
         for (Button* b : reach)

@@ -134,6 +134,33 @@ TEST_F(UiFocusTest, ADrivingHudTakesNoFocusOutsideItsDialogsAndAPointerPutsTheRi
     EXPECT_EQ(Focused(), "");
 }
 
+TEST_F(UiFocusTest, WhileKeysDriveNeitherABannerNorAClosedDialogKeepsTheRing) {
+    canvas->keysDrive = true;
+    auto* banner = engine->CreateObject("Banner")->AddComponent<Canvas>();
+    banner->sortOrder = 10;
+    banner->pointerOnly = true;
+    MakeButton(banner->gameObject(), "BannerAd", {480, 660, 320, 60});
+    SceneObject* cover = canvas->gameObject()->CreateChild("Statement");
+    cover->AddComponent<Image>()->Stretch();
+    MakeButton(cover, "Continue", {800, 500, 200, 80})->primary = true;
+    Step();
+    EXPECT_EQ(ReachableNames(), (std::vector<std::string>{"Continue"})) << "a banner never takes the focus";
+    TapKey(KeyCode::DownArrow);
+    ASSERT_EQ(Focused(), "Continue");
+    TapKey(KeyCode::Return);
+    ASSERT_EQ(clicks, (std::vector<std::string>{"Continue"}));
+    cover->SetActive(false);
+    // Driving: every arrow and Enter belongs to the vehicle, so the ring is gone and the banner is never pressed.
+    for (KeyCode key : {KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::Return, KeyCode::Tab}) {
+        TapKey(key);
+        EXPECT_EQ(Focused(), "");
+    }
+    EXPECT_EQ(clicks.size(), 1u);
+    cover->SetActive(true);
+    TapKey(KeyCode::RightArrow);
+    EXPECT_EQ(Focused(), "Continue") << "the next dialog starts on its main button";
+}
+
 TEST_F(UiFocusTest, ThePadsStickMovesTheFocusOncePerPushPastHalfWay) {
     MakeButton("A", {100, 100, 200, 80});
     MakeButton("B", {400, 100, 200, 80});
