@@ -16,10 +16,17 @@ public:
     std::vector<Ref<SceneObject>> ToEnable; // shown during the intro
     float delay = 0.f;                      // seconds of game time
 
+    // Intros whose shot is still on screen: the level's clock waits for them.
+    static inline int running = 0;
+
     void EndIt();
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool counted_ = false;
 };
 
 } // namespace tf

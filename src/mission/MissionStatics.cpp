@@ -3,6 +3,7 @@
 #include "mission/ChangeEnviroment.h"
 #include "mission/HudAdHooks.h"
 #include "mission/LevelCompleteScript.h"
+#include "mission/LevelIntro.h"
 #include "mission/LevelManger.h"
 #include "mission/LevelWiseTractors.h"
 #include "mission/MachinesTriggerObjects.h"
@@ -26,6 +27,7 @@ void ResetMissionStatics() {
     LevelCompleteScript::PanelDecider = false;
     TimeController::isTimeOver = false;
     TimeController::isGamePaused = false;
+    LevelIntro::running = 0;
     PlowingScript::Done = false;
     MachinesTriggerObjects::Done = false;
     SliderHandler::ResetValues();

@@ -2,6 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "core/SceneAccess.h"
+#include "mission/LevelIntro.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
 
@@ -26,7 +27,9 @@ void TimeController::Update() {
     UIManagerObject* hud = UIManagerObject::instance.get();
     // Once the run has an ending on its way the clock stops: no time-up may follow a finish or a crash.
     const bool ended = hud && hud->EndingAsked();
-    if (left >= 0.f && !isGamePaused && !ended) timeToCompleteLevel -= Time::deltaTime();
+    // The opening shot after the statement is not the player's time either.
+    const bool opening = LevelIntro::running > 0;
+    if (left >= 0.f && !isGamePaused && !ended && !opening) timeToCompleteLevel -= Time::deltaTime();
 
     if (timeToCompleteLevel < 0.f && !isTimeOver && !ended) {
         if (ui::Text* notice = TimeUptext.get()) {

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "mission/HudAdHooks.h"
 #include "mission/LevelCompleteScript.h"
+#include "mission/LevelIntro.h"
 #include "mission/LevelWiseTractors.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
@@ -153,7 +154,8 @@ void UIManagerObject::ShowDialog(const std::string& objectiveStatment) {
 void UIManagerObject::DisableObjectivePanel() {
     Time::SetTimeScale(1.f);
     SetShown(ObjectivePanel, false);
-    ShowGamePlay();
+    // An opening shot still to play brings the controls back at its end: no driving blind under it.
+    if (LevelIntro::running == 0) ShowGamePlay();
 }
 
 void UIManagerObject::HideGamePlay() { SetShown(driveControlsCanvas, false); }

@@ -60,6 +60,8 @@ TEST_F(CameraShakeGameplayTest, FiringTheNitroPullsTheVehicleCameraBack) {
     EXPECT_FALSE(boost->enabled());
     // The scene's own follow distance leaves the boost room to pull the camera back.
     EXPECT_LT(follow->distance, CameraShake::kFarDistance - 1.f);
+    ASSERT_TRUE(StepUntilShown("DriveControls")) << "the controls come after the opening shot";
+    Step(); // the nitro bar empties the tank as it first shows
 
     VehicleController* vehicle = engine->FindObjectOfType<VehicleController>();
     ASSERT_NE(vehicle, nullptr);
@@ -92,7 +94,7 @@ TEST_F(CamWayPointGameplayTest, TheIntroShotClosesInAndItsEndShowsTheHud) {
     auto* shot = intro->GetComponent<content::CameraShot>();
     ASSERT_NE(shot, nullptr);
     const float start = Vector3::Distance(intro->transform().position(), shot->focus);
-    UIManagerObject::instance->driveControlsCanvas->SetActive(false);
+    EXPECT_FALSE(UIManagerObject::instance->driveControlsCanvas->activeSelf()) << "no driving under the shot";
     StepSeconds(1.2f);
     EXPECT_LT(Vector3::Distance(intro->transform().position(), shot->focus), start - 2.f);
     EXPECT_FALSE(UIManagerObject::instance->driveControlsCanvas->activeSelf());

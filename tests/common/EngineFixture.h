@@ -33,6 +33,12 @@ protected:
         int frames = static_cast<int>(seconds / dt + 0.5f);
         engine->RunFrames(frames, dt);
     }
+    // Runs frames until the named object is shown, for at most seconds; false if it never shows.
+    bool StepUntilShown(const char* name, float seconds = 10.f, float dt = 0.02f) {
+        for (int frames = static_cast<int>(seconds / dt + 0.5f); frames > 0 && !engine->Find(name); --frames)
+            Step(1, dt);
+        return engine->Find(name) != nullptr;
+    }
     InputModule& input() { return *engine->GetModule<InputModule>(); }
     // Holds the key down for one frame, then lets it go for one.
     void TapKey(KeyCode key) {

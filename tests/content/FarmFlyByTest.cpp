@@ -171,8 +171,16 @@ TEST_F(FarmFlyBy, ItsSkipButtonLeadsToTheStatementWhoseBackdropDoesNotStartTheLe
     EXPECT_EQ(Time::timeScale(), 0.f);
     EXPECT_FLOAT_EQ(Clock()->timeToCompleteLevel, Allowed(1));
     ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
+    // The level's opening shot, cut short by the skip, plays out first: no controls and no clock under it.
+    Step();
+    EXPECT_FALSE(engine->Find("DriveControls"));
+    EXPECT_FLOAT_EQ(Clock()->timeToCompleteLevel, Allowed(1));
+    for (int frame = 0; frame < 150 && !engine->Find("DriveControls"); ++frame) Step();
+    ASSERT_TRUE(engine->Find("DriveControls"));
+    const float start = Clock()->timeToCompleteLevel;
+    EXPECT_GT(start, Allowed(1) - 0.05f) << "the clock starts with the controls";
     StepSeconds(1.f);
-    EXPECT_LT(Clock()->timeToCompleteLevel, Allowed(1) - 0.9f);
+    EXPECT_LT(Clock()->timeToCompleteLevel, start - 0.9f) << "the clock runs once the player drives";
 }
 
 } // namespace

@@ -310,7 +310,8 @@ TEST_F(GameplayContent, TheStatementHoldsTheGameUntilContinue) {
     EXPECT_FALSE(hud->driveControlsCanvas->activeSelf());
     ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
     EXPECT_EQ(Time::timeScale(), 1.f);
-    EXPECT_TRUE(hud->driveControlsCanvas->activeSelf());
+    EXPECT_FALSE(hud->driveControlsCanvas->activeSelf()) << "the opening shot plays first";
+    ASSERT_TRUE(StepUntilShown("DriveControls", 3.f));
     EXPECT_TRUE(hud->WorkingFillerObject->activeSelf()) << "sowing shows the work bar";
 }
 

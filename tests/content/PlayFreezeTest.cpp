@@ -16,7 +16,8 @@ namespace {
 class PlayFreeze : public AdsFixture {
 protected:
     PlayFreeze() { content::RegisterGameScenes(engine->scenes()); }
-    // Level 2 (no fly-by) started and driven for a second, with an interstitial ready on every network.
+    // Level 2 (no fly-by) started and driven for a second after its opening shot, with an interstitial ready on every
+    // network.
     void Drive() {
         sdk().config.adMob.interstitial.fill = true;
         sdk().config.video.interstitial.fill = true;
@@ -29,7 +30,7 @@ protected:
         Step(2);
         ASSERT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
         input().SetKey(KeyCode::UpArrow, true);
-        StepSeconds(1.5f);
+        StepSeconds(3.5f);
         ASSERT_FALSE(overlay().showing());
     }
     float Clock() const { return engine->FindObjectOfType<TimeController>()->timeToCompleteLevel; }

@@ -33,7 +33,7 @@ protected:
         Step();
         SkipFlyBy();
         EXPECT_TRUE(ui::PressButton(*engine, content::HudButtons::kContinue));
-        Step();
+        EXPECT_TRUE(StepUntilShown("DriveControls")) << "the controls come after the opening shot";
         return UIManagerObject::instance->driveControlsCanvas->GetComponent<DriveControls>();
     }
     VehicleController* Tractor() const {
