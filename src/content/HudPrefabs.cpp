@@ -36,7 +36,7 @@ constexpr Color kWorkFill{0.25f, 0.8f, 0.3f, 1.f};
 constexpr Color kWorkLeft{0.08f, 0.1f, 0.07f, 0.92f};
 constexpr Color kFuelFill{0.95f, 0.6f, 0.1f, 1.f};
 constexpr Color kWashFill{0.3f, 0.7f, 0.95f, 1.f};
-constexpr Color kDriveButton{1.f, 1.f, 1.f, 0.35f};
+constexpr Color kDriveButton = MenuPalette::hudButton;
 constexpr Color kWheelKnob{1.f, 1.f, 1.f, 0.8f};
 constexpr ui::Rect kDialog{340.f, 170.f, 600.f, 380.f};
 constexpr ui::Rect kCorner{1050.f, 20.f, 210.f, 224.f};
@@ -82,7 +82,8 @@ void DriveButtonAt(SceneObject* controls, std::string name, std::string caption,
                    DriveAction action, int fontSize = 30, ui::Icon icon = ui::Icon::None) {
     SceneObject* object = MakePanel(controls, std::move(name), rect, kDriveButton);
     object->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
-    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, fontSize, icon);
+    MakeLabel(object, "Caption", std::move(caption), {0.f, 0.f, rect.width, rect.height}, fontSize, icon)->outlined =
+        true;
     object->AddComponent<DriveButton>()->action = action;
     object->AddComponent<DriveButtonGlow>()->rest = kDriveButton;
 }
@@ -96,7 +97,8 @@ void BuildSteering(SceneObject* controls, DriveControls* drive) {
     drive->wheel->knob = knob->GetComponent<ui::Image>();
     SceneObject* tilt = controls->CreateChild("TiltSteering");
     drive->tilt = tilt->AddComponent<TiltSteering>();
-    MakeLabel(tilt, "TiltHint", "Hold the view and slide left or right to steer", {40.f, 650.f, 480.f, 40.f}, 20);
+    MakeLabel(tilt, "TiltHint", "Hold the view and slide left or right to steer", {40.f, 650.f, 480.f, 40.f}, 20)
+        ->outlined = true;
     controls->AddComponent<SteeringScheme>();
 }
 
@@ -204,6 +206,8 @@ void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
     hud.timer = MakeLabel(top, "TimerText", "0:00", {300.f, 0.f, 300.f, 44.f}, 36);
     hud.timeUp = MakeLabel(top, "TimeUpText", "", {300.f, 46.f, 300.f, 30.f}, 22);
     hud.timeUp->gameObject()->SetActive(false);
+    // The clock and the late notice sit straight on the sky: a dark rim keeps them readable over white clouds.
+    hud.timer->outlined = hud.timeUp->outlined = true;
 
     // The filler's share is the work left: drawn dark from the right over the bar's green, the work done
     // grows in green from the left as the percentage counts up.
@@ -212,6 +216,7 @@ void BuildTopBar(GameplayHud& hud, UIManagerObject* manager) {
     manager->WorkingFiller = FilledBar(work, "WorkingFiller", {0.f, 0.f, 300.f, 26.f}, kWorkLeft, true);
     manager->WorkingFiller->fillFromEnd = true;
     manager->PercentageText = MakeLabel(work, "Percentage", "0 % ", {0.f, 0.f, 300.f, 26.f}, 18);
+    manager->PercentageText->outlined = true;
 
     // Each bar fills while it is shown: the station bar on the refuel and sale levels, the other on washing.
     manager->Filling = FilledBar(top, "FillingBar", {300.f, 112.f, 300.f, 26.f}, kFuelFill, false);

@@ -81,11 +81,13 @@ struct ZonePalette {
 
 // The interface: menus, dialogs and the HUD. Panels are deep leaf green edged in straw, buttons harvest orange.
 struct MenuPalette {
-    static constexpr Color backdrop{0.2f, 0.36f, 0.15f, 1.f};   // behind a menu with no farm in view
-    static constexpr Color farmTint{0.05f, 0.09f, 0.04f, 0.3f}; // over the menu's farm: calms it behind text
-    static constexpr Color panel{0.12f, 0.19f, 0.1f, 1.f};      // opaque: nothing shows through
-    static constexpr Color outline{0.95f, 0.83f, 0.52f, 1.f};   // straw edge of panels and buttons
-    static constexpr Color shadow{0.f, 0.f, 0.f, 0.35f};        // soft drop shadow
+    static constexpr Color backdrop{0.2f, 0.36f, 0.15f, 1.f};    // behind a menu with no farm in view
+    static constexpr Color farmTint{0.05f, 0.09f, 0.04f, 0.3f};  // over the menu's farm: calms it behind text
+    static constexpr Color panel{0.12f, 0.19f, 0.1f, 1.f};       // opaque: nothing shows through
+    static constexpr Color outline{0.95f, 0.83f, 0.52f, 1.f};    // straw edge of panels and buttons
+    static constexpr Color shadow{0.f, 0.f, 0.f, 0.35f};         // soft drop shadow
+    static constexpr Color rim{0.03f, 0.05f, 0.02f, 0.85f};      // outline of HUD text over the scene
+    static constexpr Color hudButton{0.06f, 0.09f, 0.05f, 0.5f}; // see-through drive buttons: dark, so text reads
     static constexpr Color button{0.95f, 0.6f, 0.15f, 1.f};
     static constexpr Color buttonEdge{0.48f, 0.26f, 0.07f, 1.f}; // darker rim of a button
     static constexpr Color lockedButton{0.47f, 0.45f, 0.42f, 1.f};

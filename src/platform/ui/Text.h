@@ -29,6 +29,8 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     TextFace face = TextFace::Body;
     Icon icon = Icon::None; // drawn before the text, in the text's colour
+    // A dark rim round the letters, for a label drawn straight over the moving scene (clouds, pale ground).
+    bool outlined = false;
 };
 
 } // namespace tf::ui

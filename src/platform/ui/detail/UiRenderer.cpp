@@ -195,6 +195,13 @@ struct Painter {
             DrawTextInRect(list, font, size, {lo.x + d, lo.y + d}, {hi.x + d, hi.y + d},
                            ToImColor(WithAlpha(MenuPalette::shadow, color.a * 2.f)), text, t.alignment);
         }
+        if (t.outlined) {
+            const float d = std::max(size * 0.06f, 1.f);
+            const ImU32 rim = ToImColor(WithAlpha(MenuPalette::rim, color.a * MenuPalette::rim.a));
+            for (const ImVec2 o : {ImVec2{-d, 0.f}, ImVec2{d, 0.f}, ImVec2{0.f, -d}, ImVec2{0.f, d}, ImVec2{d, d}})
+                DrawTextInRect(list, font, size, {lo.x + o.x, lo.y + o.y}, {hi.x + o.x, hi.y + o.y}, rim, text,
+                               t.alignment);
+        }
         DrawTextInRect(list, font, size, lo, hi, ToImColor(color), text, t.alignment);
     }
 
