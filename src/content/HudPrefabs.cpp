@@ -136,10 +136,15 @@ void BuildTargetPointer(GameplayHud& hud, SceneObject* controls) {
     tag->GetComponent<ui::Image>()->raycastTarget = false;
     pointer->distanceBack = tag->GetComponent<ui::Image>();
     pointer->distance = MakeLabel(tag, "DistanceText", "", {0.f, 0.f, 96.f, 32.f}, 22);
-    // The arrow never covers the map's corner or the drive buttons.
-    for (const char* kept : {"TopRightCorner", "BottomRightCorner"})
+    // The arrow moves in the band the HUD leaves free: never over the guide, the clock and the task bars, the
+    // map's corner, the steering, the speedometer or the drive buttons (each kept clear while it is shown).
+    for (const char* kept : {"TopRightCorner", "BottomRightCorner", "SteerArrows", "SteeringWheel", "Speedometer"})
         if (Transform* frame = controls->transform().Find(kept))
             pointer->keepClear.emplace_back(frame->gameObject()->GetComponent<ui::Widget>());
+    if (Transform* top = hud.canvas->transform().Find("TopBar"))
+        for (int i = 0; i < top->childCount(); ++i)
+            if (auto* part = top->GetChild(i)->gameObject()->GetComponent<ui::Widget>())
+                pointer->keepClear.emplace_back(part);
     hud.pointer = pointer;
 }
 

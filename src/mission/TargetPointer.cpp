@@ -111,8 +111,11 @@ void TargetPointer::LateUpdate() {
     for (const Ref<ui::Widget>& w : keepClear)
         if (const ui::Widget* part = w.get(); part && part->gameObject()->activeInHierarchy())
             keepOut.push_back(part->ScreenRect());
-    // The arrow's half and the distance tag beside it.
-    const float clearance = arrow ? Mathf::Max(arrow->sizeDelta.x, arrow->sizeDelta.y) * 0.5f + 8.f : 0.f;
+    // The arrow and the distance tag, which sits on its way in towards the middle, both stay clear.
+    float half = arrow ? Mathf::Max(arrow->sizeDelta.x, arrow->sizeDelta.y) * 0.5f : 0.f;
+    if (const ui::Widget* tag = distanceBack ? static_cast<const ui::Widget*>(distanceBack.get()) : distance.get())
+        half = Mathf::Max(half, Mathf::Max(tag->sizeDelta.x, tag->sizeDelta.y) * 0.5f);
+    const float clearance = half + 8.f;
     placement_ = PlacePointer(*camera, target + Vector3{0.f, lift, 0.f}, margin, bottomMargin, keepOut, clearance);
     // Close by, the point above the target leaves the top of the screen while the target itself is in view:
     // the marker then hangs just above the target. Off screen, the arrow points at the target itself.
