@@ -65,7 +65,9 @@ SceneObject* MakeHazardWarning(PrefabKit& kit, SceneObject* parent, const Vector
                                std::string warning) {
     const Vector3 size = hazardSize + Vector3{2.f * kWarningMargin, 2.f, 2.f * kWarningMargin};
     SceneObject* zone = kit.Zone(parent, "HazardWarning", "HazardNear", at, size);
-    zone->AddComponent<HazardWarning>()->warning = std::move(warning);
+    auto* near = zone->AddComponent<HazardWarning>();
+    near->warning = std::move(warning);
+    near->hazardSize = hazardSize;
     return zone;
 }
 

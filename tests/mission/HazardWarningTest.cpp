@@ -1,5 +1,5 @@
-// The warning around a hazard: one toast as the vehicle comes near, before the hazard's own outcome, and again
-// only on a new approach; nothing for bodies that no hazard can fail.
+// The warning around a hazard: one toast as the vehicle heads for it, before the hazard's own outcome, and again
+// only on a new approach; nothing when it passes by or leaves, nor for bodies that no hazard can fail.
 #include "mission/HazardWarning.h"
 
 #include "ZoneFixture.h"
@@ -18,7 +18,9 @@ protected:
             t = Vehicle("Tractor", {0, 0, 0});
             vehicle = t->gameObject();
             Zone("Water", "Failed", {20, 0, 0}, {4, 2, 4});
-            Zone("NearWater", "HazardNear", {20, 0, 0}, {16, 4, 16})->AddComponent<HazardWarning>()->warning = kWarning;
+            near = Zone("NearWater", "HazardNear", {20, 0, 0}, {16, 4, 16})->AddComponent<HazardWarning>();
+            near->warning = kWarning;
+            near->hazardSize = {4, 2, 4};
         };
     }
     int Warnings() {
@@ -27,14 +29,17 @@ protected:
         return n;
     }
     // Drives in half-metre steps from x = from to x = to, one physics step each.
-    void DriveTo(float from, float to) {
-        const float dir = to > from ? 0.5f : -0.5f;
-        for (float x = from; dir > 0 ? x <= to : x >= to; x += dir) {
-            MoveTo(vehicle, {x, 0, 0});
+    void DriveTo(float from, float to) { DriveAlong({from, 0, 0}, {to, 0, 0}); }
+    // Drives in half-metre steps in a straight line, one physics step each.
+    void DriveAlong(const Vector3& from, const Vector3& to) {
+        const int steps = static_cast<int>(Vector3::Distance(from, to) / 0.5f);
+        for (int i = 0; i <= steps; ++i) {
+            MoveTo(vehicle, Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
             Step();
         }
     }
 
+    HazardWarning* near = nullptr;
     TriggerObject* t = nullptr;
     SceneObject* vehicle = nullptr;
 };
@@ -75,6 +80,41 @@ TEST_F(HazardWarningTest, AVehicleHiddenInsideTheZoneIsWarnedAgainWhenItComesBac
     Step();
     DriveTo(0.f, 14.f);
     EXPECT_EQ(Warnings(), 2);
+}
+
+TEST_F(HazardWarningTest, OnlyACourseIntoTheWaterWarns) {
+    const struct {
+        const char* course;
+        Vector3 from, to;
+        int warnings;
+    } cases[] = {
+        {"straight at it", {0, 0, 0}, {17, 0, 0}, 1},
+        {"slanting in", {13, 0, -7}, {18, 0, -1}, 1},
+        {"reversing in from the far side", {40, 0, 0}, {23, 0, 0}, 1},
+        {"along the edge of the zone", {14, 0, -20}, {14, 0, 20}, 0},
+        {"slanting past", {13, 0, -7}, {25, 0, -8}, 0},
+        {"away from it", {15, 0, 0}, {0, 0, 0}, 0},
+    };
+    Build();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.course);
+        Play(1);
+        MoveTo(vehicle, c.from);
+        StepSeconds(1.f);
+        const int before = Warnings();
+        DriveAlong(c.from, c.to);
+        EXPECT_EQ(Warnings() - before, c.warnings);
+    }
+}
+
+TEST_F(HazardWarningTest, ACourseCountsTheWidthOfTheVehicleButNotTheHeight) {
+    Build();
+    Play(1);
+    const float edge = 2.f + HazardWarning::kPathHalfWidth; // half the water plus half the vehicle's path
+    EXPECT_TRUE(near->OnCourse({13, 0, edge - 0.1f}, {1, 0, 0}));
+    EXPECT_FALSE(near->OnCourse({13, 0, edge + 0.1f}, {1, 0, 0}));
+    EXPECT_TRUE(near->OnCourse({13, 5, 0}, {1, -0.2f, 0})) << "on a slope";
+    EXPECT_FALSE(near->OnCourse({13, 0, 0}, {-1, 0, 0}));
 }
 
 TEST_F(HazardWarningTest, BodiesWithoutAZoneHandlerAreNotWarned) {
