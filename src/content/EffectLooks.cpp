@@ -160,6 +160,25 @@ ParticleLook EffectLooks::CropStream(LevelCrop crop) {
     return l;
 }
 
+ParticleLook EffectLooks::Splash() {
+    // A short burst: the zone plays it for a moment, so most of the crown is born at once.
+    ParticleLook l;
+    l.rate = 220.f;
+    l.lifetime = 1.1f;
+    l.velocity = {0.f, 5.5f, 0.f};
+    l.spread = 2.6f;
+    l.birthBox = {3.f, 0.2f, 3.f};
+    l.gravity = 9.f;
+    l.drag = 0.4f;
+    l.startSize = 0.55f;
+    l.endSize = 1.4f;
+    const Color spray = Blend(FarmPalette::water, MachinePalette::white, 0.75f);
+    l.startColor = WithAlpha(spray, 0.95f);
+    l.endColor = WithAlpha(spray, 0.f);
+    l.maxParticles = 80;
+    return l;
+}
+
 ParticleLook EffectLooks::Foam(float side) {
     ParticleLook l;
     l.rate = 36.f;

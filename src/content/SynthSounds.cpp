@@ -184,6 +184,13 @@ SynthSounds SynthSounds::Build() {
         t.Note(0.f, 0.08f, Hz(83), 0.5f, 0.3f, 0.003f, 0.03f);
         t.Note(0.07f, 0.28f, Hz(88), 0.5f, 0.3f, 0.003f, 0.2f);
     });
+    out.splash = Lazy("Splash", 1.f, [](Track& t) {
+        // A dull thump as the body hits the water, then a hiss of spray falling back.
+        std::uint32_t seed = kSeed + 7u;
+        t.Kick(0.f, 0.6f);
+        t.Noise(0.f, 0.35f, 0.7f, 0.25f, seed);
+        t.Noise(0.15f, 0.85f, 0.35f, 0.6f, seed);
+    });
     out.engineHum = Lazy("EngineHum", 1.f, [](Track& t) {
         // Whole cycles of 55 Hz and its firing harmonics in one second, so the loop has no seam.
         for (size_t i = 0; i < t.s.size(); ++i) {

@@ -17,6 +17,7 @@ struct SynthSounds {
     std::shared_ptr<AudioClip> horn;          // "Horn": tractor horn
     std::shared_ptr<AudioClip> brake;         // "Brake": brake squeal
     std::shared_ptr<AudioClip> coin;          // "Coin": coin pick-up
+    std::shared_ptr<AudioClip> splash;        // "Splash": a vehicle going into the water
     std::shared_ptr<AudioClip> engineHum;     // "EngineHum": loopable diesel hum; play it at a pitch that follows speed
     std::shared_ptr<AudioClip> farmAmbience;  // "FarmAmbience": loopable wind and birds
 

@@ -1,14 +1,19 @@
 #include "content/ZonePrefabs.h"
 
+#include "content/EffectLooks.h"
 #include "content/PrefabKit.h"
 #include "content/SceneryMeshes.h"
+#include "content/SynthSounds.h"
 #include "content/WaterPrefabs.h"
+#include "mission/CrashZone.h"
 #include "mission/HazardWarning.h"
 #include "platform/art/Palette.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <cmath>
 
@@ -75,7 +80,17 @@ SceneObject* MakePond(PrefabKit& kit, SceneObject* parent, const Vector3& at) {
     SceneObject* pond = kit.Group(parent, "Pond", at);
     MakeReflecting(kit.Part(pond, "Water", Shape::Cylinder, {14.f, 0.1f, 14.f}, FarmPalette::water, {0.f, 0.05f, 0.f}),
                    FarmPalette::water);
-    kit.Zone(pond, "CrashZone", "Failed", {0.f, 1.f, 0.f}, kPondCrash);
+    SceneObject* crash = kit.Zone(pond, "CrashZone", "Failed", {0.f, 1.f, 0.f}, kPondCrash);
+    auto* cause = crash->AddComponent<CrashZone>();
+    cause->reason = "You drove into the pond.";
+    SceneObject* splash = kit.Effect(pond, "Splash", {0.f, 0.15f, 0.f});
+    auto* spray = splash->GetComponent<ParticleSystem>();
+    spray->look = EffectLooks::Splash();
+    spray->playOnAwake = false;
+    cause->effect = spray;
+    auto* sound = splash->AddComponent<AudioSource>();
+    sound->clip = SynthSounds::Get().splash;
+    cause->sound = sound;
     // Reeds ring the water just outside the crash zone's corners, and warning signs face every way in.
     const float reach = 0.5f * std::sqrt(kPondCrash.x * kPondCrash.x + kPondCrash.z * kPondCrash.z) + 0.3f;
     for (int i = 0; i < kReedClumps; ++i) {

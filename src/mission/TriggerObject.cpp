@@ -2,6 +2,7 @@
 
 #include "core/PrefsManager.h"
 #include "core/SceneAccess.h"
+#include "mission/CrashZone.h"
 #include "mission/FillingScript.h"
 #include "mission/LevelManger.h"
 #include "mission/MachinesTriggerObjects.h"
@@ -100,7 +101,7 @@ void TriggerObject::OnTriggerEnter(Collider& other) {
             hud->ShowLevelCompleteAfter(2.f);
         }
     } else if (zone.CompareTag("Failed") && IsOnce) {
-        Crash();
+        Crash(zone);
     } else if (zone.CompareTag("Hardel") && IsOnce) {
         Hurdle();
     } else if (zone.CompareTag("coin")) {
@@ -148,10 +149,12 @@ Routine TriggerObject::TimeCount() {
     doneForStay = true;
 }
 
-void TriggerObject::Crash() {
+void TriggerObject::Crash(const SceneObject& zone) {
     IsOnce = false;
     if (auto* controller = gameObject()->GetComponentInParent<VehicleController>()) controller->SetEnabled(false);
-    if (UIManagerObject* hud = Hud()) hud->ShowLevelFailAfter(2.f, "Crashed!!! \n Drive carefully.");
+    const CrashZone* cause = zone.GetComponent<CrashZone>();
+    if (UIManagerObject* hud = Hud())
+        hud->ShowLevelFailAfter(2.f, "Crashed!!! \n Drive carefully.", cause ? cause->reason : std::string());
 }
 
 void TriggerObject::Hurdle() {

@@ -55,7 +55,7 @@ private:
     static std::optional<MachineRule> RuleFor(std::string_view tag);
 
     void Hold();
-    void Crash();
+    void Crash(const SceneObject& zone);
     void Hurdle();
     void PickCoin(SceneObject& coin);
     void LowerPlow(bool down);

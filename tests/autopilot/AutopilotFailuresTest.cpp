@@ -5,6 +5,7 @@
 #include "mission/LevelManger.h"
 #include "mission/UIManagerObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 
@@ -16,14 +17,15 @@ TEST_F(AutopilotFixture, EachFailureEndsOnTheFailPanelWithItsStatementAndPaysNot
         AutopilotGoal goal;
         int level;
         const char* statement;
+        const char* cause; // the line under it
     } cases[] = {
-        {AutopilotGoal::Crash, 2, "Crashed!!! \n Drive carefully."},
-        {AutopilotGoal::Crash, 17, "Crashed!!! \n Drive carefully."}, // the harvester
-        {AutopilotGoal::Hurdle, 3, "Level Failed"},
-        {AutopilotGoal::Hurdle, 27, "Level Failed"},
-        {AutopilotGoal::DropLoad, 9, "Drive carefully Dont Let Loaded Cars fall down."},
-        {AutopilotGoal::DropLoad, 29, "Drive carefully Dont Let Loaded Cars fall down."},
-        {AutopilotGoal::RunOutOfTime, 6, "Time up!"},
+        {AutopilotGoal::Crash, 2, "Crashed!!! \n Drive carefully.", "You drove into the pond."},
+        {AutopilotGoal::Crash, 17, "Crashed!!! \n Drive carefully.", "You drove into the pond."}, // harvester
+        {AutopilotGoal::Hurdle, 3, "Level Failed", "You hit the barrier across the road."},
+        {AutopilotGoal::Hurdle, 27, "Level Failed", "You hit the barrier across the road."},
+        {AutopilotGoal::DropLoad, 9, "Drive carefully Dont Let Loaded Cars fall down.", ""},
+        {AutopilotGoal::DropLoad, 29, "Drive carefully Dont Let Loaded Cars fall down.", ""},
+        {AutopilotGoal::RunOutOfTime, 6, "Time up!", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " goal " + std::to_string(static_cast<int>(c.goal)));
@@ -32,6 +34,11 @@ TEST_F(AutopilotFixture, EachFailureEndsOnTheFailPanelWithItsStatementAndPaysNot
         const LevelRunReport report = Play(Options(c.level, c.goal));
         ASSERT_EQ(report.outcome, RunOutcome::Failed) << FormatReport(Options(c.level, c.goal), report);
         EXPECT_EQ(report.failStatement, c.statement);
+        const ui::Text* cause = UIManagerObject::instance->LevelfailReason.get();
+        EXPECT_EQ(cause->gameObject()->activeSelf() ? cause->text : "", c.cause);
+        if (c.goal == AutopilotGoal::Crash) {
+            EXPECT_TRUE(engine->Find("Splash")) << "the tractor went in with a splash";
+        }
         EXPECT_EQ(Time::timeScale(), 0.f) << "the fail panel stops the game";
         EXPECT_FALSE(UIManagerObject::instance->driveControlsCanvas->activeSelf());
         EXPECT_EQ(report.coins, 0);
