@@ -308,7 +308,7 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     BuildLevelComplete(canvas, manager);
 
     SceneObject* fail = Dialog(canvas, "LevelFailMenu");
-    MakeTitle(fail, "Title", "Level Failed", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
+    MakeTitle(fail, "Title", UIManagerObject::kFailTitle, {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
     manager->LevelfailSetment =
         MakeLabel(fail, "FailStatement", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
     manager->LevelfailReason =

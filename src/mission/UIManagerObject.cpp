@@ -124,9 +124,18 @@ void UIManagerObject::LevelFail() {
     SetShown(levelFailMenu, true);
     SetLabel(LevelfailSetment, statment);
     SetLabel(LevelfailReason, failReason);
-    // A reason is given for a statement that does not say what happened: it is shown in the statement's place.
-    if (ui::Text* line = LevelfailSetment.get()) line->gameObject()->SetActive(failReason.empty());
-    if (ui::Text* reason = LevelfailReason.get()) reason->gameObject()->SetActive(!failReason.empty());
+    // A statement that only repeats the title gives its place to the reason; any other keeps the top of it
+    // with the reason at the foot.
+    const bool standsIn = !failReason.empty() && statment == kFailTitle;
+    const bool both = !failReason.empty() && !standsIn;
+    if (ui::Text* line = LevelfailSetment.get()) {
+        line->gameObject()->SetActive(!standsIn);
+        line->alignment = both ? ui::TextAnchor::UpperCenter : ui::TextAnchor::MiddleCenter;
+    }
+    if (ui::Text* reason = LevelfailReason.get()) {
+        reason->gameObject()->SetActive(!failReason.empty());
+        reason->alignment = both ? ui::TextAnchor::LowerCenter : ui::TextAnchor::MiddleCenter;
+    }
     PlayEffect(&SoundManager::levelFail);
     HideGamePlay();
 }

@@ -24,6 +24,7 @@ public:
     Ref<SceneObject> pauseMenu;
     Ref<SceneObject> levelCompleteMenu;
     Ref<SceneObject> levelFailMenu;
+    static constexpr const char* kFailTitle = "Level Failed"; // the fail panel's title
     Ref<SceneObject> timeupsDialog;
     Ref<SceneObject> RateUsPanel;
     Ref<SceneObject> ObjectivePanel; // the statement panel
@@ -33,7 +34,8 @@ public:
     Ref<SceneObject> driveControlsCanvas;
     Ref<ui::Text> objectiveText;
     Ref<ui::Text> LevelfailSetment;
-    Ref<ui::Text> LevelfailReason; // what ended the run, shown instead of a statement that does not say it
+    // What ended the run: shown instead of a statement that only repeats the panel's title, under any other.
+    Ref<ui::Text> LevelfailReason;
     Ref<ui::Text> PercentageText;
 
     // The finish reached with the rate offer on screen instead of the complete panel: the run is won, so the
@@ -42,7 +44,7 @@ public:
     // Endings, each after the given seconds of game time. Free drive never completes a level, and no
     // failure follows a level complete panel.
     void ShowLevelCompleteAfter(float time);
-    // reason: a line saying what ended the run, shown instead of a statement that does not say it.
+    // reason: a line saying what ended the run, in place of a statement that is only the panel's title.
     void ShowLevelFailAfter(float time, const std::string& LevelFailStatment, const std::string& reason = {});
     void ShowTimeUpAfter(float time);
     void ShowLevelComplete();

@@ -55,8 +55,10 @@ TEST_F(CrashZoneTest, TheVehicleGoingInThrowsUpABriefSplashUnderItAndThePanelSay
     StepSeconds(2.f);
     ASSERT_TRUE(g.levelFailMenu->activeSelf());
     EXPECT_EQ(g.failStatement->text, "Crashed!!! \n Drive carefully.");
+    EXPECT_TRUE(g.failStatement->gameObject()->activeSelf()) << "the statement says more than the title";
     EXPECT_EQ(g.failReason->text, kCause);
     EXPECT_TRUE(g.failReason->gameObject()->activeSelf());
+    EXPECT_NE(g.failStatement->alignment, g.failReason->alignment) << "one above the other";
 }
 
 TEST_F(CrashZoneTest, APropFallingInMakesNoSplash) {
