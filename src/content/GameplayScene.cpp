@@ -49,9 +49,12 @@ VehicleFollowCamera* MakeCameraAndSun(Engine& engine, SceneObject* world) {
     cameraObject->transform().SetPosition({0.f, 6.f, -10.f});
     cameraObject->AddComponent<Camera>()->farClipPlane = 400.f;
     auto* follow = cameraObject->AddComponent<VehicleFollowCamera>();
-    // Close enough that a nitro boost has room to pull the camera back.
+    // Close enough that a nitro boost has room to pull the camera back; standing back a little more at every
+    // speed, so the road ahead shows past the cab.
     follow->distance = 6.f;
     follow->height = 3.2f;
+    follow->standBack = 2.f;
+    follow->standUp = 0.4f;
 
     MakeSun(engine, {50.f, -30.f, 0.f}, world);
     RenderSettings::current().fog = true;

@@ -147,8 +147,8 @@ void VehicleFollowCamera::PlaceFollow(const Transform& followed) {
     // never brings the camera in over what the vehicle tows.
     Vector3 lag = pivot_ - followed.position();
     lag = lag - along * Vector3::Dot(lag, along);
-    const float back = zoomedDistance() + towBack * towed_;
-    const float up = zoomedHeight() + towUp * towed_;
+    const float back = zoomedDistance() + standBack + towBack * towed_;
+    const float up = zoomedHeight() + standUp + towUp * towed_;
     const Vector3 eye = followed.position() + lag - along * back + Vector3::up() * up;
     const Vector3 aim = followed.position() + Vector3::up() * lookHeight + along * (lookAhead + towAhead * towed_);
     Transform& self = transform();

@@ -41,6 +41,11 @@ public:
     float maxYawLag = 45.f;
     // The follow view aims this far ahead of the vehicle along its heading, metres (default 3).
     float lookAhead = 3.f;
+    // Metres the follow view stands further back and higher than distance and height, at every speed: the room
+    // a moving vehicle opens up, kept when it stops so the view never dives in. Zoom and boosts act on
+    // distance and height alone.
+    float standBack = 0.f;
+    float standUp = 0.f;
     // Radius of the ball cast from the vehicle towards the camera: the camera keeps this clear of walls.
     float clearance = 0.3f;
     // Solid things at most this wide on the ground, metres (posts, poles, signs), do not pull the camera in:

@@ -153,8 +153,10 @@ TEST_F(VehicleCamera, MovesBackAndUpForWhatTheVehicleTows) {
     towed->AddComponent<MeshRenderer>();
     towed->SetActive(false);
     auto* rig = engine->CreateObject("Camera")->AddComponent<VehicleFollowCamera>();
-    rig->distance = 6.f;
-    rig->height = 3.f;
+    rig->distance = 4.5f;
+    rig->height = 2.5f;
+    rig->standBack = 1.5f; // the view's own room on top of distance and height
+    rig->standUp = 0.5f;
     StepSeconds(1.f);
     const Vector3 start = tractor->transform().position();
     EXPECT_NEAR(start.z - rig->transform().position().z, 6.f, 0.1f);
