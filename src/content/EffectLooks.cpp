@@ -179,6 +179,24 @@ ParticleLook EffectLooks::Splash() {
     return l;
 }
 
+ParticleLook EffectLooks::CoinSparkle() {
+    // A short burst as well: the pick-up stops it a moment after the coin goes.
+    ParticleLook l;
+    l.rate = 90.f;
+    l.lifetime = 0.7f;
+    l.velocity = {0.f, 2.2f, 0.f};
+    l.spread = 1.6f;
+    l.birthBox = {0.8f, 0.4f, 0.8f};
+    l.gravity = 1.5f;
+    l.drag = 1.f;
+    l.startSize = 0.3f;
+    l.endSize = 0.08f;
+    l.startColor = WithAlpha(ZonePalette::coin, 1.f);
+    l.endColor = WithAlpha(MachinePalette::white, 0.f);
+    l.maxParticles = 40;
+    return l;
+}
+
 ParticleLook EffectLooks::Foam(float side) {
     ParticleLook l;
     l.rate = 36.f;

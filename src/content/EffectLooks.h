@@ -17,6 +17,7 @@ struct EffectLooks {
     static ParticleLook Straw();                    // chopped straw blown out of the harvester's back
     static ParticleLook CropStream(LevelCrop crop); // falling from the loading chute, sideways along -x
     static ParticleLook Splash();                   // thrown up round a vehicle that drives into the water
+    static ParticleLook CoinSparkle();              // gold sparks rising where a coin was picked up
     // Soap foam from a jet of the wash bay; side -1 stands on the left and sprays to the right.
     static ParticleLook Foam(float side);
 };

@@ -95,6 +95,7 @@ void AddVehicleEffects(SceneObject* vehicle) {
 
     auto* zones = vehicle->GetComponent<TriggerObject>();
     if (!zones) return;
+    Dress(zones->coinEffect.get(), EffectLooks::CoinSparkle());
     if (harvester) {
         ParticleSystem* straw = Emitter(vehicle, "StrawSpout", kStrawSpout, EffectLooks::Straw(), 0.f);
         for (const Ref<SceneObject>& header : zones->AttachMachines) WorkOn(Child(header.get(), "CutterZone"), straw);

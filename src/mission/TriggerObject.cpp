@@ -17,6 +17,7 @@
 #include "platform/packages/VehicleController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace tf {
 
@@ -35,6 +36,8 @@ constexpr float kStaySeconds = 3.f;
 constexpr float kPlowDrop = 0.6f;
 constexpr float kStationFull = 0.97f;
 constexpr int kCoinValue = 10;
+// How long the pick-up sparkle keeps emitting; its sparks then fade out on their own.
+constexpr float kCoinBurstSeconds = 0.25f;
 
 bool IsSaleLevel(int level) { return level == 9 || level == 19 || level == 29; }
 
@@ -167,9 +170,16 @@ void TriggerObject::Hurdle() {
 void TriggerObject::PickCoin(SceneObject& coin) {
     coin.SetActive(false);
     ShowParticles(coinEffect.get());
+    CancelInvoke(&TriggerObject::EndCoinBurst);
+    Invoke(&TriggerObject::EndCoinBurst, kCoinBurstSeconds);
     if (auto* sound = coinEffect ? coinEffect->GetComponentInChildren<AudioSource>() : nullptr) sound->Play();
     if (LevelManger* levels = LevelManger::instance.get()) levels->AddCoins(kCoinValue);
     PrefsManager::AddCoins(kCoinValue);
+}
+
+void TriggerObject::EndCoinBurst() {
+    if (auto* particles = coinEffect ? coinEffect->GetComponentInChildren<ParticleSystem>() : nullptr)
+        particles->Stop();
 }
 
 void TriggerObject::LowerPlow(bool down) {

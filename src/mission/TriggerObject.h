@@ -58,6 +58,7 @@ private:
     void Crash(const SceneObject& zone);
     void Hurdle();
     void PickCoin(SceneObject& coin);
+    void EndCoinBurst();
     void LowerPlow(bool down);
     void InMachineZone(SceneObject& zone, const MachineRule& rule);
     void ReportHitching(const MachineRule& rule);

@@ -5,6 +5,7 @@
 #include "platform/input/InputModule.h"
 #include "platform/packages/DriveControls.h"
 #include "platform/packages/VehicleController.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <map>
@@ -109,6 +110,7 @@ TEST_F(DriveKeyButtonsTest, ATractorDrivenByKeysPicksUpACoinAndCrashes) {
     VehicleController* tractor = nullptr;
     TriggerObject* zones = nullptr;
     SceneObject* coin = nullptr;
+    ParticleSystem* sparkles = nullptr;
     scene = [&](Engine& e) {
         Ground();
         BuildControls();
@@ -118,8 +120,13 @@ TEST_F(DriveKeyButtonsTest, ATractorDrivenByKeysPicksUpACoinAndCrashes) {
         tractor = o->AddComponent<VehicleController>();
         tractor->tuning = VehicleTuning::FarmTractor();
         zones = o->AddComponent<TriggerObject>();
-        coin = Zone("Coin", "coin", {0, 1, 8}, {2, 2, 2});
+        coin = Zone("Coin", "coin", {0, 1, 12}, {2, 2, 2});
         Zone("Pond", "Failed", {0, 1, 20}, {6, 2, 2});
+        SceneObject* sparkle = e.CreateObject("CoinEffect", o);
+        sparkle->SetActive(false);
+        sparkles = sparkle->AddComponent<ParticleSystem>();
+        sparkles->look.rate = 90.f;
+        zones->coinEffect = sparkle;
     };
     Play(3);
     StepSeconds(1.f); // settle on the wheels
@@ -129,9 +136,14 @@ TEST_F(DriveKeyButtonsTest, ATractorDrivenByKeysPicksUpACoinAndCrashes) {
     StepSeconds(2.f);
     EXPECT_TRUE(Pressed(DriveAction::Nitro));
     EXPECT_LT(tractor->nitro(), 100.f);
-    for (int i = 0; i < 500 && zones->IsOnce; ++i) Step();
+    ASSERT_TRUE(coin->activeSelf()) << "the coin lies further on";
+    for (int i = 0; i < 500 && coin->activeSelf(); ++i) Step();
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_EQ(g.levels->coincounter, 10);
+    EXPECT_TRUE(sparkles->isPlaying()) << "the pick-up sparkles";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(sparkles->isPlaying()) << "a short burst, not a fountain";
+    for (int i = 0; i < 500 && zones->IsOnce; ++i) Step();
     EXPECT_FALSE(zones->IsOnce);
     EXPECT_FALSE(tractor->enabled()) << "a crash takes the controls away";
     EXPECT_GT(tractor->transform().position().z, 15.f);
