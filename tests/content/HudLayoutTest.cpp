@@ -2,6 +2,7 @@
 // minimap takes no clicks, and the speedometer hides and shows with the drive controls.
 #include "common/EngineFixture.h"
 #include "content/HudPrefabs.h"
+#include "content/LayoutChecks.h"
 #include "content/RobotFlightButton.h"
 #include "mission/Minimap.h"
 #include "mission/Speedometer.h"
@@ -22,20 +23,6 @@
 
 namespace tf::test {
 namespace {
-
-constexpr float kScales[] = {0.75f, 1.f, 1.25f, 1.5f};
-// Window sizes: the reference, a handheld's 16:10 screen and a small 4:3 window.
-constexpr struct { int width, height; } kWindows[] = {{1280, 720}, {1280, 800}, {800, 600}};
-
-bool Overlap(const ui::Rect& a, const ui::Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
-           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
-}
-
-bool CoversCanvas(const ui::Widget& w) {
-    const ui::Rect r = w.LayoutRect();
-    return r.width >= ui::Canvas::kReferenceWidth - 1.f && r.height >= ui::Canvas::kReferenceHeight - 1.f;
-}
 
 class HudLayout : public EngineFixture {
 protected:
@@ -73,15 +60,6 @@ protected:
 
     content::GameplayHud hud;
 };
-
-// An invisible grouping frame: it draws nothing, so its parts are the controls.
-bool IsFrame(const ui::Widget& w) { return w.color.a == 0.f && !w.raycastTarget; }
-
-const ui::Widget* ParentWidget(const ui::Widget& w) {
-    for (const Transform* t = w.transform().parent(); t; t = t->parent())
-        if (const auto* up = t->gameObject()->GetComponent<ui::Widget>()) return up;
-    return nullptr;
-}
 
 // A control is seen while it is active; a frame only while some part of it is.
 bool Seen(const ui::Widget& w) {
@@ -128,8 +106,8 @@ TEST_F(HudLayout, NoTwoHudControlsOverlapAtAnyInterfaceScaleInAnySteeringScheme)
             << drive << " is not among the drive buttons";
     for (SteerScheme steer : {SteerScheme::Arrows, SteerScheme::Tilt, SteerScheme::Wheel}) {
         scheme->Show(steer);
-        for (const auto& window : kWindows)
-            for (float scale : kScales) {
+        for (const auto& window : kLayoutWindows)
+            for (float scale : kLayoutScales) {
                 SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(steer) << ", scale " << scale << ", "
                                                 << window.width << " x " << window.height);
                 Screen::SetUiScale(scale);
@@ -156,7 +134,7 @@ TEST_F(HudLayout, TheMinimapCoversNoOtherHudElementAndTakesNoClickAtAnyInterface
     const auto* map = panel->GetComponent<ui::Widget>();
     const std::vector<ui::Widget*> elements = HudElements();
     ASSERT_GT(elements.size(), 20u);
-    for (float scale : kScales) {
+    for (float scale : kLayoutScales) {
         SCOPED_TRACE(scale);
         Screen::SetUiScale(scale);
         const ui::Rect mapRect = map->ScreenRect();

@@ -1,6 +1,7 @@
 // Every menu screen, panel and dialog at every interface size: no two controls laid out side by side overlap,
 // what a box holds stays inside it, and every label's text fits its rectangle.
 #include "content/HudPrefabs.h"
+#include "content/LayoutChecks.h"
 #include "frontend/MenuSceneFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
@@ -14,35 +15,18 @@
 namespace tf::test {
 namespace {
 
-constexpr float kScales[] = {0.75f, 1.f, 1.25f, 1.5f};
-// Window sizes: the reference, a handheld's 16:10 screen and a small 4:3 window.
-constexpr struct { int width, height; } kWindows[] = {{1280, 720}, {1280, 800}, {800, 600}};
 // Text width per character and line height, in font sizes: generous for the interface face.
 constexpr float kCharWidth = 0.6f;
 constexpr float kLineHeight = 1.15f;
 
-bool Overlap(const ui::Rect& a, const ui::Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 0.5f &&
-           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y) + 0.5f;
-}
 bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
            inner.x + inner.width <= outer.x + outer.width + 0.5f &&
            inner.y + inner.height <= outer.y + outer.height + 0.5f;
 }
-bool CoversCanvas(const ui::Widget& w) {
-    const ui::Rect r = w.LayoutRect();
-    return r.width >= ui::Canvas::kReferenceWidth - 1.f && r.height >= ui::Canvas::kReferenceHeight - 1.f;
-}
-bool IsFrame(const ui::Widget& w) { return w.color.a == 0.f && !w.raycastTarget; }
 bool IsBox(const ui::Widget& w) {
     const auto* image = dynamic_cast<const ui::Image*>(&w);
     return image && image->frame == ui::Frame::Panel;
-}
-const ui::Widget* ParentWidget(const ui::Widget& w) {
-    for (const Transform* t = w.transform().parent(); t; t = t->parent())
-        if (const auto* up = t->gameObject()->GetComponent<ui::Widget>()) return up;
-    return nullptr;
 }
 // What lays a widget out among its neighbours: the nearest box, grouping frame or screen-covering panel.
 const ui::Widget* Container(const ui::Widget& w) {
@@ -101,8 +85,8 @@ protected:
         std::vector<ui::Widget*> controls;
         for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>(false))
             if (IsControl(*w)) controls.push_back(w);
-        for (const auto& window : kWindows)
-            for (float scale : kScales) {
+        for (const auto& window : kLayoutWindows)
+            for (float scale : kLayoutScales) {
                 SCOPED_TRACE(testing::Message() << screen << " at " << scale * 100.f << " % in " << window.width
                                                 << " x " << window.height);
                 Screen::SetUiScale(scale);
@@ -119,7 +103,7 @@ protected:
                         if (Container(b) != box) continue;
                         if (a.modal || b.modal) continue; // a dialog is shown over what it dims
                         if (Backdrop(a, b) || Backdrop(b, a)) continue;
-                        EXPECT_FALSE(Overlap(a.ScreenRect(), b.ScreenRect()))
+                        EXPECT_FALSE(Overlap(a.ScreenRect(), b.ScreenRect(), 0.5f))
                             << a.gameObject()->name << " and " << b.gameObject()->name;
                     }
                 }
@@ -182,8 +166,8 @@ TEST_F(HudDialogLayout, TheGameplayDialogsKeepClearOfEachOther) {
         if (!CoversCanvas(*cover) || ParentWidget(*cover) || !cover->scalesAsOne) continue;
         SceneObject* o = cover->gameObject();
         o->SetActive(true);
-        for (const auto& window : kWindows)
-            for (float scale : kScales) {
+        for (const auto& window : kLayoutWindows)
+            for (float scale : kLayoutScales) {
                 SCOPED_TRACE(testing::Message() << o->name << " at " << scale * 100.f << " % in " << window.width
                                                 << " x " << window.height);
                 Screen::SetUiScale(scale);
@@ -193,7 +177,7 @@ TEST_F(HudDialogLayout, TheGameplayDialogsKeepClearOfEachOther) {
                     if (ParentWidget(*w) == cover && !IsBox(*w) && !IsFrame(*w)) controls.push_back(w);
                 for (size_t i = 0; i < controls.size(); ++i)
                     for (size_t j = i + 1; j < controls.size(); ++j)
-                        EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect()))
+                        EXPECT_FALSE(Overlap(controls[i]->ScreenRect(), controls[j]->ScreenRect(), 0.5f))
                             << controls[i]->gameObject()->name << " and " << controls[j]->gameObject()->name;
             }
         Screen::SetUiScale(1.f);
