@@ -2,6 +2,7 @@
 // The canvases of the menu scene, built one by one into a shared record of what the screens refer to.
 #include "content/AppLinks.h"
 #include "content/CrossPromoConfig.h"
+#include "platform/art/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rect.h"
 
@@ -54,6 +55,7 @@ void BuildMainMenuCanvas(MenuParts& parts);
 // Shows the object with a click (for the buttons that only open a panel).
 void OpenWithClick(MenuParts& parts, ui::Button* button, SceneObject* panel);
 // A lock laid over a locked control: it takes the click and answers with a short message saying what opens it.
-SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message);
+SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message,
+                             const Color& veil = MenuPalette::overlay);
 
 } // namespace tf::content

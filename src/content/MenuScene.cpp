@@ -67,8 +67,9 @@ struct BackTargets {
 
 } // namespace
 
-SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message) {
-    SceneObject* lock = MakeLockCover(parent, rect, shown);
+SceneObject* MakeLockOverlay(SceneObject* parent, const ui::Rect& rect, bool shown, std::string message,
+                             const Color& veil) {
+    SceneObject* lock = MakeLockCover(parent, rect, shown, veil);
     lock->AddComponent<ui::Button>()->onClick.AddListener([text = std::move(message)] {
         PlayEffect(&SoundManager::click);
         ui::Toast::Show(text);

@@ -77,7 +77,7 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     MakeButton(pro, "UnlockProTractorButton", "Unlock", {90.f, 342.f, 240.f, 66.f}, ui::Icon::Lock)
         ->onClick.AddListener(vehicles, &DogSelectionManager::UnlockProTractor, Economy::kProTractor);
     MakeLockOverlay(pro, {0.f, 0.f, 420.f, 300.f}, true,
-                    "Unlock the Pro Tractor for " + PriceText(Economy::kProTractor))
+                    "Unlock the Pro Tractor for " + PriceText(Economy::kProTractor), MenuPalette::pictureVeil)
         ->name = "ProTractorLock";
     ui::Button* choose = MakeButton(pro, "ProTractorButton", "Pro Tractor", {60.f, 340.f, 300.f, 72.f});
     choose->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 1);
@@ -136,9 +136,10 @@ void BuildGarageCanvas(MenuParts& parts) {
     vehicles->selectedDogArray = {
         MakePanel(canvas, "GarageVehicle0", {390.f, 150.f, 500.f, 300.f}, MenuPalette::button),
         MakePanel(canvas, "GarageVehicle1", {390.f, 150.f, 500.f, 300.f}, MenuPalette::mark, false)};
-    // The same veil and lock as every other locked item.
+    // The lock of every other locked item, under a lighter veil: the tractor for sale stays in view, even
+    // under the dialog a purchase may bring up.
     vehicles->lockSprite = MakePanel(canvas, "GarageLock", {390.f, 150.f, 500.f, 300.f}, Color::clear(), false);
-    MakeLockCover(vehicles->lockSprite.get(), {0.f, 0.f, 500.f, 300.f}, true);
+    MakeLockCover(vehicles->lockSprite.get(), {0.f, 0.f, 500.f, 300.f}, true, MenuPalette::pictureVeil);
 
     // The colour buttons show their tractor; a locked one can still be looked at before buying it.
     for (int entry = 0; entry < 2; ++entry) {

@@ -45,8 +45,8 @@ SceneObject* MakeDialogBox(SceneObject* parent, std::string name, const ui::Rect
     return box;
 }
 
-SceneObject* MakeLockCover(SceneObject* item, const ui::Rect& rect, bool shown) {
-    SceneObject* cover = MakePanel(item, "Lock", {0.f, 0.f, rect.width, rect.height}, MenuPalette::overlay, shown);
+SceneObject* MakeLockCover(SceneObject* item, const ui::Rect& rect, bool shown, const Color& veil) {
+    SceneObject* cover = MakePanel(item, "Lock", {0.f, 0.f, rect.width, rect.height}, veil, shown);
     cover->GetComponent<ui::Image>()->frame = ui::Frame::Rounded;
     const float side = std::min(38.f, rect.height * 0.6f);
     MakeIcon(cover, "LockIcon", ui::Icon::Lock, {rect.width - side - 6.f, 6.f, side, side},

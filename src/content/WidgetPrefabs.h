@@ -31,7 +31,8 @@ SceneObject* MakePanel(SceneObject* parent, std::string name, const ui::Rect& re
 SceneObject* MakeBox(SceneObject* parent, std::string name, const ui::Rect& rect, bool shown = true,
                      const Color& color = MenuPalette::panel);
 // A dimmed cover over a locked item, with a lock in its corner.
-SceneObject* MakeLockCover(SceneObject* item, const ui::Rect& rect, bool shown);
+SceneObject* MakeLockCover(SceneObject* item, const ui::Rect& rect, bool shown,
+                           const Color& veil = MenuPalette::overlay);
 // A dialog: a box over a dimmed backdrop that takes every click outside it while it is shown.
 SceneObject* MakeDialogBox(SceneObject* parent, std::string name, const ui::Rect& rect, bool shown = true);
 // A flat panel filling its parent.

@@ -21,9 +21,9 @@ protected:
         return engine->FindObjectsOfType<T>(true);
     }
     static bool FromPalette(const Color& c) {
-        const std::array<Color, 11> interface {
+        const std::array<Color, 12> interface {
             MenuPalette::backdrop, MenuPalette::panel, MenuPalette::button, MenuPalette::overlay,
-                MenuPalette::lockedButton, MenuPalette::mark, MenuPalette::text, MenuPalette::title, MenuPalette::coin,
+                MenuPalette::pictureVeil, MenuPalette::lockedButton, MenuPalette::mark, MenuPalette::text, MenuPalette::title, MenuPalette::coin,
                 MenuPalette::farmTint, MenuPalette::track
         };
         const std::array<Color, 2> paint{MachinePalette::yellow, MachinePalette::red};
@@ -49,7 +49,8 @@ TEST_F(MenuTheme, ButtonsAreFramedAndEveryDialogIsOpaqueAndModal) {
         const auto* image = button->GetComponent<ui::Image>();
         if (!image || image->texture || image->gameObject()->name == "PromoImage") continue;
         // A lock cover answers a click with what opens it, drawn as a rounded dimming.
-        const ui::Frame frame = image->color == MenuPalette::overlay ? ui::Frame::Rounded : ui::Frame::Button;
+        const bool veil = image->color == MenuPalette::overlay || image->color == MenuPalette::pictureVeil;
+        const ui::Frame frame = veil ? ui::Frame::Rounded : ui::Frame::Button;
         EXPECT_EQ(image->frame, frame) << button->gameObject()->name;
     }
     for (const char* name : {"PrivacyDialog", "ExitDialog", "NotCashPanel", "SuccessPanel", "RewardedMessage",

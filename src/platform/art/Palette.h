@@ -92,6 +92,7 @@ struct MenuPalette {
     static constexpr Color buttonEdge{0.48f, 0.26f, 0.07f, 1.f}; // darker rim of a button
     static constexpr Color lockedButton{0.47f, 0.45f, 0.42f, 1.f};
     static constexpr Color overlay{0.04f, 0.06f, 0.03f, 0.72f}; // dims the screen behind a dialog
+    static constexpr Color pictureVeil{0.04f, 0.06f, 0.03f, 0.45f}; // over a locked item's picture: still seen
     static constexpr Color mark{0.36f, 0.84f, 0.32f, 1.f};      // completed, owned, on
     static constexpr Color text{1.f, 0.98f, 0.93f, 1.f};        // cream on green and orange
     static constexpr Color title{1.f, 0.87f, 0.48f, 1.f};       // titles in the display face
