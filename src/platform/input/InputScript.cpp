@@ -1,11 +1,7 @@
 #include "platform/input/InputScript.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/files/Files.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Widget.h"
 
 #include <SDL.h>
 
@@ -47,8 +43,8 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
         } else if (command == "resize") {
             s.kind = Step::Kind::Resize;
             ok = ok && static_cast<bool>(in >> s.x >> s.y) && s.x > 0 && s.y > 0;
-        } else if (command == "click") {
-            s.kind = Step::Kind::Click;
+        } else if (command == "click" || command == "wait") {
+            s.kind = command == "click" ? Step::Kind::Click : Step::Kind::Wait;
             ok = ok && static_cast<bool>(in >> s.key);
         } else if (command == "pad") {
             std::string what;
@@ -139,7 +135,8 @@ struct InputScript::VirtualPad {
     }
 };
 
-InputScript::InputScript(std::vector<Step> steps) : steps_(std::move(steps)) {}
+InputScript::InputScript(std::vector<Step> steps, std::unique_ptr<ScriptTargets> targets)
+    : timeline_(std::move(steps)), targets_(std::move(targets)) {}
 
 InputScript::~InputScript() = default;
 
@@ -175,37 +172,26 @@ bool InputScript::PlayPad(const Step& s) {
     }
 }
 
-std::optional<std::pair<int, int>> InputScript::WidgetCentre(const std::string& name) {
-    const Engine* engine = Engine::Current();
-    const SceneObject* object = engine ? engine->Find(name) : nullptr;
-    const ui::Widget* widget = object ? object->GetComponent<ui::Widget>() : nullptr;
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    if (!widget || !window) {
-        Log::Error("Input script: no widget named " + name + " on screen to click");
-        return std::nullopt;
-    }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const ui::Rect r = widget->ScreenRect();
-    const float cx = (r.x + r.width * 0.5f) / ui::Canvas::kReferenceWidth;
-    const float cy = (r.y + r.height * 0.5f) / ui::Canvas::kReferenceHeight;
-    return std::pair{static_cast<int>(cx * static_cast<float>(w)), static_cast<int>(cy * static_cast<float>(h))};
-}
-
 void InputScript::BeforeEvents() {
-    ++frame_;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     const Uint32 windowId = window ? SDL_GetWindowID(window) : 0;
+    int w = 1, h = 1;
+    if (window) SDL_GetWindowSize(window, &w, &h);
     std::vector<Step> due;
     if (!clickRest_.empty()) {
         due.push_back(clickRest_.front());
         clickRest_.erase(clickRest_.begin());
     }
-    for (; next_ < steps_.size() && steps_[next_].frame <= frame_; ++next_) due.push_back(steps_[next_]);
+    const ScriptTargets* targets = targets_.get();
+    for (Step& s : timeline_.Next([targets](const std::string& name) { return targets && targets->Pressable(name); }))
+        due.push_back(std::move(s));
     for (Step& s : due) {
         if (s.kind == Step::Kind::Click) {
-            const auto centre = WidgetCentre(s.key);
-            if (!centre) continue;
+            const auto centre = targets_ ? targets_->Centre(s.key, w, h) : std::nullopt;
+            if (!centre) {
+                Log::Error("Input script: no widget named " + s.key + " on screen to click");
+                continue;
+            }
             s.x = centre->first;
             s.y = centre->second;
             s.kind = Step::Kind::Down;
@@ -216,7 +202,8 @@ void InputScript::BeforeEvents() {
         }
         SDL_Event e{};
         switch (s.kind) {
-        case Step::Kind::Click: continue;
+        case Step::Kind::Click:
+        case Step::Kind::Wait: continue;
         case Step::Kind::PadDown:
         case Step::Kind::PadUp:
         case Step::Kind::PadAxis:
@@ -224,8 +211,6 @@ void InputScript::BeforeEvents() {
         case Step::Kind::TouchDown:
         case Step::Kind::TouchMove:
         case Step::Kind::TouchUp: {
-            int w = 1, h = 1;
-            if (window) SDL_GetWindowSize(window, &w, &h);
             e.type = s.kind == Step::Kind::TouchDown
                          ? SDL_FINGERDOWN
                          : (s.kind == Step::Kind::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP);
