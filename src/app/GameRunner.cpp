@@ -58,7 +58,8 @@ int RunWindowed(Engine& engine, const Options& options) {
     if (!options.inputScript.empty()) {
         auto steps = InputScript::Load(options.inputScript);
         if (!steps) return 2;
-        renderer.AddLayer(std::make_unique<InputScript>(std::move(*steps), std::make_unique<ui::UiScriptTargets>(engine)));
+        renderer.AddLayer(
+            std::make_unique<InputScript>(std::move(*steps), std::make_unique<ui::UiScriptTargets>(engine)));
     }
 
     // A fixed count of frames (tests, screenshots) runs at a fixed step as fast as it can; play runs

@@ -57,7 +57,6 @@ public:
     const ScriptTargets* targets() const { return targets_.get(); }
 
 private:
-
     // Plays a pad or tilt step on the virtual pad, plugging it in first; false (with a log line) without one.
     bool PlayPad(const Step& s);
 

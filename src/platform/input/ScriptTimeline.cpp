@@ -19,6 +19,9 @@ std::vector<ScriptStep> ScriptTimeline::Next(const Ready& ready) {
         // Script time is held at the wait's frame until it ends.
         offset_ = frame_ - s.frame;
         if (ready && ready(s.key)) {
+            // Where a script's time went, for whoever writes the next one.
+            Log::Info("Input script: " + s.key + " came up in frame " + std::to_string(frame_) + " after " +
+                      std::to_string(waited_) + " frames of waiting");
             waited_ = 0;
             continue;
         }

@@ -114,9 +114,13 @@ void UiFocusModule::FrameBegin() {
         if (!shown_ && !(up || down || left || right || accept)) return;
     }
     Button* current = focus_.get();
-    if (!current || std::find(reach.begin(), reach.end(), current) == reach.end()) {
+    const auto main = std::find_if(reach.begin(), reach.end(), [](Button* b) { return b->primary; });
+    // A new main button means a new screen or dialog, even where the focused button is still in reach
+    // beside it (an ad's banner on a canvas of its own).
+    const bool newScreen = main != reach.end() && *main != main_.get();
+    main_ = main != reach.end() ? *main : nullptr;
+    if (!current || newScreen || std::find(reach.begin(), reach.end(), current) == reach.end()) {
         // What is on screen changed (or the ring just came up): the focus starts on its main button.
-        auto main = std::find_if(reach.begin(), reach.end(), [](Button* b) { return b->primary; });
         current = reach.empty() ? nullptr : (main != reach.end() ? *main : reach.front());
         focus_ = current;
         const bool fresh = !shown_;

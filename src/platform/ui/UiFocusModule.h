@@ -40,6 +40,7 @@ public:
 private:
     Engine& engine_;
     Ref<Button> focus_;
+    Ref<Button> main_; // the main button on screen when the focus last looked
     bool shown_ = false;
     bool keysTaken_ = false;
 };

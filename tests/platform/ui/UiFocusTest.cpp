@@ -115,6 +115,27 @@ TEST_F(UiFocusTest, SkipsWhatAClickCouldNotReachAndMovesIntoAnOpenedDialog) {
     EXPECT_EQ(Focused(), "Play"); // back on the screen's main button
 }
 
+// A button of another canvas that a dialog does not cover (an ad's banner) keeps no focus from the dialog.
+TEST_F(UiFocusTest, ADialogOpeningBesideAFocusedButtonOfAnotherCanvasTakesTheFocus) {
+    canvas->keysDrive = true;
+    auto* banner = engine->CreateObject("BannerCanvas")->AddComponent<Canvas>();
+    banner->sortOrder = 10;
+    MakeButton(banner->gameObject(), "Banner", {480, 660, 320, 60});
+    TapKey(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "Banner"); // alone in reach
+    SceneObject* cover = canvas->gameObject()->CreateChild("Statement");
+    cover->AddComponent<Image>()->Stretch();
+    MakeButton(cover, "Continue", {750, 450, 170, 70})->primary = true;
+    Step();
+    EXPECT_EQ(Focused(), "Continue");
+    TapKey(KeyCode::Return);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Continue"}));
+    // Moving to the banner by hand is still allowed, and the focus stays there.
+    TapKey(KeyCode::RightArrow);
+    Step();
+    EXPECT_EQ(Focused(), "Banner");
+}
+
 TEST_F(UiFocusTest, ADrivingHudTakesNoFocusOutsideItsDialogsAndAPointerPutsTheRingAway) {
     canvas->keysDrive = true;
     MakeButton("Pause", {1200, 20, 60, 60});
