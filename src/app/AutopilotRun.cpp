@@ -2,17 +2,14 @@
 
 #include "app/GameServices.h"
 
-#include "autopilot/DriveRecorder.h"
 #include "autopilot/LevelRun.h"
 #include "content/HudPrefabs.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Files.h"
 #include "platform/net/Application.h"
 #include "platform/net/NetModule.h"
 #include "platform/render/RenderSystem.h"
 
 #include <cstdio>
-#include <optional>
 
 namespace tf::app {
 namespace {
@@ -38,16 +35,8 @@ int RunAutopilot(Engine& engine, const Options& options) {
     run.continueButton = content::HudButtons::kContinue;
     run.rateLaterButton = content::HudButtons::kRateLater;
     run.flyButton = content::HudButtons::kFly;
-    std::optional<DriveRecorder> recorder;
-    if (!options.recordDrive.empty()) {
-        // A recording is played back by a scripted run in the window, whose counted frames take this step.
-        run.step = 1.f / 60.f;
-        recorder.emplace(engine);
-    }
-    if (window || recorder) {
+    if (window) {
         run.beforeFrame = [&](int frame) {
-            if (recorder) recorder->BeforeFrame(frame);
-            if (!window) return true;
             if (window->quitRequested() || Application::quitRequested()) return false;
             if (options.frames < 0) return true;
             if (frame + 1 == options.frames && !options.screenshot.empty())
@@ -56,7 +45,6 @@ int RunAutopilot(Engine& engine, const Options& options) {
         };
     }
     const LevelRunReport report = PlayLevel(engine, run);
-    if (recorder && !Files::WriteAllText(options.recordDrive, recorder->text())) return 1;
     // A run that ended before frame N leaves its result on screen: the picture is taken once the result panel
     // has settled (its counters run up and its buttons show).
     if (window && !options.screenshot.empty() && !window->screenshotSaved()) {

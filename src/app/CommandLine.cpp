@@ -82,9 +82,15 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     cli.add_flag("--autopilot", options.autopilot,
                  "Play one level with the autopilot (in the window unless --headless) and print how it ended");
     cli.add_option("--level", options.level, "Level the autopilot plays")->check(WholeNumber(1, 30))->type_name("N");
+    cli.add_flag("--offline", options.offline,
+                 "Play as if the network could not be reached (no ads), so a scripted run plays the same anywhere");
     cli.add_option("--record-drive", options.recordDrive,
-                   "Write the autopilot's presses of the drive controls to FILE, at the windowed run's frame step")
+                   "Once the input script reaches a level's statement, the autopilot plays the level with pad or "
+                   "touch events, written to FILE as input-script lines")
         ->type_name("FILE");
+    cli.add_option("--drive-by", options.driveBy, "What the recorded drive uses")
+        ->check(OneOf("pad", "touch"))
+        ->type_name("pad|touch");
     cli.add_option("--mode", options.mode, "Game mode of the autopilot's run")
         ->check(OneOf("challange", "free"))
         ->type_name("MODE");
@@ -111,6 +117,11 @@ bool ParseCommandLine(int argc, char** argv, Options& options, int& exitCode) {
     }
     if (!options.inputScript.empty() && options.headless) {
         std::fprintf(stderr, "--input-script needs a window\n");
+        exitCode = 2;
+        return false;
+    }
+    if (!options.recordDrive.empty() && options.inputScript.empty()) {
+        std::fprintf(stderr, "--record-drive needs --input-script\n");
         exitCode = 2;
         return false;
     }

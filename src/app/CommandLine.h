@@ -18,7 +18,10 @@ struct Options {
     bool autopilot = false;            // play one level with the autopilot (headless) and print how it ended
     int level = 1;                     // the level the autopilot plays, 1..30
     std::string mode = "challange";    // the autopilot's game mode: "challange" or "free"
-    std::filesystem::path recordDrive; // the autopilot's use of the drive controls is written here; empty: not
+    std::filesystem::path recordDrive; // a scripted run's level driven by the autopilot, written here as
+                                       // input-script lines; empty: the script alone plays
+    bool offline = false;              // the network counts as unreachable (no ads): a run that plays the same
+    std::string driveBy = "pad";       // what the recorded drive uses: "pad" or "touch"
 };
 
 // Parses argv into options. Returns false when the program should exit now with exitCode

@@ -41,29 +41,39 @@ bool Held(const SceneObject& body) {
 
 } // namespace
 
+void Autopilot::Hold(DriveControls& controls, const DriveCommand& command) {
+    if (hold) hold(command);
+    else Apply(controls, command);
+}
+
+void Autopilot::Press(const std::string& button) {
+    if (press) press(button);
+    else ui::PressButton(engine(), button);
+}
+
 void Autopilot::OnDisable() {
-    if (DriveControls* controls = controls_.get()) Apply(*controls, {});
+    if (DriveControls* controls = controls_.get()) Hold(*controls, {});
 }
 
 void Autopilot::Update() {
     MissionView view(engine(), &kept_);
     if (view.Outcome() != RunOutcome::Running) {
-        if (DriveControls* controls = controls_.get()) Apply(*controls, {});
+        if (DriveControls* controls = controls_.get()) Hold(*controls, {});
         return;
     }
     if (!controls_ || !controls_->gameObject()->activeInHierarchy()) {
         controls_ = DriveControls::Find(engine());
         // It holds the arrow buttons as a player would, whichever scheme the player chose; not saved.
-        if (DriveControls* found = controls_.get())
+        if (DriveControls* found = controls_.get(); found && !hold)
             if (auto* scheme = found->GetComponent<SteeringScheme>()) scheme->Show(SteerScheme::Arrows);
     }
     DriveControls* controls = controls_.get();
     if (view.StatementShown()) {
-        ui::PressButton(engine(), continueButton);
+        Press(continueButton);
         return;
     }
     if (view.RateOfferShown()) {
-        ui::PressButton(engine(), rateLaterButton);
+        Press(rateLaterButton);
         return;
     }
     if (!controls) return;
@@ -77,7 +87,7 @@ void Autopilot::Update() {
     }
     SceneObject* body = body_.get();
     if (!body) {
-        Apply(*controls, {});
+        Hold(*controls, {});
         return;
     }
     if (look) {
@@ -92,7 +102,7 @@ void Autopilot::Update() {
     } else if (auto* vehicle = body->GetComponent<VehicleController>()) {
         command = DriveWheels(*vehicle);
     }
-    Apply(*controls, command);
+    Hold(*controls, command);
 }
 
 Autopilot::Plan Autopilot::Decide(const MissionView& view, const SceneObject& body) const {
@@ -217,7 +227,7 @@ bool Autopilot::Stuck(const VehicleController& vehicle, const DriveCommand& comm
 DriveCommand Autopilot::DriveRobot(FlyingCharacter& robot) {
     flightCooldown_ -= Time::deltaTime();
     if (goal == AutopilotGoal::Complete && !robot.fly && flightCooldown_ <= 0.f && robot.grounded()) {
-        ui::PressButton(engine(), flyButton);
+        Press(flyButton);
         flightCooldown_ = 1.f;
     }
     const SceneObject& body = *robot.gameObject();

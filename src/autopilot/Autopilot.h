@@ -11,6 +11,7 @@
 #include "platform/engine/Script.h"
 #include "platform/packages/DriveControls.h"
 
+#include <functional>
 #include <string>
 
 namespace tf {
@@ -34,6 +35,10 @@ public:
     std::string continueButton = "ContinueButton";
     std::string rateLaterButton = "RateLaterButton";
     std::string flyButton = "FlyButton";
+    // Where its hands go. Unset, it presses the on-screen buttons itself; set, it hands what it would hold
+    // and press to these (a player made of input events), and leaves the steering scheme as it is.
+    std::function<void(const DriveCommand&)> hold;
+    std::function<void(const std::string& button)> press;
 
     RunOutcome outcome() const { return MissionView(engine()).Outcome(); }
 
@@ -42,6 +47,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Hold(DriveControls& controls, const DriveCommand& command);
+    void Press(const std::string& button);
     enum class PlanKind { Idle, Path, Coverage, Finish, Target, Bank };
     struct Plan {
         PlanKind kind = PlanKind::Idle;

@@ -69,6 +69,17 @@ TEST_F(FocusPauseTest, LosingTheFocusWhileDrivingOpensThePauseMenuUntilResumed) 
     EXPECT_TRUE(Paused()) << "each time the player switches away";
 }
 
+// A scripted run stands in for a player who stays at the window: another window taking the focus is no pause.
+TEST_F(FocusPauseTest, AScriptedRunKeepsTheFocusWhateverTheWindowSystemSays) {
+    StartLevel();
+    Drive();
+    engine->GetModule<InputModule>()->KeepFocus();
+    SwitchAway();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(engine->GetModule<InputModule>()->hasFocus());
+    EXPECT_EQ(Log::Count(kPausedLine), 0);
+}
+
 TEST_F(FocusPauseTest, MenusAndTheLevelsOpeningPanelAreLeftAlone) {
     engine->LoadScene(1);
     Step(2);

@@ -94,6 +94,7 @@ void InputModule::FrameBegin() {
 }
 
 void InputModule::SetFocus(bool focused) {
+    if (keepFocus_) return;
     if (fedFocused_ && !focused) fedFocusLost_ = true;
     fedFocused_ = focused;
 }

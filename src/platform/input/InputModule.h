@@ -43,6 +43,9 @@ public:
     void MoveTouch(int finger, Vector2 position);
     // The window gained or lost the keyboard focus (an engine without a window never loses it).
     void SetFocus(bool focused);
+    // From now on the window keeps the focus whatever the window system says: a scripted run plays as if
+    // its player never left the window (another window on the display must not pause it).
+    void KeepFocus() { keepFocus_ = true; }
 
     // State of the current frame.
     bool GetKey(KeyCode key) const;
@@ -88,6 +91,7 @@ private:
     bool hasPosition_ = false;
     float fedScroll_ = 0.f;
     bool fedFocused_ = true;
+    bool keepFocus_ = false;
     bool fedFocusLost_ = false;
     std::vector<Touch> fedTouches_;
 

@@ -121,6 +121,9 @@ struct InputScript::VirtualPad {
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
         desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         desc.name = "Scripted pad";
+        // The script's pad is held by the script, not by someone at the window: its presses count also
+        // while another window has the focus.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
         joystick = deviceIndex >= 0 ? SDL_JoystickOpen(deviceIndex) : nullptr;
         if (!joystick) {
@@ -172,22 +175,26 @@ bool InputScript::PlayPad(const Step& s) {
     }
 }
 
+std::optional<std::pair<int, int>> InputScript::WindowPointOf(const std::string& name) const {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int w = 1, h = 1;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return targets_ ? targets_->Centre(name, w, h) : std::nullopt;
+}
+
 void InputScript::BeforeEvents() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     const Uint32 windowId = window ? SDL_GetWindowID(window) : 0;
-    int w = 1, h = 1;
-    if (window) SDL_GetWindowSize(window, &w, &h);
     std::vector<Step> due;
     if (!clickRest_.empty()) {
         due.push_back(clickRest_.front());
         clickRest_.erase(clickRest_.begin());
     }
-    const ScriptTargets* targets = targets_.get();
-    for (Step& s : timeline_.Next([targets](const std::string& name) { return targets && targets->Pressable(name); }))
+    for (Step& s : timeline_.Next([this](const std::string& name) { return Pressable(name); }))
         due.push_back(std::move(s));
     for (Step& s : due) {
         if (s.kind == Step::Kind::Click) {
-            const auto centre = targets_ ? targets_->Centre(s.key, w, h) : std::nullopt;
+            const auto centre = WindowPointOf(s.key);
             if (!centre) {
                 Log::Error("Input script: no widget named " + s.key + " on screen to click");
                 continue;
@@ -211,6 +218,8 @@ void InputScript::BeforeEvents() {
         case Step::Kind::TouchDown:
         case Step::Kind::TouchMove:
         case Step::Kind::TouchUp: {
+            int w = 1, h = 1;
+            if (window) SDL_GetWindowSize(window, &w, &h);
             e.type = s.kind == Step::Kind::TouchDown
                          ? SDL_FINGERDOWN
                          : (s.kind == Step::Kind::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP);

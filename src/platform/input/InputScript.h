@@ -52,9 +52,14 @@ public:
     // Adds a step while the script plays (a generated player's events): it plays at its frame, at the
     // earliest in the next frame.
     void Add(Step step) { timeline_.Add(std::move(step)); }
+    // Every step has been played (or a wait gave up).
+    bool ended() const { return timeline_.ended() && clickRest_.empty(); }
     // The script frame of the frame being played.
     int scriptFrame() const { return timeline_.scriptFrame(); }
-    const ScriptTargets* targets() const { return targets_.get(); }
+    // Whether the named object's button can be pressed now (what a wait step waits for).
+    bool Pressable(const std::string& name) const { return targets_ && targets_->Pressable(name); }
+    // The window point of the middle of the named object's widget, or none.
+    std::optional<std::pair<int, int>> WindowPointOf(const std::string& name) const;
 
 private:
     // Plays a pad or tilt step on the virtual pad, plugging it in first; false (with a log line) without one.
