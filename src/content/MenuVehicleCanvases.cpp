@@ -62,8 +62,10 @@ SceneObject* BuildTractorChoice(MenuParts& parts, SceneObject* canvas) {
     parts.tractorPictures[0] =
         MakePanel(standard, "StandardTractorImage", {0.f, 0.f, 420.f, 300.f}, MenuPalette::panel);
     MakeOwnedMark(standard, {60.f, 302.f, 300.f, 34.f});
-    MakeButton(standard, "StandardTractorButton", "Standard Tractor", {60.f, 340.f, 300.f, 72.f})
-        ->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
+    ui::Button* owned = MakeButton(standard, "StandardTractorButton", "Standard Tractor", {60.f, 340.f, 300.f, 72.f});
+    owned->onClick.AddListener(vehicles, &DogSelectionManager::Ps_PlayEvent, 0);
+    // The pad's focus starts on the tractor every player owns, not on the locked offer beside it.
+    owned->primary = true;
 
     // The card shows the turning tractor under the offer; the offer's own children are what a purchase
     // switches: price, unlock and lock while it is for sale, the choice (with its owned mark) once bought.
@@ -115,8 +117,9 @@ SceneObject* BuildMachineChoice(MenuParts& parts, SceneObject* canvas) {
         vehicles->SelectedMachinePanel.push_back(offers[static_cast<size_t>(level % 10)]);
     }
 
-    MakeButton(card, "SimpleMachineButton", "Standard Machine", {60.f, 330.f, 300.f, 72.f})
-        ->onClick.AddListener(vehicles, &DogSelectionManager::SelectedSimpleMachine);
+    ui::Button* simple = MakeButton(card, "SimpleMachineButton", "Standard Machine", {60.f, 330.f, 300.f, 72.f});
+    simple->onClick.AddListener(vehicles, &DogSelectionManager::SelectedSimpleMachine);
+    simple->primary = true;
     parts.machineBack = MakeButton(panel, "MachineBackButton", "Back", {40.f, 620.f, 200.f, 64.f}, ui::Icon::Back);
     return panel;
 }
