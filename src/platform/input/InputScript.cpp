@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -63,9 +64,17 @@ std::vector<InputScript::Step> InputScript::Parse(std::string_view text) {
                      s.value[0] >= (trigger ? 0.f : -1.f) && s.value[0] <= 1.f;
             }
         } else if (command == "touch") {
-            std::string what;
-            ok = ok && static_cast<bool>(in >> s.finger >> what >> s.x >> s.y) && s.finger >= 0 &&
+            std::string what, where;
+            ok = ok && static_cast<bool>(in >> s.finger >> what >> where) && s.finger >= 0 &&
                  (what == "down" || what == "move" || what == "up");
+            // A window point, or the name of the object whose widget the finger goes to the middle of.
+            if (ok && (std::isdigit(static_cast<unsigned char>(where[0])) || where[0] == '-')) {
+                char* end = nullptr;
+                s.x = static_cast<int>(std::strtol(where.c_str(), &end, 10));
+                ok = *end == '\0' && static_cast<bool>(in >> s.y);
+            } else if (ok) {
+                s.key = where;
+            }
             s.kind =
                 what == "down" ? Step::Kind::TouchDown : (what == "move" ? Step::Kind::TouchMove : Step::Kind::TouchUp);
         } else if (command == "tilt") {
@@ -218,6 +227,15 @@ void InputScript::BeforeEvents() {
         case Step::Kind::TouchDown:
         case Step::Kind::TouchMove:
         case Step::Kind::TouchUp: {
+            if (!s.key.empty()) {
+                const auto centre = WindowPointOf(s.key);
+                if (!centre) {
+                    Log::Error("Input script: no widget named " + s.key + " on screen to touch");
+                    continue;
+                }
+                s.x = centre->first;
+                s.y = centre->second;
+            }
             int w = 1, h = 1;
             if (window) SDL_GetWindowSize(window, &w, &h);
             e.type = s.kind == Step::Kind::TouchDown

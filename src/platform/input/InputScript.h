@@ -15,6 +15,8 @@
 //                               dpleft, dpright, leftshoulder, ...), on a virtual pad plugged in for the run
 //   <frame> pad <axis> <value>  a pad axis (leftx, lefty, rightx, righty: -1..1; lefttrigger, righttrigger: 0..1)
 //   <frame> touch <finger> down|move|up <x> <y>  a finger (0 and up) at window point x, y
+//   <frame> touch <finger> down|move|up <object>  the same at the middle of that object's active widget,
+//                               wherever the layout has put it when the line plays
 //   <frame> tilt <x> <y> <z>    the pad's accelerometer reads x, y, z (m/s^2; flat is 0 9.8 0)
 // Frames count from 1 (the first frame). Lines that do not parse are skipped with a log line.
 #include "platform/input/ScriptStep.h"

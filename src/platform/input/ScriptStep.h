@@ -24,7 +24,7 @@ struct ScriptStep {
         Tilt
     } kind = Kind::Move;
     int x = 0, y = 0; // pointer position, or the new window size
-    std::string key;  // the key's, pad button's or axis's name, or the clicked or awaited object's
+    std::string key;  // the key's, pad button's or axis's name, or the clicked, awaited or touched object's
     int finger = 0;
     float value[3] = {}; // an axis value, or the accelerometer's x, y, z
 };

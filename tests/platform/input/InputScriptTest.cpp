@@ -48,17 +48,20 @@ TEST(InputScriptTest, PadTouchAndTiltLinesParseAndBadOnesAreSkipped) {
                                           "6 touch 1 move 110 210\n"
                                           "7 touch 1 up 110 210\n"
                                           "8 tilt 0.5 9.7 -0.2\n"
-                                          "9 pad wobble down\n"    // no such button
-                                          "9 pad leftx 1.5\n"      // past full travel
-                                          "9 pad lefttrigger -1\n" // a trigger only goes down
+                                          "8 touch 2 up PlayButton\n" // at the middle of its widget
+                                          "9 pad wobble down\n"       // no such button
+                                          "9 pad leftx 1.5\n"         // past full travel
+                                          "9 pad lefttrigger -1\n"    // a trigger only goes down
                                           "9 pad lefty fast\n"
                                           "9 touch -1 down 1 2\n"
                                           "9 touch 0 press 1 2\n"
                                           "9 touch 0 down 1\n"
+                                          "9 touch 0 down 12x 5\n"
                                           "9 tilt 1 2\n");
     using K = InputScript::Step::Kind;
-    ASSERT_EQ(steps.size(), 8u);
-    const K kinds[] = {K::PadDown, K::PadUp, K::PadAxis, K::PadAxis, K::TouchDown, K::TouchMove, K::TouchUp, K::Tilt};
+    ASSERT_EQ(steps.size(), 9u);
+    const K kinds[] = {K::PadDown,   K::PadUp,   K::PadAxis, K::PadAxis, K::TouchDown,
+                       K::TouchMove, K::TouchUp, K::Tilt,    K::TouchUp};
     for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].kind, kinds[i]) << "line " << i + 1;
     EXPECT_EQ(steps[0].key, "a");
     EXPECT_FLOAT_EQ(steps[2].value[0], -0.5f);
@@ -67,7 +70,10 @@ TEST(InputScriptTest, PadTouchAndTiltLinesParseAndBadOnesAreSkipped) {
     EXPECT_EQ(steps[5].y, 210);
     EXPECT_FLOAT_EQ(steps[7].value[1], 9.7f);
     EXPECT_FLOAT_EQ(steps[7].value[2], -0.2f);
-    EXPECT_EQ(Log::Lines().size(), 8u); // one line for each skipped command
+    EXPECT_TRUE(steps[5].key.empty());
+    EXPECT_EQ(steps[8].finger, 2);
+    EXPECT_EQ(steps[8].key, "PlayButton");
+    EXPECT_EQ(Log::Lines().size(), 9u); // one line for each skipped command
 }
 
 // A script is refused whole when it is not a small regular file, and played only up to its line cap.

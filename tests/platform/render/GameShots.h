@@ -33,11 +33,9 @@ public:
         const auto log = dir_ / (name + ".log");
         args.insert(args.end(), {"--data-dir", dataDir().string(), "--screenshot", png.string()});
         const int rc = RunGame(x, args, log);
-        std::ifstream in(log);
-        std::stringstream output;
-        output << in.rdbuf();
-        EXPECT_EQ(rc, 0) << output.str();
-        EXPECT_TRUE(std::filesystem::exists(png)) << output.str();
+        const std::string output = Output(name);
+        EXPECT_EQ(rc, 0) << output;
+        EXPECT_TRUE(std::filesystem::exists(png)) << output;
         return ScreenshotImage::Load(png);
     }
 
@@ -46,6 +44,14 @@ public:
         const auto file = dir_ / (name + ".input");
         std::ofstream(file) << text;
         return file;
+    }
+
+    // What the run of that name printed.
+    std::string Output(const std::string& name) const {
+        std::ifstream in(dir_ / (name + ".log"));
+        std::stringstream output;
+        output << in.rdbuf();
+        return output.str();
     }
 
     // The saved-settings folder the runs share.
