@@ -61,10 +61,11 @@ SceneObject* Dialog(SceneObject* canvas, std::string name) {
 }
 
 // A dialog button at slot 0..2 along the bottom of the dialog frame.
-ui::Button* DialogButton(SceneObject* dialog, std::string name, std::string caption, int slot) {
+ui::Button* DialogButton(SceneObject* dialog, std::string name, std::string caption, int slot,
+                         ui::Icon icon = ui::Icon::None) {
     const ui::Rect rect{kDialog.x + 30.f + 190.f * static_cast<float>(slot), kDialog.y + kDialog.height - 100.f, 170.f,
                         70.f};
-    ui::Button* button = MakeButton(dialog, std::move(name), std::move(caption), rect);
+    ui::Button* button = MakeButton(dialog, std::move(name), std::move(caption), rect, icon);
     // The rightmost slot carries the dialog's way on (Continue, Resume, Next, Retry): the focus starts there.
     button->primary = slot == 2;
     return button;
@@ -270,11 +271,11 @@ void BuildLevelComplete(SceneObject* canvas, UIManagerObject* manager) {
     SceneObject* buttons = MakePanel(panel, "AllButtons", {}, Color::clear(), false);
     buttons->GetComponent<ui::Image>()->Stretch();
     buttons->GetComponent<ui::Image>()->raycastTarget = false;
-    ui::Button* next = DialogButton(buttons, HudButtons::kNext, "Next", 2);
+    ui::Button* next = DialogButton(buttons, HudButtons::kNext, "Next", 2, ui::Icon::Play);
     next->onClick.AddListener(complete, &LevelCompleteScript::NextButtonEvent);
-    DialogButton(buttons, HudButtons::kReplay, "Replay", 1)
+    DialogButton(buttons, HudButtons::kReplay, "Replay", 1, ui::Icon::Replay)
         ->onClick.AddListener(complete, &LevelCompleteScript::ReplayButtonEvent);
-    DialogButton(buttons, "CompleteHomeButton", "Home", 0)
+    DialogButton(buttons, "CompleteHomeButton", "Home", 0, ui::Icon::Home)
         ->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
     MakeDoubleCoinsButton(buttons, {kDialog.x + 400.f, kDialog.y + 160.f, 170.f, 44.f});
     counter->AllButton = buttons;
@@ -290,17 +291,19 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* canvas = hud.canvas;
     SceneObject* statement = Dialog(canvas, "ObjectivePanel");
     manager->ObjectivePanel = statement;
+    MakeTitle(statement, "Title", "Your Task", {kDialog.x, kDialog.y + 20.f, kDialog.width, 60.f}, 40);
     manager->objectiveText =
-        MakeLabel(statement, "ObjectiveText", "", {kDialog.x + 30.f, kDialog.y + 30.f, 540.f, 220.f}, 28);
-    DialogButton(statement, HudButtons::kContinue, "Continue", 2)
+        MakeLabel(statement, "ObjectiveText", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 170.f}, 28);
+    DialogButton(statement, HudButtons::kContinue, "Continue", 2, ui::Icon::Play)
         ->onClick.AddListener(manager, &UIManagerObject::DisableObjectivePanel);
 
     SceneObject* pause = Dialog(canvas, "PauseMenu");
     MakeTitle(pause, "Title", "Paused", {kDialog.x, kDialog.y + 30.f, kDialog.width, 60.f}, 40)->icon = ui::Icon::Pause;
-    DialogButton(pause, "PauseHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectToHome);
-    DialogButton(pause, "PauseReplayButton", "Restart", 1)
+    DialogButton(pause, "PauseHomeButton", "Home", 0, ui::Icon::Home)
+        ->onClick.AddListener(manager, &UIManagerObject::RedirectToHome);
+    DialogButton(pause, "PauseReplayButton", "Restart", 1, ui::Icon::Replay)
         ->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
-    DialogButton(pause, HudButtons::kResume, "Resume", 2)
+    DialogButton(pause, HudButtons::kResume, "Resume", 2, ui::Icon::Play)
         ->onClick.AddListener(manager, &UIManagerObject::HidePauseMenu);
     AddAdPlacement(pause, Adscaller_Qor::AdLocation::Pause);
     manager->pauseMenu = pause;
@@ -314,8 +317,9 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     manager->LevelfailReason =
         MakeLabel(fail, "FailReason", "", {kDialog.x + 30.f, kDialog.y + 90.f, 540.f, 110.f}, 28);
     manager->LevelfailReason->gameObject()->SetActive(false);
-    DialogButton(fail, "FailHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
-    DialogButton(fail, HudButtons::kRetry, "Retry", 2)
+    DialogButton(fail, "FailHomeButton", "Home", 0, ui::Icon::Home)
+        ->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
+    DialogButton(fail, HudButtons::kRetry, "Retry", 2, ui::Icon::Replay)
         ->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
     AddAdPlacement(fail, Adscaller_Qor::AdLocation::GameEnd);
     manager->levelFailMenu = fail;
@@ -323,8 +327,9 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* timeUp = Dialog(canvas, "TimeUpDialog");
     MakeLabel(timeUp, "Title", "Time's up! Your free drive is over.",
               {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f}, 32);
-    DialogButton(timeUp, "TimeUpHomeButton", "Home", 0)->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
-    DialogButton(timeUp, "TimeUpReplayButton", "Again", 2)
+    DialogButton(timeUp, "TimeUpHomeButton", "Home", 0, ui::Icon::Home)
+        ->onClick.AddListener(manager, &UIManagerObject::RedirectHome);
+    DialogButton(timeUp, "TimeUpReplayButton", "Again", 2, ui::Icon::Replay)
         ->onClick.AddListener(manager, &UIManagerObject::ReplayButtonEvent);
     AddAdPlacement(timeUp, Adscaller_Qor::AdLocation::GameEnd);
     manager->timeupsDialog = timeUp;
@@ -332,7 +337,7 @@ void BuildPanels(GameplayHud& hud, UIManagerObject* manager) {
     SceneObject* rate = Dialog(canvas, "RateUsPanel");
     MakeLabel(rate, "Title", "Enjoying the farm? Please rate us!", {kDialog.x + 30.f, kDialog.y + 60.f, 540.f, 120.f},
               30);
-    DialogButton(rate, HudButtons::kRateUs, "Rate Us", 0)
+    DialogButton(rate, HudButtons::kRateUs, "Rate Us", 0, ui::Icon::Star)
         ->onClick.AddListener(manager, &UIManagerObject::RateUsButtonEvent);
     ui::Button* later = DialogButton(rate, HudButtons::kRateLater, "Later", 2);
     later->onClick.AddListener([offer = Ref<SceneObject>(rate)] {

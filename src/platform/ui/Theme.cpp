@@ -42,6 +42,8 @@ constexpr std::array<unsigned, kIconCount> kCodepoints{
     0xf053, // chevron left
     0xf054, // chevron right
     0xf0e7, // bolt
+    0xf015, // home
+    0xf01e, // replay: a turning arrow
 };
 
 Color Mix(const Color& a, const Color& b, float t) {

@@ -51,8 +51,10 @@ enum class Icon {
     ChevronLeft,
     ChevronRight,
     Bolt,
+    Home,
+    Replay,
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Bolt) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Replay) + 1;
 
 // The icon font's code point of an icon; 0 for None.
 unsigned IconCodepoint(Icon icon);
