@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 namespace tf::test {
@@ -19,7 +18,7 @@ std::vector<std::uint8_t> Pixel(const Texture2D& t, int x, int y) {
 
 TEST(AppIcons, EachPictureIsDrawnOverTheAppsColourInsideRoundedCorners) {
     const Color blue{0.2f, 0.55f, 0.85f, 1.f};
-    std::set<std::vector<std::uint8_t>> pictures;
+    std::vector<std::vector<std::uint8_t>> pictures;
     for (AppPicture picture : {AppPicture::Tractor, AppPicture::Truck, AppPicture::Harvester, AppPicture::Bus}) {
         SCOPED_TRACE(static_cast<int>(picture));
         const auto icon = content::MakeAppIcon(blue, picture);
@@ -36,9 +35,12 @@ TEST(AppIcons, EachPictureIsDrawnOverTheAppsColourInsideRoundedCorners) {
                 white += p[0] > 230 && p[1] > 230 && p[2] > 220;
             }
         EXPECT_GT(white, 64 * 64 / 8) << "a picture, not a plain tile";
-        pictures.insert(icon->pixels());
+        pictures.push_back(icon->pixels());
     }
-    EXPECT_EQ(pictures.size(), 4u) << "every app has a picture of its own";
+    // Compared pairwise, not sorted: g++ 12 at -O3 misreads the bounds of ordering byte vectors.
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_TRUE(pictures[i] != pictures[j]) << "pictures " << i << " and " << j << " are the same";
 }
 
 } // namespace
