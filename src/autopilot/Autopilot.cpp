@@ -62,7 +62,7 @@ void Autopilot::Update() {
         return;
     }
     if (!controls_ || !controls_->gameObject()->activeInHierarchy()) {
-        controls_ = DriveControls::Find(engine());
+        controls_ = sceneControls_.Get(engine());
         // It holds the arrow buttons as a player would, whichever scheme the player chose; not saved.
         if (DriveControls* found = controls_.get(); found && !hold)
             if (auto* scheme = found->GetComponent<SteeringScheme>()) scheme->Show(SteerScheme::Arrows);

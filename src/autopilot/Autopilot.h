@@ -7,6 +7,7 @@
 #include "autopilot/MissionView.h"
 #include "autopilot/PathFollower.h"
 #include "autopilot/VehicleDriver.h"
+#include "platform/engine/KeptFind.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Script.h"
 #include "platform/packages/DriveControls.h"
@@ -67,6 +68,8 @@ private:
     bool Stuck(const VehicleController& vehicle, const DriveCommand& command);
 
     Ref<DriveControls> controls_;
+    // While the HUD's controls are hidden (the fly-by, the statement) they are searched for only after a change.
+    KeptFind<DriveControls> sceneControls_;
     Ref<SceneObject> body_; // the robot, harvester or tractor being driven
     int framesToLook_ = 0;
     Plan plan_;

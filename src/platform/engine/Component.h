@@ -9,7 +9,7 @@ namespace tf {
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     SceneObject* gameObject() const { return owner_; }
     Transform& transform() const { return owner_->transform(); }

@@ -19,7 +19,22 @@ public:
         return id;
     }
 
+    // Live attached components, counted by exact class (in every engine); called as one is attached and deleted.
+    static void Attached(Component& component);
+    static void Detached(const Component& component);
+    // False only when no live attached component is a T, so a search for one can stop before it starts.
+    template <class T>
+    static bool AnyMayBe();
+
 private:
+    // For each class number: how many are alive, and one of them (null when the one kept was deleted) to ask
+    // whether its class is a T. version moves when a class gains its first live component or loses its last.
+    struct Population {
+        std::vector<std::uint32_t> count;
+        std::vector<Component*> sample;
+        std::uint64_t version = 1;
+    };
+    static Population& Live();
     static Id Next();
 };
 
@@ -47,6 +62,23 @@ T* ComponentCast(C* component) {
         if constexpr (std::is_base_of_v<Component, std::remove_const_t<T>>) return static_cast<T*>(component);
         else return dynamic_cast<T*>(component);
     }
+}
+
+template <class T>
+bool ComponentType::AnyMayBe() {
+    static std::uint64_t seen = 0;
+    static bool any = true;
+    const Population& live = Live();
+    if (seen == live.version) return any;
+    bool found = false;
+    for (Id id = 1; id < live.count.size() && !found; ++id) {
+        if (live.count[id] == 0) continue;
+        if (!live.sample[id]) return true; // none of the class to ask: only a search can tell
+        found = ComponentCast<T>(live.sample[id]) != nullptr;
+    }
+    seen = live.version;
+    any = found;
+    return any;
 }
 
 } // namespace tf

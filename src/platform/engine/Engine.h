@@ -74,6 +74,7 @@ public:
     std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        if (!ComponentType::AnyMayBe<T>()) return nullptr;
         for (auto& o : objects_) {
             if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
             if (T* t = o->GetComponent<T>()) {
@@ -85,6 +86,7 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        if (!ComponentType::AnyMayBe<T>()) return out;
         for (auto& o : objects_) {
             if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
             for (T* t : o->GetComponents<T>())

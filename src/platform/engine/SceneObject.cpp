@@ -28,6 +28,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, ComponentType::Id
     Component& c = *component;
     c.owner_ = this;
     c.typeId_ = type;
+    ComponentType::Attached(c);
     components_.push_back(std::move(component));
     SceneStamp::Move();
     engine_->OnComponentAdded(c);
